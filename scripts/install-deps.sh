@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs every Debian package Pelmora needs to build, run and test.
+# Idempotent: packages already installed are skipped, so a second run is quick.
+set -euo pipefail
+
+PACKAGES=(
+  build-essential cmake pkg-config
+  qt6-base-dev qt6-base-dev-tools libqt6sql6-psql libqt6opengl6-dev
+  libgl-dev
+  libsqlcipher-dev sqlcipher
+  libicu-dev
+  postgresql postgresql-client
+  fonts-morisawa-bizud-mincho fonts-morisawa-bizud-gothic fonts-ipafont
+  xvfb xauth
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "install-deps: installing ${missing[*]}" >&2
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+APT_OPTS=(-o DPkg::Lock::Timeout=600 -y --no-install-recommends)
+$SUDO apt-get -o DPkg::Lock::Timeout=600 update -qq
+$SUDO apt-get "${APT_OPTS[@]}" install "${missing[@]}"

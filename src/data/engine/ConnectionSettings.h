@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+namespace pelmora {
+
+enum class EngineType { Local = 0, Server = 1 };
+
+// Where the data tables are: an encrypted file in a local folder, or a
+// PostgreSQL database. Filled from the settings table.
+struct ConnectionSettings
+{
+    EngineType type = EngineType::Local;
+
+    // Local engine.
+    QString dataPath;
+    QString dataKey;
+
+    // Client/server engine. Either the host name or the address is set.
+    QString hostName;
+    QString hostAddress;
+    int port = 12005;
+    QString databaseName;
+    QString userName;
+    QString password;
+
+    static constexpr const char *DataFileName = "students.db";
+
+    QString dataFile() const;
+    QString serverHost() const { return hostName.isEmpty() ? hostAddress : hostName; }
+};
+
+} // namespace pelmora

@@ -1,0 +1,245 @@
+#include "data/engine/DataSession.h"
+#include "data/engine/DbErrors.h"
+#include "data/engine/SqlCipherDriver.h"
+#include "common/Error.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlRecord>
+
+namespace pelmora {
+
+namespace {
+// Waits for a row another program holds, as the local engine's busy timeout does.
+constexpr auto ServerLockTimeout = "SET lock_timeout = '1500ms'";
+}
+
+DataSession::DataSession(const QString &connectionName, QObject *parent)
+    : QObject(parent), m_connectionName(connectionName)
+{
+}
+
+DataSession::~DataSession()
+{
+    close();
+    if (QSqlDatabase::contains(m_connectionName))
+        QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+void DataSession::configure(const ConnectionSettings &settings)
+{
+    close();
+    m_settings = settings;
+}
+
+bool DataSession::isOpen() const
+{
+    return QSqlDatabase::contains(m_connectionName)
+           && QSqlDatabase::database(m_connectionName, false).isOpen();
+}
+
+void DataSession::close()
+{
+    if (!QSqlDatabase::contains(m_connectionName))
+        return;
+    Q_EMIT closing();
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_connectionName);
+}
+
+QSqlDatabase DataSession::database()
+{
+    if (QSqlDatabase::contains(m_connectionName)) {
+        QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
+        if (db.isOpen())
+            return db;
+    }
+    QSqlDatabase db;
+    if (m_settings.type == EngineType::Local)
+        openLocal(db);
+    else
+        openServer(db);
+    Q_EMIT opened();
+    return db;
+}
+
+void DataSession::openLocal(QSqlDatabase &db)
+{
+    const QString folder = QDir::toNativeSeparators(m_settings.dataPath);
+    if (m_settings.dataPath.isEmpty() || !QFileInfo(m_settings.dataPath).isDir())
+        throw Error(QStringLiteral("データフォルダ「%1」がありません。\n基本設定をやり直してください。").arg(folder),
+                    Error::Kind::Connection);
+
+    if (!QSqlDatabase::contains(m_connectionName))
+        QSqlDatabase::addDatabase(new SqlCipherDriver, m_connectionName);
+    db = QSqlDatabase::database(m_connectionName, false);
+    db.setDatabaseName(m_settings.dataFile());
+    db.setPassword(m_settings.dataKey);
+    if (!db.open()) {
+        const QSqlError e = db.lastError();
+        QSqlDatabase::removeDatabase(m_connectionName);
+        db = QSqlDatabase();
+        throw Error(QStringLiteral("データフォルダ「%1」のデータを開けません。\n"
+                                   "暗号キーが正しくないか、データファイルが壊れています。\n%2")
+                        .arg(folder, e.driverText()),
+                    QFileInfo::exists(m_settings.dataFile()) ? Error::Kind::WrongKey : Error::Kind::Connection);
+    }
+}
+
+void DataSession::openServer(QSqlDatabase &db)
+{
+    if (!QSqlDatabase::contains(m_connectionName))
+        QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_connectionName);
+    db = QSqlDatabase::database(m_connectionName, false);
+    db.setHostName(m_settings.serverHost());
+    db.setPort(m_settings.port);
+    db.setDatabaseName(m_settings.databaseName);
+    db.setUserName(m_settings.userName);
+    db.setPassword(m_settings.password);
+    db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+    if (!db.open()) {
+        const QString detail = db.lastError().databaseText();
+        QSqlDatabase::removeDatabase(m_connectionName);
+        db = QSqlDatabase();
+        throw Error(QStringLiteral("データベースサーバ %1（ポート %2）のデータベース「%3」に接続できません。\n"
+                                   "基本設定のサーバ接続の設定を確認してください。\n%4")
+                        .arg(m_settings.serverHost()).arg(m_settings.port).arg(m_settings.databaseName, detail),
+                    Error::Kind::Connection);
+    }
+    QSqlQuery q(db);
+    if (!q.exec(QString::fromLatin1(ServerLockTimeout)) || !q.exec(QStringLiteral("SET datestyle = ISO"))) {
+        const QSqlError e = q.lastError();
+        db.close();
+        throw toError(e, EngineType::Server);
+    }
+}
+
+void DataSession::exec(QSqlQuery &query)
+{
+    if (!query.exec())
+        throw toError(query.lastError(), engine());
+}
+
+QSqlQuery DataSession::exec(const QString &sql, const QVariantMap &params)
+{
+    QSqlQuery q(database());
+    if (params.isEmpty()) {
+        // Statements without values run directly: the server cannot prepare DDL.
+        if (!q.exec(sql))
+            throw toError(q.lastError(), engine());
+        return q;
+    }
+    if (!q.prepare(sql))
+        throw toError(q.lastError(), engine());
+    for (auto it = params.constBegin(); it != params.constEnd(); ++it)
+        q.bindValue(it.key().startsWith(QLatin1Char(':')) ? it.key() : QLatin1Char(':') + it.key(), it.value());
+    exec(q);
+    return q;
+}
+
+QVariant DataSession::scalar(const QString &sql, const QVariantMap &params)
+{
+    QSqlQuery q = exec(sql, params);
+    return q.next() ? q.value(0) : QVariant();
+}
+
+QVariant DataSession::insert(const QString &table, const QVariantMap &values, const QString &idColumn)
+{
+    QStringList columns, holders;
+    QVariantMap params;
+    int i = 0;
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it, ++i) {
+        columns << it.key();
+        const QString holder = QStringLiteral(":p%1").arg(i);
+        holders << holder;
+        params.insert(holder, it.value());
+    }
+    QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, columns.join(QLatin1Char(',')),
+                                                                       holders.join(QLatin1Char(',')));
+    if (engine() == EngineType::Server && !idColumn.isEmpty()) {
+        sql += QStringLiteral(" RETURNING ") + idColumn;
+        QSqlQuery q = exec(sql, params);
+        return q.next() ? q.value(0) : QVariant();
+    }
+    QSqlQuery q = exec(sql, params);
+    if (idColumn.isEmpty())
+        return QVariant();
+    const QVariant id = q.lastInsertId();
+    return id.isValid() ? QVariant(id.toInt()) : QVariant();
+}
+
+QString DataSession::serverSequence(const QString &table, const QString &idColumn)
+{
+    // The catalog returns the sequence name already quoted.
+    return scalar(QStringLiteral("SELECT pg_get_serial_sequence(:T, :C)"),
+                  {{QStringLiteral(":T"), table.toLower()}, {QStringLiteral(":C"), idColumn.toLower()}})
+        .toString();
+}
+
+qint64 DataSession::nextAutoIncrement(const QString &table, const QString &idColumn)
+{
+    if (engine() == EngineType::Local) {
+        const QVariant seq = scalar(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = :T"),
+                                    {{QStringLiteral(":T"), table}});
+        return seq.isNull() ? 1 : seq.toLongLong() + 1;
+    }
+    const QString sequence = serverSequence(table, idColumn);
+    if (sequence.isEmpty())
+        return 1;
+    QSqlQuery state = exec(QStringLiteral("SELECT last_value, is_called FROM ") + sequence);
+    state.next();
+    return state.value(0).toLongLong() + (state.value(1).toBool() ? 1 : 0);
+}
+
+void DataSession::setNextAutoIncrement(const QString &table, const QString &idColumn, qint64 next)
+{
+    if (engine() == EngineType::Local) {
+        const QVariantMap p{{QStringLiteral(":T"), table}, {QStringLiteral(":S"), next - 1}};
+        exec(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = :T"), p);
+        exec(QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES (:T, :S)"), p);
+        return;
+    }
+    const QString sequence = serverSequence(table, idColumn);
+    if (sequence.isEmpty())
+        return;
+    exec(QStringLiteral("SELECT setval(CAST(:S AS regclass), CAST(:N AS BIGINT), false)"),
+         {{QStringLiteral(":S"), sequence}, {QStringLiteral(":N"), next}});
+}
+
+void DataSession::syncAutoIncrement(const QString &table, const QString &idColumn)
+{
+    if (engine() == EngineType::Local)
+        return;   // AUTOINCREMENT follows explicit ids by itself
+    const qint64 afterRows =
+        scalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) FROM %2").arg(idColumn, table)).toLongLong() + 1;
+    setNextAutoIncrement(table, idColumn, qMax(nextAutoIncrement(table, idColumn), afterRows));
+}
+
+void DataSession::beginTransaction()
+{
+    QSqlDatabase db = database();
+    if (!db.transaction())
+        throw toError(db.lastError(), engine());
+}
+
+void DataSession::commit()
+{
+    QSqlDatabase db = database();
+    if (!db.commit())
+        throw toError(db.lastError(), engine());
+}
+
+void DataSession::rollback()
+{
+    if (!isOpen())
+        return;
+    QSqlDatabase db = database();
+    if (!db.rollback())
+        throw toError(db.lastError(), engine());
+}
+
+} // namespace pelmora

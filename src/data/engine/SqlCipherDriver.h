@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QSet>
+#include <QSqlDriver>
+#include <QSqlError>
+
+struct sqlite3;
+
+namespace pelmora {
+
+class SqlCipherResult;
+
+// QtSql driver over the SQLCipher C API: the local engine's encrypted file.
+// The password given to open() is the cipher key. Opening fails closed when
+// the linked library is not a cipher build or when the key does not open the
+// file; nothing is written to a file that did not open.
+class SqlCipherDriver : public QSqlDriver
+{
+    Q_OBJECT
+public:
+    explicit SqlCipherDriver(QObject *parent = nullptr);
+    ~SqlCipherDriver() override;
+
+    bool hasFeature(DriverFeature f) const override;
+    bool open(const QString &db, const QString &user, const QString &password,
+              const QString &host, int port, const QString &connOpts) override;
+    void close() override;
+    QSqlResult *createResult() const override;
+    bool beginTransaction() override;
+    bool commitTransaction() override;
+    bool rollbackTransaction() override;
+    QStringList tables(QSql::TableType type) const override;
+    QSqlRecord record(const QString &tableName) const override;
+    QSqlIndex primaryIndex(const QString &tableName) const override;
+    QString escapeIdentifier(const QString &identifier, IdentifierType type) const override;
+    QVariant handle() const override;
+
+    sqlite3 *connection() const { return m_db; }
+
+    // Results tell the driver they exist, so closing can release their
+    // statements before the handle goes.
+    void attach(SqlCipherResult *r) const { m_results.insert(r); }
+    void detach(SqlCipherResult *r) const { m_results.remove(r); }
+
+    // Milliseconds a statement waits for another connection's write lock.
+    static constexpr int BusyTimeoutMs = 1500;
+
+private:
+    bool execSimple(const char *sql, QSqlError::ErrorType type, const QString &what);
+    void failOpen(const QString &text, int code);
+
+    sqlite3 *m_db = nullptr;
+    mutable QSet<SqlCipherResult *> m_results;
+};
+
+} // namespace pelmora

@@ -1,0 +1,62 @@
+#include "TestEngine.h"
+
+#include "common/Error.h"
+#include "data/engine/DataSession.h"
+
+#include <QDir>
+#include <QProcessEnvironment>
+#include <QSqlQuery>
+
+namespace pelmora::test {
+
+EngineType engine()
+{
+    return qEnvironmentVariable("PELMORA_TEST_ENGINE") == QLatin1String("pg") ? EngineType::Server
+                                                                              : EngineType::Local;
+}
+
+QString engineName()
+{
+    return engine() == EngineType::Server ? QStringLiteral("pg") : QStringLiteral("sqlite");
+}
+
+static ConnectionSettings serverSettings()
+{
+    const QString spec = qEnvironmentVariable("PELMORA_TEST_PG");
+    if (spec.isEmpty())
+        throw Error(QStringLiteral("PELMORA_TEST_PG is not set: run the tests through scripts/test.sh"));
+    ConnectionSettings s;
+    s.type = EngineType::Server;
+    for (const QString &pair : spec.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString key = pair.section(QLatin1Char('='), 0, 0);
+        const QString value = pair.section(QLatin1Char('='), 1);
+        if (key == QLatin1String("host")) s.hostName = value;
+        else if (key == QLatin1String("port")) s.port = value.toInt();
+        else if (key == QLatin1String("dbname")) s.databaseName = value;
+        else if (key == QLatin1String("user")) s.userName = value;
+        else if (key == QLatin1String("password")) s.password = value;
+    }
+    return s;
+}
+
+ConnectionSettings freshDatabase(const QTemporaryDir &dir)
+{
+    if (engine() == EngineType::Local) {
+        ConnectionSettings s;
+        s.type = EngineType::Local;
+        static int serial = 0;
+        s.dataPath = dir.filePath(QStringLiteral("data-%1").arg(++serial));
+        QDir().mkpath(s.dataPath);
+        s.dataKey = QStringLiteral("test-key");
+        return s;
+    }
+    ConnectionSettings s = serverSettings();
+    DataSession session(QStringLiteral("pelmora-test-wipe"));
+    session.configure(s);
+    session.exec(QStringLiteral("DROP SCHEMA IF EXISTS public CASCADE"));
+    session.exec(QStringLiteral("CREATE SCHEMA public"));
+    session.close();
+    return s;
+}
+
+} // namespace pelmora::test
