@@ -25,18 +25,7 @@ static ConnectionSettings serverSettings()
     const QString spec = qEnvironmentVariable("PELMORA_TEST_PG");
     if (spec.isEmpty())
         throw Error(QStringLiteral("PELMORA_TEST_PG is not set: run the tests through scripts/test.sh"));
-    ConnectionSettings s;
-    s.type = EngineType::Server;
-    for (const QString &pair : spec.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString key = pair.section(QLatin1Char('='), 0, 0);
-        const QString value = pair.section(QLatin1Char('='), 1);
-        if (key == QLatin1String("host")) s.hostName = value;
-        else if (key == QLatin1String("port")) s.port = value.toInt();
-        else if (key == QLatin1String("dbname")) s.databaseName = value;
-        else if (key == QLatin1String("user")) s.userName = value;
-        else if (key == QLatin1String("password")) s.password = value;
-    }
-    return s;
+    return ConnectionSettings::fromServerSpec(spec);
 }
 
 ConnectionSettings freshDatabase(const QTemporaryDir &dir)

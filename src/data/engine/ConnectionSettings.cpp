@@ -9,4 +9,27 @@ QString ConnectionSettings::dataFile() const
     return QDir(dataPath).filePath(QString::fromLatin1(DataFileName));
 }
 
+ConnectionSettings ConnectionSettings::fromServerSpec(const QString &spec)
+{
+    ConnectionSettings s;
+    s.type = EngineType::Server;
+    for (const QString &pair : spec.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString key = pair.section(QLatin1Char('='), 0, 0);
+        const QString value = pair.section(QLatin1Char('='), 1);
+        if (key == QLatin1String("host"))
+            s.hostName = value;
+        else if (key == QLatin1String("hostaddr"))
+            s.hostAddress = value;
+        else if (key == QLatin1String("port"))
+            s.port = value.toInt();
+        else if (key == QLatin1String("dbname"))
+            s.databaseName = value;
+        else if (key == QLatin1String("user"))
+            s.userName = value;
+        else if (key == QLatin1String("password"))
+            s.password = value;
+    }
+    return s;
+}
+
 } // namespace pelmora

@@ -27,6 +27,8 @@ struct ConnectionSettings
     static constexpr const char *DataFileName = "students.db";
 
     QString dataFile() const;
+    // Server values from "host=… port=… dbname=… user=… password=…".
+    static ConnectionSettings fromServerSpec(const QString &spec);
     QString serverHost() const { return hostName.isEmpty() ? hostAddress : hostName; }
 };
 
