@@ -1,0 +1,68 @@
+#include "app/settings/KihonRecord.h"
+#include "app/settings/PasswordHash.h"
+
+namespace pelmora {
+
+namespace {
+
+bool accepts(const QString &typed, const QString &storedHash, const char *defaultPassword)
+{
+    if (!storedHash.isEmpty())
+        return PasswordHash::verify(typed, storedHash);
+    // No row yet: the preset passwords hold until the first write.
+    return PasswordHash::constantTimeEquals(typed.toUtf8(), QByteArray(defaultPassword));
+}
+
+} // namespace
+
+KihonRecord KihonRecord::firstStart(const QString &defaultDataPath)
+{
+    KihonRecord r;
+    r.fillEmpty(defaultDataPath);
+    return r;
+}
+
+void KihonRecord::fillEmpty(const QString &defaultDataPath)
+{
+    if (dataPath.isEmpty())
+        dataPath = defaultDataPath;
+    if (userName.isEmpty())
+        userName = QString::fromLatin1(SettingsDefaults::UserName);
+    if (userPW.isEmpty())
+        userPW = QString::fromLatin1(SettingsDefaults::UserPW);
+    if (portNo == 0)
+        portNo = SettingsDefaults::PortNo;
+    if (dataBaseName.isEmpty())
+        dataBaseName = QString::fromLatin1(SettingsDefaults::DataBaseName);
+}
+
+bool KihonRecord::acceptsAdminPassword(const QString &typed) const
+{
+    return accepts(typed, adminPasswordHash, SettingsDefaults::AdminPassword);
+}
+
+bool KihonRecord::acceptsPassword(const QString &typed) const
+{
+    return accepts(typed, passwordHash, SettingsDefaults::Password);
+}
+
+ConnectionSettings KihonRecord::toConnectionSettings() const
+{
+    ConnectionSettings s;
+    s.type = dbType;
+    // The data folder is kept in both modes, as the settings are.
+    s.dataPath = dataPath;
+    if (dbType == EngineType::Local) {
+        s.dataKey = dataKey;
+    } else {
+        s.hostName = hostName;
+        s.hostAddress = hostAddress;
+        s.port = portNo;
+        s.databaseName = dataBaseName;
+        s.userName = userName;
+        s.password = userPW;
+    }
+    return s;
+}
+
+} // namespace pelmora

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/settings/SettingsDefaults.h"
+#include "data/engine/ConnectionSettings.h"
+
+#include <QString>
+
+namespace pelmora {
+
+// The one row of the settings table kihonset.
+struct KihonRecord
+{
+    QString syozokuName;                // office name, shown in the main window's caption
+    QString dataPath;                   // folder of the data tables (local engine)
+    EngineType dbType = EngineType(SettingsDefaults::DBType);
+    QString hostName;                   // server: either the name or the address
+    QString hostAddress;
+    int portNo = SettingsDefaults::PortNo;
+    QString dataBaseName;
+    QString userName = QString::fromLatin1(SettingsDefaults::UserName);
+    QString userPW = QString::fromLatin1(SettingsDefaults::UserPW);   // never shown or logged
+    QString dataKey = QString::fromLatin1(SettingsDefaults::DataKey); // never shown or logged
+
+    // Stored forms of the sign-in passwords as last read or written; empty
+    // before the row exists, when the default passwords apply.
+    QString adminPasswordHash;
+    QString passwordHash;
+
+    // Passwords typed in the settings dialog. Writing the row hashes a typed
+    // one; an empty one keeps the stored hash.
+    QString newAdminPassword;
+    QString newPassword;
+
+    // The row a first start writes when the dialog is confirmed unchanged.
+    static KihonRecord firstStart(const QString &defaultDataPath);
+
+    // What the settings dialog puts into empty edits when it opens.
+    void fillEmpty(const QString &defaultDataPath);
+
+    bool acceptsAdminPassword(const QString &typed) const;
+    bool acceptsPassword(const QString &typed) const;
+
+    bool isLocal() const { return dbType == EngineType::Local; }
+    ConnectionSettings toConnectionSettings() const;
+};
+
+} // namespace pelmora

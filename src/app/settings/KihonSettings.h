@@ -1,0 +1,49 @@
+#pragma once
+
+#include "app/settings/KihonRecord.h"
+
+#include <QString>
+
+namespace pelmora {
+
+class DataSession;
+
+// The settings table kihonset: one row in a small unencrypted database file
+// "kihonset.db" in the program folder. The file is readable and writable by
+// its owner only, since it holds the server password and the data key. It is
+// open only while it is read or written, on its own connection "KIHON".
+class KihonSettings
+{
+public:
+    static constexpr const char *ConnectionName = "KIHON";
+    static constexpr const char *FileName = "kihonset.db";
+    static constexpr const char *TableName = "kihonset";
+    static constexpr int LayoutVersion = 1;
+
+    explicit KihonSettings(const QString &programFolder);
+
+    QString filePath() const { return m_file; }
+
+    // True while the file, the table or its row is missing.
+    bool isFirstStart() const;
+
+    // Creates the file and the table when they are missing; adds no row.
+    void CreateKihonTable();
+
+    // The row; throws pelmora::Error when there is none.
+    KihonRecord read() const;
+
+    // Replaces the row. Typed passwords are hashed, empty ones keep the
+    // stored hash (or the default before the first row). Afterwards the
+    // record carries the stored hashes and no typed passwords.
+    void write(KihonRecord &record);
+
+    // Reads the row and points the data session at the data folder or the
+    // server; the session opens again with these values on the next access.
+    KihonRecord KihondataRead(DataSession &session) const;
+
+private:
+    QString m_file;
+};
+
+} // namespace pelmora

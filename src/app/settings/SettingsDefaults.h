@@ -1,0 +1,20 @@
+#pragma once
+
+namespace pelmora::SettingsDefaults {
+
+// The values a fresh settings row carries. The two sign-in passwords are
+// written as hashes; the server password and the data key are needed in
+// clear to connect and stay in the owner-only settings file.
+inline constexpr const char *AdminPassword = "kelpu";
+inline constexpr const char *Password = "7737";
+inline constexpr int DBType = 0;
+inline constexpr int PortNo = 12005;
+inline constexpr const char *UserName = "USER";
+inline constexpr const char *UserPW = "TORVEKAL";
+inline constexpr const char *DataKey = "quorvalent";
+
+// Filled in by the settings dialog when the edit is empty.
+inline constexpr const char *DataBaseName = "STUDENTS";
+inline constexpr const char *DataFolderName = "data";
+
+} // namespace pelmora::SettingsDefaults

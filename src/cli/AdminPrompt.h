@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QTextStream;
+
+namespace pelmora::cli {
+
+inline constexpr const char *AdminPasswordVariable = "PELMORA_ADMIN_PASSWORD";
+inline constexpr int PasswordTries = 3;
+
+// Asks for the administrator password as the administrator tab does: a
+// wrong one says "パスワードが違います". Scripts give it in the environment
+// variable (one try); otherwise it is read from the terminal without echo,
+// up to three tries. True when accepts() took one.
+bool askAdministratorPassword(const std::function<bool(const QString &typed)> &accepts, QTextStream &err);
+
+} // namespace pelmora::cli

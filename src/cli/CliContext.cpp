@@ -1,0 +1,34 @@
+#include "cli/CliContext.h"
+#include "cli/AdminPrompt.h"
+#include "common/Error.h"
+
+#include <cstdio>
+
+namespace pelmora::cli {
+
+CliContext::CliContext(const QString &home)
+    : m_folder(ProgramFolder::locate(home)),
+      m_settings(m_folder.path()),
+      m_out(stdout),
+      m_err(stderr)
+{
+}
+
+KihonRecord CliContext::signInAdministrator()
+{
+    const bool firstStart = m_settings.isFirstStart();
+    KihonRecord record = firstStart ? KihonRecord::firstStart(m_folder.defaultDataPath()) : m_settings.read();
+
+    const bool accepted = askAdministratorPassword(
+        [&](const QString &typed) { return record.acceptsAdminPassword(typed); }, m_err);
+    if (!accepted)
+        throw Error(QStringLiteral("管理者以外は操作できません"));
+
+    if (firstStart) {
+        m_settings.write(record);
+        m_out << QStringLiteral("基本設定を既定値で作成しました: ") << m_settings.filePath() << '\n';
+    }
+    return m_settings.KihondataRead(m_session);
+}
+
+} // namespace pelmora::cli

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace pelmora::cli {
+
+class CliContext;
+
+// One command of pelmora-cli. A new command is a handler in its own file and
+// a row in the table of Commands.cpp.
+struct Command
+{
+    QString name;
+    QString arguments;   // shown after the name in the usage text
+    QString summary;
+    int (*run)(CliContext &context, const QStringList &args);
+};
+
+enum ExitCode { ExitOk = 0, ExitError = 1, ExitUsage = 2 };
+
+const QList<Command> &commands();
+const Command *findCommand(const QString &name);
+QString usageText();
+
+// Handlers.
+int runStatus(CliContext &context, const QStringList &args);
+int runSchema(CliContext &context, const QStringList &args);
+
+} // namespace pelmora::cli

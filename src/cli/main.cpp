@@ -1,0 +1,42 @@
+// pelmora-cli: the administrator's batch tool. The work is done by
+// pelmora_core; this file only picks the command and reports errors.
+#include "app/settings/HomeOption.h"
+#include "cli/CliContext.h"
+#include "cli/Commands.h"
+#include "common/Error.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+using namespace pelmora;
+using namespace pelmora::cli;
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTextStream err(stderr);
+    try {
+        const HomeOption options = takeHomeOption(app.arguments().mid(1));
+        if (options.rest.isEmpty()) {
+            err << usageText();
+            return ExitUsage;
+        }
+        const QString name = options.rest.first();
+        if (name == QLatin1String("help") || name == QLatin1String("--help") || name == QLatin1String("-h")) {
+            QTextStream(stdout) << usageText();
+            return ExitOk;
+        }
+        const Command *command = findCommand(name);
+        if (!command) {
+            err << QStringLiteral("不明なコマンドです: ") << name << "\n\n" << usageText();
+            return ExitUsage;
+        }
+        CliContext context(options.home);
+        return command->run(context, options.rest.mid(1));
+    } catch (const Error &e) {
+        err << e.message() << '\n';
+        return ExitError;
+    }
+}

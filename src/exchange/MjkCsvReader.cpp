@@ -1,0 +1,138 @@
+#include "exchange/MjkCsvReader.h"
+
+#include "common/Error.h"
+#include "exchange/CsvFields.h"
+#include "exchange/CsvLines.h"
+#include "exchange/MjkColumns.h"
+#include "exchange/MjkImportTable.h"
+#include "text/Cp932.h"
+
+#include <QFile>
+#include <QSet>
+
+#include <algorithm>
+
+namespace pelmora::exchange {
+
+namespace {
+
+// Header names, or an empty list when the line is not CP932 text.
+QStringList decodeHeader(const CsvLine &line)
+{
+    QStringList names;
+    try {
+        for (const QByteArray &raw : SplitCsvFields(line.bytes))
+            names.append(text::decodeCp932(raw));
+    } catch (const Error &) {
+        return {};
+    }
+    return names;
+}
+
+bool namesRequiredColumns(const QStringList &names)
+{
+    for (QStringView required : mjk::RequiredColumns) {
+        const bool found = std::any_of(names.cbegin(), names.cend(), [&](const QString &name) {
+            return required.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (!found)
+            return false;
+    }
+    return true;
+}
+
+// Columns are found by name, so each needs one that no other column shares.
+void checkColumnNames(const QStringList &names, int lineNumber)
+{
+    QSet<QString> seen;
+    for (qsizetype c = 0; c < names.size(); ++c) {
+        if (names.at(c).isEmpty())
+            throw Error(QStringLiteral("%1 行目（見出し）の %2 列目に列名がありません。"
+                                       "このファイルは取り込めません。")
+                            .arg(lineNumber)
+                            .arg(c + 1));
+        const QString key = names.at(c).toCaseFolded();
+        if (seen.contains(key))
+            throw Error(QStringLiteral("%1 行目（見出し）の列名「%2」が重複しています。"
+                                       "このファイルは取り込めません。")
+                            .arg(lineNumber)
+                            .arg(names.at(c)));
+        seen.insert(key);
+    }
+}
+
+QStringList decodeValues(const CsvLine &line, const QStringList &columnNames)
+{
+    const QList<QByteArray> raw = SplitCsvFields(line.bytes);
+    QStringList values;
+    values.reserve(raw.size());
+    for (qsizetype k = 0; k < raw.size(); ++k) {
+        try {
+            values.append(text::decodeCp932(raw.at(k)));
+        } catch (const Error &) {
+            const QString column = k < columnNames.size() ? columnNames.at(k) : QString();
+            throw Error(QStringLiteral("%1 行目の %2 列目（%3）に Shift_JIS（CP932）として"
+                                       "読めない文字があります。読み込みを中止しました。")
+                            .arg(line.lineNumber)
+                            .arg(k + 1)
+                            .arg(column),
+                        Error::Kind::Encoding);
+        }
+    }
+    return values;
+}
+
+} // namespace
+
+MjkImportCheck readMjkFile(const QString &path, MjkImportTable &table, const ReadProgress &progress)
+{
+    table.clear();
+    if (path.isEmpty())
+        return MjkImportCheck::NotAnImportFile;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(QStringLiteral("ファイル「%1」を開けません（%2）。").arg(path, file.errorString()),
+                    Error::Kind::File);
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw Error(QStringLiteral("ファイル「%1」を読めません（%2）。").arg(path, file.errorString()),
+                    Error::Kind::File);
+    return readMjkBytes(content, table, progress);
+}
+
+MjkImportCheck readMjkBytes(const QByteArray &content, MjkImportTable &table,
+                            const ReadProgress &progress)
+{
+    table.clear();
+    QList<CsvLine> lines = splitCsvLines(content);
+    joinQuotedLineBreaks(lines);
+    if (lines.isEmpty())
+        return MjkImportCheck::NotAnImportFile;
+
+    // The header decides first whether this is a pupil file at all, so a file
+    // of some other kind gets that message rather than one about its bytes.
+    const QStringList names = decodeHeader(lines.first());
+    if (!namesRequiredColumns(names))
+        return MjkImportCheck::NotAnImportFile;
+    const qsizetype nul = content.indexOf('\0');
+    if (nul >= 0)
+        throw Error(QStringLiteral("%1 行目に NUL 文字が含まれています。このファイルは取り込めません。")
+                        .arg(lineNumberAt(content, nul)),
+                    Error::Kind::File);
+    checkColumnNames(names, lines.first().lineNumber);
+
+    table.CreateMemTable(names);
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        table.appendRow(decodeValues(lines.at(i), names), lines.at(i).lineNumber);
+        if (progress)
+            progress(int(i));
+    }
+    return checkImportTable(table);
+}
+
+QString readingStatusText(int rowsRead)
+{
+    return QStringLiteral("データを読み込み中・・・（%1）件").arg(rowsRead);
+}
+
+} // namespace pelmora::exchange

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStringList>
+
+namespace pelmora::exchange {
+
+// The working table of an import: one text column per header name, in header
+// order, and one row per data line of the file. Every value is text of at most
+// ValueBytes CP932 bytes; an empty value is held as a null QString.
+class MjkImportTable : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ValueBytes = 60;
+    static constexpr int InitialDisplayWidth = 10; // half-width characters
+
+    explicit MjkImportTable(QObject *parent = nullptr);
+
+    // Drops every row and column and starts again with these columns.
+    void CreateMemTable(const QStringList &columnNames);
+    void clear();
+
+    // Appends a row; missing trailing values stay null. Throws Error naming
+    // sourceLine when there are more values than columns (nothing is added then).
+    void appendRow(const QStringList &values, int sourceLine);
+
+    const QStringList &columnNames() const { return m_columnNames; }
+    // Case-insensitive; -1 when there is no such column.
+    int columnIndex(QStringView name) const;
+    bool hasColumn(QStringView name) const { return columnIndex(name) >= 0; }
+
+    // Null when the cell is empty.
+    QString value(int row, int column) const;
+    // As above by column name; throws Error when the file has no such column.
+    QString value(int row, QStringView columnName) const;
+    // The cell holds a value; throws Error like value() when the column is missing.
+    bool isPresent(int row, QStringView columnName) const { return !value(row, columnName).isNull(); }
+    // False when every cell of the row is null (an empty line of the file).
+    bool hasAnyValue(int row) const;
+
+    // The line of the file the row was read from, from 1.
+    int sourceLine(int row) const { return m_rows.at(row).sourceLine; }
+    // Width for the column of the grid, in half-width characters: at least
+    // InitialDisplayWidth, widened to the longest value (CP932 bytes).
+    int displayWidth(int column) const { return m_displayWidths.at(column); }
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    // Horizontal: the column name; vertical: the line of the file.
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+private:
+    struct Row
+    {
+        QStringList values; // exactly one per column
+        int sourceLine = 0;
+    };
+
+    QStringList m_columnNames;
+    QList<int> m_displayWidths;
+    QList<Row> m_rows;
+};
+
+} // namespace pelmora::exchange

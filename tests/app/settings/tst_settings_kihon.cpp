@@ -1,0 +1,247 @@
+// The settings table: the first row and its defaults, the password forms, the
+// owner-only file, and the connection the row describes.
+#include "app/settings/KihonSettings.h"
+#include "app/settings/PasswordHash.h"
+#include "common/Error.h"
+#include "data/engine/DataSession.h"
+#include "data/engine/SqlCipherDriver.h"
+
+#include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+using namespace pelmora;
+
+namespace {
+
+mode_t modeOf(const QString &file)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0)
+        return 0;
+    return st.st_mode & 0777;
+}
+
+// Every byte the settings leave on disk, companions included.
+QByteArray bytesOnDisk(const QString &folder)
+{
+    QByteArray all;
+    for (const QFileInfo &f : QDir(folder).entryInfoList({QStringLiteral("kihonset*")}, QDir::Files)) {
+        QFile file(f.filePath());
+        if (file.open(QIODevice::ReadOnly))
+            all += file.readAll();
+    }
+    return all;
+}
+
+int rowCount(const QString &file)
+{
+    int rows = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(new SqlCipherDriver, QStringLiteral("peek"));
+        db.setDatabaseName(file);
+        if (db.open()) {
+            QSqlQuery q(QStringLiteral("SELECT COUNT(*) FROM kihonset"), db);
+            rows = q.next() ? q.value(0).toInt() : -1;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("peek"));
+    return rows;
+}
+
+} // namespace
+
+class TestKihonSettings : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString folder() const { return m_dir.path(); }
+
+private Q_SLOTS:
+    void init()
+    {
+        QDir(folder()).removeRecursively();
+        QDir().mkpath(folder());
+    }
+
+    void firstStartWritesDefaults()
+    {
+        KihonSettings settings(folder());
+        QVERIFY(settings.isFirstStart());
+        QVERIFY(!QFile::exists(settings.filePath()));   // asking creates nothing
+        QVERIFY_THROWS_EXCEPTION(Error, settings.read());
+
+        // Before the row exists the preset passwords apply.
+        KihonRecord record = KihonRecord::firstStart(QDir(folder()).filePath(QStringLiteral("data")));
+        QVERIFY(record.acceptsAdminPassword(QStringLiteral("kelpu")));
+        QVERIFY(!record.acceptsAdminPassword(QStringLiteral("KELPU")));
+
+        settings.CreateKihonTable();
+        QVERIFY(settings.isFirstStart());   // a table without its row
+        settings.write(record);
+        QVERIFY(!settings.isFirstStart());
+        QVERIFY(record.newAdminPassword.isEmpty() && PasswordHash::isHash(record.adminPasswordHash));
+
+        const KihonRecord r = settings.read();
+        QCOMPARE(r.dbType, EngineType::Local);
+        QCOMPARE(r.dataPath, QDir(folder()).filePath(QStringLiteral("data")));
+        QCOMPARE(r.portNo, 12005);
+        QCOMPARE(r.userName, QStringLiteral("USER"));
+        QCOMPARE(r.userPW, QStringLiteral("TORVEKAL"));
+        QCOMPARE(r.dataBaseName, QStringLiteral("STUDENTS"));
+        QCOMPARE(r.dataKey, QStringLiteral("quorvalent"));
+        QCOMPARE(r.syozokuName, QString());
+        QVERIFY(r.acceptsPassword(QStringLiteral("7737")));
+        QVERIFY(r.acceptsAdminPassword(QStringLiteral("kelpu")));
+        QVERIFY(!r.acceptsPassword(QStringLiteral("kelpu")));
+        QVERIFY(!r.acceptsAdminPassword(QStringLiteral("7737")));
+        QVERIFY(!r.acceptsPassword(QString()));
+        QCOMPARE(r.adminPasswordHash, record.adminPasswordHash);
+
+        const QByteArray disk = bytesOnDisk(folder());
+        QVERIFY(disk.contains("pbkdf2-sha256$"));
+        QVERIFY(!disk.contains("kelpu"));
+        QVERIFY(!disk.contains("7737"));
+    }
+
+    void emptyPasswordKeepsHashTypedReplaces()
+    {
+        KihonSettings settings(folder());
+        KihonRecord first = KihonRecord::firstStart(folder());
+        settings.write(first);
+
+        KihonRecord r = settings.read();
+        r.syozokuName = QStringLiteral("第一小学校");
+        settings.write(r);   // no typed passwords
+        KihonRecord again = settings.read();
+        QCOMPARE(again.adminPasswordHash, first.adminPasswordHash);
+        QCOMPARE(again.passwordHash, first.passwordHash);
+        QCOMPARE(again.syozokuName, QStringLiteral("第一小学校"));
+
+        // A record that never saw the row (a dialog filled from scratch)
+        // keeps the stored passwords as well.
+        KihonRecord fresh = KihonRecord::firstStart(folder());
+        fresh.newPassword = QStringLiteral("Ab12");
+        settings.write(fresh);
+        again = settings.read();
+        QCOMPARE(again.adminPasswordHash, first.adminPasswordHash);
+        QVERIFY(again.acceptsPassword(QStringLiteral("Ab12")));
+        QVERIFY(!again.acceptsPassword(QStringLiteral("7737")));
+        QVERIFY(!again.acceptsPassword(QStringLiteral("ab12")));
+
+        again.newAdminPassword = QStringLiteral("root99");
+        settings.write(again);
+        const KihonRecord last = settings.read();
+        QVERIFY(last.acceptsAdminPassword(QStringLiteral("root99")));
+        QVERIFY(!last.acceptsAdminPassword(QStringLiteral("kelpu")));
+        QVERIFY(last.acceptsPassword(QStringLiteral("Ab12")));
+        QCOMPARE(rowCount(settings.filePath()), 1);
+
+        const QByteArray disk = bytesOnDisk(folder());
+        QVERIFY(!disk.contains("root99"));
+        QVERIFY(!disk.contains("Ab12"));
+    }
+
+    void fileIsOwnerOnly()
+    {
+        KihonSettings settings(folder());
+        const mode_t oldMask = ::umask(0);   // nothing may rest on the umask
+        KihonRecord r = KihonRecord::firstStart(folder());
+        try {
+            settings.write(r);
+        } catch (...) {
+            ::umask(oldMask);
+            throw;
+        }
+        ::umask(oldMask);
+        QCOMPARE(modeOf(settings.filePath()), mode_t(0600));
+
+        // A file copied in with loose permissions is tightened when opened.
+        QVERIFY(QFile::setPermissions(settings.filePath(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                               | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        QCOMPARE(modeOf(settings.filePath()), mode_t(0644));
+        settings.read();
+        QCOMPARE(modeOf(settings.filePath()), mode_t(0600));
+    }
+
+    void connectionSettings_data()
+    {
+        QTest::addColumn<int>("dbType");
+        QTest::newRow("local") << 0;
+        QTest::newRow("server") << 1;
+    }
+
+    void connectionSettings()
+    {
+        QFETCH(int, dbType);
+        KihonSettings settings(folder());
+        KihonRecord r = KihonRecord::firstStart(QStringLiteral("/srv/pelmora/data"));
+        r.dbType = EngineType(dbType);
+        r.hostName = QStringLiteral("dbhost");
+        r.hostAddress = QStringLiteral("192.0.2.7");
+        r.portNo = 5432;
+        r.dataBaseName = QStringLiteral("SCHOOL");
+        r.userName = QStringLiteral("office");
+        r.userPW = QStringLiteral("s3cret");
+        r.dataKey = QStringLiteral("k-e-y");
+        settings.write(r);
+
+        DataSession session(QStringLiteral("tst-kihon"));
+        const KihonRecord read = settings.KihondataRead(session);
+        QVERIFY(!session.isOpen());
+        const ConnectionSettings s = session.settings();
+        QCOMPARE(s.type, EngineType(dbType));
+        QCOMPARE(s.dataPath, QStringLiteral("/srv/pelmora/data"));
+        QCOMPARE(read.toConnectionSettings().type, s.type);
+        if (dbType == 0) {
+            QCOMPARE(s.dataKey, QStringLiteral("k-e-y"));
+            QVERIFY(s.password.isEmpty());
+        } else {
+            QCOMPARE(s.serverHost(), QStringLiteral("dbhost"));
+            QCOMPARE(s.hostAddress, QStringLiteral("192.0.2.7"));
+            QCOMPARE(s.port, 5432);
+            QCOMPARE(s.databaseName, QStringLiteral("SCHOOL"));
+            QCOMPARE(s.userName, QStringLiteral("office"));
+            QCOMPARE(s.password, QStringLiteral("s3cret"));
+            QVERIFY(s.dataKey.isEmpty());
+        }
+    }
+
+    void malformedHashNeverMatches_data()
+    {
+        QTest::addColumn<QString>("stored");
+        const QString good = PasswordHash::make(QStringLiteral("7737"));
+        QVERIFY(PasswordHash::verify(QStringLiteral("7737"), good));
+        QTest::newRow("empty") << QString();
+        QTest::newRow("clear text") << QStringLiteral("7737");
+        QTest::newRow("other scheme") << QString(good).replace(QStringLiteral("sha256"), QStringLiteral("sha1"));
+        QTest::newRow("no iterations") << QString(good).replace(QStringLiteral("$100000$"), QStringLiteral("$0$"));
+        QTest::newRow("short hash") << good.left(good.size() - 8);
+        QTest::newRow("extra part") << good + QStringLiteral("$x");
+    }
+
+    void malformedHashNeverMatches()
+    {
+        QFETCH(QString, stored);
+        QVERIFY(!PasswordHash::isHash(stored));
+        QVERIFY(!PasswordHash::verify(QStringLiteral("7737"), stored));
+    }
+
+    void hashesAreSalted()
+    {
+        const QString a = PasswordHash::make(QStringLiteral("kelpu"));
+        const QString b = PasswordHash::make(QStringLiteral("kelpu"));
+        QVERIFY(a != b);
+        QVERIFY(PasswordHash::verify(QStringLiteral("kelpu"), a));
+        QVERIFY(PasswordHash::verify(QStringLiteral("kelpu"), b));
+        QVERIFY(a.startsWith(QStringLiteral("pbkdf2-sha256$100000$")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKihonSettings)
+#include "tst_settings_kihon.moc"
