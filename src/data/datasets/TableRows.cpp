@@ -1,0 +1,146 @@
+#include "data/datasets/TableRows.h"
+#include "common/Error.h"
+#include "data/engine/DataSession.h"
+#include "data/rules/FieldValues.h"
+
+#include <QSqlQuery>
+
+namespace pelmora {
+
+TableRows::TableRows(DataSession &session, const TableDef &table, const QStringList &fields)
+    : m_session(session), m_table(&table)
+{
+    QStringList wanted = fields;
+    for (const QString &k : table.primaryKey)
+        if (!wanted.contains(k, Qt::CaseInsensitive))
+            wanted << k;
+    for (const QString &name : wanted) {
+        const FieldDef *f = table.field(name.toUpper());
+        if (!f)
+            throw Error(QStringLiteral("テーブル %1 にフィールド %2 はありません。").arg(table.name, name),
+                        Error::Kind::Schema);
+        if (!m_fields.contains(f->name)) {
+            m_fields << f->name;
+            m_defs << f;
+        }
+    }
+}
+
+int TableRows::fieldIndex(const QString &name) const
+{
+    for (int i = 0; i < m_fields.size(); ++i)
+        if (m_fields[i].compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QVariantList TableRows::rowOf(const QSqlQuery &query) const
+{
+    QVariantList row;
+    row.reserve(m_fields.size());
+    for (int i = 0; i < m_fields.size(); ++i) {
+        const QVariant raw = query.value(i);
+        try {
+            row << toFieldValue(*m_defs[i], raw, m_fields[i]);
+        } catch (const Error &) {
+            row << raw;   // a value another program stored; shown as it is
+        }
+    }
+    return row;
+}
+
+QList<QVariantList> TableRows::select(const QString &condition, const QVariantMap &params,
+                                      const QStringList &order) const
+{
+    for (const QString &f : order)
+        if (!m_table->field(f.toUpper()))
+            throw Error(QStringLiteral("テーブル %1 にフィールド %2 はありません。").arg(m_table->name, f),
+                        Error::Kind::Schema);
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(m_fields.join(QLatin1Char(',')), m_table->name);
+    if (!condition.trimmed().isEmpty())
+        sql += QStringLiteral(" WHERE ") + condition;
+    // The key last, so rows that tie keep one order on both engines.
+    QStringList by = order;
+    for (const QString &k : m_table->primaryKey)
+        if (!by.contains(k, Qt::CaseInsensitive))
+            by << k;
+    sql += QStringLiteral(" ORDER BY ") + by.join(QLatin1Char(','));
+
+    QSqlQuery q = m_session.exec(sql, params);
+    QList<QVariantList> rows;
+    while (q.next())
+        rows << rowOf(q);
+    return rows;
+}
+
+QString TableRows::keyCondition(const QVariantMap &key, QVariantMap &params) const
+{
+    QStringList parts;
+    int i = 0;
+    for (const QString &k : m_table->primaryKey) {
+        const QString p = QStringLiteral(":KEY%1").arg(i++);
+        parts << QStringLiteral("%1 = %2").arg(k, p);
+        params.insert(p, key.value(k));
+    }
+    return parts.join(QStringLiteral(" AND "));
+}
+
+std::optional<QVariantList> TableRows::selectByKey(const QVariantMap &key) const
+{
+    QVariantMap params;
+    const QString where = keyCondition(key, params);
+    QSqlQuery q = m_session.exec(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(m_fields.join(QLatin1Char(',')), m_table->name, where), params);
+    if (!q.next())
+        return std::nullopt;
+    return rowOf(q);
+}
+
+QVariantMap TableRows::keyOf(const QVariantList &values) const
+{
+    QVariantMap key;
+    for (const QString &k : m_table->primaryKey)
+        key.insert(k, values.value(fieldIndex(k)));
+    return key;
+}
+
+QVariantMap TableRows::insert(const QVariantMap &values) const
+{
+    QVariantMap written;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        if (!it.value().isNull())
+            written.insert(it.key(), it.value());
+    const QString autoField = m_table->autoIncField();
+    const QVariant id = m_session.insert(m_table->name, written, written.contains(autoField) ? QString() : autoField);
+
+    QVariantMap key;
+    for (const QString &k : m_table->primaryKey)
+        key.insert(k, k == autoField && !written.contains(k) ? id : written.value(k));
+    return key;
+}
+
+void TableRows::update(const QVariantMap &key, const QVariantMap &changed) const
+{
+    if (changed.isEmpty())
+        return;
+    QVariantMap params;
+    QStringList sets;
+    int i = 0;
+    for (auto it = changed.cbegin(); it != changed.cend(); ++it) {
+        const QString p = QStringLiteral(":V%1").arg(i++);
+        sets << QStringLiteral("%1 = %2").arg(it.key(), p);
+        params.insert(p, it.value());
+    }
+    const QString where = keyCondition(key, params);
+    m_session.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(m_table->name, sets.join(QLatin1Char(',')), where),
+                   params);
+}
+
+void TableRows::remove(const QVariantMap &key) const
+{
+    QVariantMap params;
+    const QString where = keyCondition(key, params);
+    m_session.exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(m_table->name, where), params);
+}
+
+} // namespace pelmora

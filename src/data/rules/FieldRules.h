@@ -1,0 +1,56 @@
+#pragma once
+
+#include "data/schema/TableLayout.h"
+
+#include <QHash>
+#include <QSet>
+#include <QSqlRecord>
+#include <QVariantMap>
+
+namespace pelmora {
+
+// The rules every row of a table passes before it is written, whichever
+// window, model or import writes it:
+//  - class_mst: an empty CLASS_NAME becomes grade-class (3, "1" → "3-1");
+//  - parent_mst: ADDRESS is stored in half-width characters (２丁目 → 2丁目);
+//  - every text is cut to its field's width in CP932 bytes;
+//  - a required field left empty refuses the row with
+//    "「姓」は必ず入力してください。", naming the field by its label.
+// Labels default to the table's own (fieldLabel); a dataset may use its
+// column titles instead and may require more fields than the table does.
+class FieldRules
+{
+public:
+    enum class Post { Insert, Update };
+
+    explicit FieldRules(const QString &table);   // throws Error for an unknown table
+
+    const TableDef &table() const { return *m_table; }
+
+    void setLabel(const QString &field, const QString &label);
+    QString label(const QString &field) const;
+    void setRequired(const QString &field);
+    bool isRequired(const QString &field) const;
+
+    // Applies the rules to a row in place and returns the names of the fields
+    // they changed. An insert must carry every required field; an update is
+    // checked on the fields it carries. Throws Error(Kind::Constraint).
+    QStringList apply(QVariantMap &row, Post post) const;
+
+    // The same for a record of a table model (field names in any case): every
+    // field changed here is marked generated, so it is written even when the
+    // user did not edit it.
+    QStringList apply(QSqlRecord &record, Post post) const;
+
+    static QString requiredMessage(const QString &label);
+
+private:
+    struct Access;
+    QStringList run(Access &row, Post post) const;
+
+    const TableDef *m_table;
+    QHash<QString, QString> m_labels;   // upper-case field → label
+    QSet<QString> m_required;           // upper-case field names
+};
+
+} // namespace pelmora
