@@ -12,6 +12,7 @@ PACKAGES=(
   postgresql postgresql-client
   fonts-morisawa-bizud-mincho fonts-morisawa-bizud-gothic fonts-ipafont
   xvfb xauth
+  ccache
   poppler-utils
 )
 
