@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace pelmora::engineTexts {
+
+// The page engine's own messages, shown to the user as they stand.
+inline QString pageRangeInvalid() { return QStringLiteral("印刷ページ範囲が正しくありません．"); }
+inline QString previewWhilePrinting() { return QStringLiteral("プリンタが印刷中のため、プレビューを開始できません．"); }
+inline QString gridCellTooSmall() { return QStringLiteral("グリッドのセルが小さすぎます（10 ピクセル未満）．"); }
+inline QString nothingToPrint() { return QStringLiteral("印刷対象データがありません．"); }
+inline QString printStartFailed() { return QStringLiteral("印刷を開始できませんでした．"); }
+inline QString pdfNotWritable(const QString &file)
+{
+    return QStringLiteral("PDF ファイル「%1」を書き込めません．").arg(file);
+}
+
+} // namespace pelmora::engineTexts

@@ -1,0 +1,53 @@
+#include "reports/engine/JustifiedText.h"
+
+#include <QFontMetricsF>
+#include <QTextBoundaryFinder>
+
+namespace pelmora {
+
+namespace {
+
+QStringList graphemes(const QString &text)
+{
+    QStringList parts;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    while (finder.toNextBoundary() != -1) {
+        parts.append(text.mid(start, finder.position() - start));
+        start = finder.position();
+    }
+    return parts;
+}
+
+} // namespace
+
+qreal JustifiedText::composeLine(PageContent &out, const LineSlot &slot, const QFont &font) const
+{
+    // Spreading decides the spacing, so the font's own spacing stays out.
+    QFont plainFont = font;
+    plainFont.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    const QFontMetricsF metrics(plainFont);
+    const QStringList characters = graphemes(slot.text.trimmed());
+    if (characters.isEmpty())
+        return 0;
+
+    QList<qreal> advances;
+    qreal inked = 0;
+    for (const QString &character : characters) {
+        advances.append(metrics.horizontalAdvance(character));
+        inked += advances.last();
+    }
+    if (characters.size() == 1) {
+        addText(out, QPointF(slot.left + (slot.width - inked) / 2, slot.baseline), characters.first(), plainFont);
+        return inked;
+    }
+    const qreal gap = (slot.width - inked) / (characters.size() - 1);
+    qreal x = slot.left;
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        addText(out, QPointF(x, slot.baseline), characters.at(i), plainFont);
+        x += advances.at(i) + gap;
+    }
+    return qMax(inked, slot.width);
+}
+
+} // namespace pelmora

@@ -1,0 +1,24 @@
+#include "reports/engine/PageRange.h"
+
+#include "common/Error.h"
+#include "reports/engine/EngineTexts.h"
+
+namespace pelmora {
+
+void PageRange::validate() const
+{
+    if (first < 0 || last < 0 || (last > 0 && last < first))
+        throw Error(engineTexts::pageRangeInvalid());
+}
+
+bool PageRange::contains(int page) const
+{
+    return (first <= 0 || page >= first) && (last <= 0 || page <= last);
+}
+
+bool PageRange::doneAfter(int pagesDone) const
+{
+    return last > 0 && pagesDone >= last;
+}
+
+} // namespace pelmora

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace pelmora {
+
+// The pages of a job that reach the device, numbered from 1; 0 leaves that
+// end open. Pages outside the range are still laid out, so the data move on.
+struct PageRange
+{
+    int first = 0;
+    int last = 0;
+
+    // Throws when the range cannot be printed (the last page before the first).
+    void validate() const;
+    bool contains(int page) const;
+    // True once no page after `pagesDone` can fall inside the range.
+    bool doneAfter(int pagesDone) const;
+};
+
+} // namespace pelmora

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "reports/engine/PageContent.h"
+#include "reports/engine/PageSetup.h"
+#include "reports/engine/PanelList.h"
+
+namespace pelmora {
+
+// The layout of a report's page: the sheet and its panels. Laying out a page
+// runs the panels' events in order inside the printable area.
+class PageTemplate : public PanelList
+{
+public:
+    PageSetup &setup() { return m_setup; }
+    const PageSetup &setup() const { return m_setup; }
+
+    PageContent composePage();
+
+private:
+    PageSetup m_setup;
+};
+
+} // namespace pelmora

@@ -1,0 +1,66 @@
+#include "reports/engine/PdfExport.h"
+
+#include "common/Error.h"
+#include "reports/engine/EngineTexts.h"
+#include "reports/engine/Report.h"
+#include "reports/engine/ReportDocument.h"
+
+#include <QFile>
+#include <QPdfWriter>
+
+namespace pelmora {
+
+namespace {
+
+void checkWritable(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        throw Error(engineTexts::pdfNotWritable(fileName), Error::Kind::File);
+}
+
+int printAll(ReportDocument &document, QPdfWriter &writer, const PageRange &range)
+{
+    document.beginJob(writer, range);
+    try {
+        do {
+            document.printPage();
+        } while (!document.finished());
+    } catch (...) {
+        document.endJob();
+        throw;
+    }
+    document.endJob();
+    return document.pagesSent();
+}
+
+} // namespace
+
+int writePdf(Report &report, const QString &fileName, const PageRange &range)
+{
+    range.validate();
+    ReportDocument document(report);
+    document.restart();
+    if (document.finished())
+        throw Error(engineTexts::nothingToPrint());
+    checkWritable(fileName);
+
+    int written = 0;
+    try {
+        QPdfWriter writer(fileName);
+        writer.setResolution(int(kLayoutDpi));
+        writer.setTitle(report.page().setup().title);
+        writer.setCreator(QStringLiteral("Pelmora"));
+        written = printAll(document, writer, range);
+    } catch (...) {
+        QFile::remove(fileName);
+        throw;
+    }
+    if (written == 0) {
+        QFile::remove(fileName);
+        throw Error(engineTexts::nothingToPrint());
+    }
+    return written;
+}
+
+} // namespace pelmora

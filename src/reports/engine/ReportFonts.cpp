@@ -1,0 +1,37 @@
+#include "reports/engine/ReportFonts.h"
+
+#include "reports/engine/PageSetup.h"
+
+#include <QStringList>
+
+namespace pelmora {
+
+void installReportFonts()
+{
+    // BIZ UDMincho keeps the metrics of the fixed-pitch Mincho the layouts
+    // were drawn with; IPA Mincho stands in where it is missing.
+    QFont::insertSubstitutions(kMinchoFamily,
+                               {QStringLiteral("BIZ UDMincho"), QStringLiteral("IPAMincho")});
+    QFont::insertSubstitutions(kProportionalMinchoFamily,
+                               {QStringLiteral("BIZ UDPMincho"), QStringLiteral("IPAPMincho")});
+}
+
+QFont reportFont(int pixelSize, const QString &family)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+QFont layoutFont(const QFont &font)
+{
+    QFont result = font;
+    // A point size would be turned into pixels at the device's resolution
+    // and then scaled again by the painter.
+    if (font.pixelSize() <= 0 && font.pointSizeF() > 0)
+        result.setPixelSize(qRound(font.pointSizeF() * kLayoutDpi / 72.0));
+    result.setHintingPreference(QFont::PreferNoHinting);
+    return result;
+}
+
+} // namespace pelmora

@@ -1,0 +1,100 @@
+#include "reports/engine/TextItem.h"
+
+#include "reports/engine/LineBreaker.h"
+#include "reports/engine/PageContent.h"
+#include "reports/engine/ReportFonts.h"
+
+#include <QFontMetricsF>
+
+namespace pelmora {
+
+TextItem::TextItem() : m_font(reportFont(13)) {}
+
+void TextItem::setMargins(qreal hMargin, qreal vMargin)
+{
+    m_hMargin = hMargin;
+    m_vMargin = vMargin;
+}
+
+QFont TextItem::effectiveFont() const
+{
+    QFont font = layoutFont(m_font);
+    if (m_charSpace != 0)
+        font.setLetterSpacing(QFont::AbsoluteSpacing, m_charSpace);
+    return font;
+}
+
+qreal TextItem::textWidth(const QFontMetricsF &metrics, const QString &line) const
+{
+    // The spacing after the last character is no part of the line's ink.
+    const qreal advance = metrics.horizontalAdvance(line);
+    return line.isEmpty() ? 0 : advance - m_charSpace;
+}
+
+void TextItem::composeContent(PageContent &out, const QRectF &rect) const
+{
+    const QString text = displayText();
+    if (text.isEmpty())
+        return;
+    const QFont font = effectiveFont();
+    const QFontMetricsF metrics(font);
+    const QRectF inner = rect.adjusted(m_hMargin, m_vMargin, -m_hMargin, -m_vMargin);
+    const QStringList lines = layoutLines(text, inner.width(), metrics);
+
+    const qreal lineHeight = metrics.height();
+    const qreal blockHeight = lines.size() * lineHeight + (lines.size() - 1) * leading();
+    const qreal top = blockTop(inner, blockHeight);
+    bool overflows = blockHeight > inner.height() + 0.5;
+
+    PageContent composed(out.pageSize());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const qreal baseline = top + i * (lineHeight + leading()) + metrics.ascent();
+        const qreal width = composeLine(composed, {lines.at(i), inner.left(), inner.width(), baseline}, font);
+        overflows = overflows || width > inner.width() + 0.5;
+    }
+    // Text that does not fit stays inside its box rather than running into
+    // the neighbouring cells.
+    for (PageOp op : composed.ops()) {
+        if (auto *textOp = std::get_if<TextOp>(&op); textOp && overflows)
+            textOp->clip = rect;
+        out.add(std::move(op));
+    }
+}
+
+QStringList TextItem::layoutLines(const QString &text, qreal width, const QFontMetricsF &metrics) const
+{
+    if (!m_wordWrap)
+        return text.split(u'\n');
+    return LineBreaker::breakLines(text, width, [&](QStringView line) {
+        return textWidth(metrics, line.toString());
+    });
+}
+
+qreal TextItem::blockTop(const QRectF &inner, qreal blockHeight) const
+{
+    if (m_alignment & Qt::AlignBottom)
+        return inner.bottom() - blockHeight;
+    if (m_alignment & Qt::AlignVCenter)
+        return inner.top() + (inner.height() - blockHeight) / 2;
+    return inner.top();
+}
+
+qreal TextItem::composeLine(PageContent &out, const LineSlot &slot, const QFont &font) const
+{
+    const qreal width = textWidth(QFontMetricsF(font), slot.text);
+    qreal x = slot.left;
+    if (m_alignment & Qt::AlignRight)
+        x = slot.left + slot.width - width;
+    else if (m_alignment & Qt::AlignHCenter)
+        x = slot.left + (slot.width - width) / 2;
+    if (!slot.text.isEmpty())
+        addText(out, QPointF(x, slot.baseline), slot.text, font);
+    return width;
+}
+
+void TextItem::addText(PageContent &out, QPointF baseline, const QString &text, const QFont &font) const
+{
+    out.add(TextOp{baseline, text, font, m_color, QRectF()});
+}
+
+} // namespace pelmora

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "reports/engine/ReportItem.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+class QFontMetricsF;
+
+namespace pelmora {
+
+// A text in a box: horizontal and vertical alignment, side and top margins,
+// optional wrapping and extra space after every character.
+class TextItem : public ReportItem
+{
+public:
+    TextItem();
+
+    QString text() const { return m_text; }
+    void setText(const QString &text) { m_text = text; }
+    QFont font() const { return m_font; }
+    void setFont(const QFont &font) { m_font = font; }
+    QColor color() const { return m_color; }
+    void setColor(const QColor &color) { m_color = color; }
+
+    // Qt::AlignLeft, AlignHCenter or AlignRight, with AlignTop, AlignVCenter
+    // or AlignBottom.
+    Qt::Alignment alignment() const { return m_alignment; }
+    void setAlignment(Qt::Alignment alignment) { m_alignment = alignment; }
+    qreal hMargin() const { return m_hMargin; }
+    qreal vMargin() const { return m_vMargin; }
+    void setMargins(qreal hMargin, qreal vMargin);
+    bool wordWrap() const { return m_wordWrap; }
+    void setWordWrap(bool wrap) { m_wordWrap = wrap; }
+    qreal charSpace() const { return m_charSpace; }
+    void setCharSpace(qreal space) { m_charSpace = space; }
+
+protected:
+    // A line to place: its text, the left end and width of the space it may
+    // take, and its baseline.
+    struct LineSlot
+    {
+        QString text;
+        qreal left;
+        qreal width;
+        qreal baseline;
+    };
+
+    void composeContent(PageContent &out, const QRectF &rect) const override;
+
+    virtual QString displayText() const { return m_text; }
+    virtual QFont effectiveFont() const;
+    virtual qreal leading() const { return 0; }
+    // Returns how wide the composed line came out.
+    virtual qreal composeLine(PageContent &out, const LineSlot &slot, const QFont &font) const;
+
+    qreal textWidth(const QFontMetricsF &metrics, const QString &line) const;
+    void addText(PageContent &out, QPointF baseline, const QString &text, const QFont &font) const;
+
+private:
+    QStringList layoutLines(const QString &text, qreal width, const QFontMetricsF &metrics) const;
+    qreal blockTop(const QRectF &inner, qreal blockHeight) const;
+
+    QString m_text;
+    QFont m_font;
+    QColor m_color = Qt::black;
+    Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignTop;
+    qreal m_hMargin = 0;
+    qreal m_vMargin = 0;
+    bool m_wordWrap = false;
+    qreal m_charSpace = 0;
+};
+
+} // namespace pelmora

@@ -1,0 +1,181 @@
+#include "reports/engine/FieldItem.h"
+#include "reports/engine/JustifiedText.h"
+#include "reports/engine/LineBreaker.h"
+#include "reports/engine/ModelRecordSource.h"
+#include "reports/engine/PageContent.h"
+#include "reports/engine/ReportFonts.h"
+#include "reports/engine/VariableText.h"
+
+#include <QFontMetricsF>
+#include <QStandardItemModel>
+#include <QTest>
+
+using namespace pelmora;
+
+class TestTextItems : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void justifiedSpreadsCharacters_data();
+    void justifiedSpreadsCharacters();
+    void alignsInsideMargins();
+    void variableTextWrapsWithoutMarkAtLineStart();
+    void onlyOverflowingTextIsClipped();
+    void fieldItemFollowsRecordSource();
+};
+
+namespace {
+
+std::vector<TextOp> compose(const ReportItem &item, bool bordersOnly = false)
+{
+    PageContent page(QSizeF(794, 1123));
+    item.compose(page, QPointF(0, 0), bordersOnly);
+    return page.opsOf<TextOp>();
+}
+
+qreal advance(const TextOp &op)
+{
+    return QFontMetricsF(op.font).horizontalAdvance(op.text);
+}
+
+} // namespace
+
+void TestTextItems::initTestCase()
+{
+    installReportFonts();
+}
+
+void TestTextItems::justifiedSpreadsCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<qreal>("width");
+
+    QTest::newRow("name with a blank") << u"山田 太郎"_qs << 200.0;
+    QTest::newRow("two characters") << u"氏名"_qs << 97.0;
+    QTest::newRow("wider than its box") << u"佐々木小次郎左衛門"_qs << 80.0;
+}
+
+void TestTextItems::justifiedSpreadsCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(qreal, width);
+
+    JustifiedText item;
+    item.setGeometry(QRectF(100, 50, width, 30));
+    item.setMargins(10, 0);
+    item.setFont(reportFont(15));
+    item.setText(text);
+    const std::vector<TextOp> ops = compose(item);
+
+    QCOMPARE(qsizetype(ops.size()), text.size());
+    QCOMPARE(ops.front().baseline.x(), 110.0);
+    QVERIFY(qAbs(ops.back().baseline.x() + advance(ops.back()) - (100 + width - 10)) < 0.01);
+    const qreal gap = ops[1].baseline.x() - ops[0].baseline.x() - advance(ops[0]);
+    for (size_t i = 1; i < ops.size(); ++i) {
+        const qreal thisGap = ops[i].baseline.x() - ops[i - 1].baseline.x() - advance(ops[i - 1]);
+        QVERIFY(qAbs(thisGap - gap) < 0.01);
+    }
+}
+
+void TestTextItems::alignsInsideMargins()
+{
+    TextItem item;
+    item.setGeometry(QRectF(0, 0, 200, 40));
+    item.setMargins(6, 4);
+    item.setFont(reportFont(15));
+    item.setText(u"１２３"_qs);
+
+    item.setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    TextOp op = compose(item).front();
+    const QFontMetricsF metrics(op.font);
+    QVERIFY(qAbs(op.baseline.x() + advance(op) - 194) < 0.01);
+    QVERIFY(qAbs(op.baseline.y() + metrics.descent() - 36) < 0.01);
+
+    // The ascent turns the top-left of the layout into a baseline.
+    item.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    op = compose(item).front();
+    QVERIFY(qAbs(op.baseline.x() + advance(op) / 2 - 100) < 0.01);
+    QVERIFY(qAbs(op.baseline.y() - (4 + metrics.ascent())) < 0.01);
+
+    // Borders only: the rules without the text.
+    item.setLines(LineStyle::Single);
+    QVERIFY(compose(item, true).empty());
+}
+
+void TestTextItems::variableTextWrapsWithoutMarkAtLineStart()
+{
+    // Seven full-width characters a line: the eighth of each sentence is a mark.
+    const QString text = u"兄、一郎（３年１組）。妹、春子（１年２組）。弟、次郎（未就学）。"_qs;
+    VariableText item;
+    item.setFont(reportFont(10));
+    item.setGeometry(QRectF(0, 0, 70.5, 100));
+    item.setLeading(2);
+    item.setText(text);
+    const std::vector<TextOp> ops = compose(item);
+
+    QVERIFY(ops.size() > 3);
+    QString joined;
+    const qreal lineStep = QFontMetricsF(ops.front().font).height() + 2;
+    for (size_t i = 0; i < ops.size(); ++i) {
+        QVERIFY2(!LineBreaker::mayNotStartLine(ops[i].text.front()), qPrintable(ops[i].text));
+        QVERIFY(advance(ops[i]) <= 70.5 + 10); // at most one character carried or hung
+        if (i > 0)
+            QVERIFY(qAbs(ops[i].baseline.y() - ops[i - 1].baseline.y() - lineStep) < 0.01);
+        joined += ops[i].text;
+    }
+    QCOMPARE(joined, text);
+}
+
+void TestTextItems::onlyOverflowingTextIsClipped()
+{
+    TextItem item;
+    item.setFont(reportFont(13));
+    item.setGeometry(QRectF(10, 10, 60, 20));
+    item.setText(u"山田"_qs);
+    QVERIFY(compose(item).front().clip.isNull());
+
+    item.setText(u"東京都千代田区一ツ橋"_qs);
+    QCOMPARE(compose(item).front().clip, QRectF(10, 10, 60, 20));
+}
+
+void TestTextItems::fieldItemFollowsRecordSource()
+{
+    QStandardItemModel model;
+    model.setHorizontalHeaderLabels({u"BANGOU"_qs, u"BIRTHDAY"_qs});
+    model.appendRow({new QStandardItem(u"1"_qs), new QStandardItem()});
+    model.appendRow({new QStandardItem(u"2"_qs), new QStandardItem()});
+    model.setData(model.index(0, 1), QDate(2001, 5, 10));
+
+    ModelRecordSource source(&model);
+    int changes = 0;
+    source.dataChanged = [&] { ++changes; };
+    FieldItem number;
+    number.setGeometry(QRectF(0, 0, 40, 20));
+    number.setDataSource(&source);
+    number.setDataField(u"bangou"_qs);
+    FieldItem birthday = number;
+    birthday.setDataField(u"Birthday"_qs);
+
+    source.first();
+    QCOMPARE(compose(number).front().text, u"1"_qs);
+    QCOMPARE(compose(birthday).front().text, u"2001/05/10"_qs);
+    source.next();
+    QVERIFY(!source.atEnd());
+    QCOMPARE(compose(number).front().text, u"2"_qs);
+    QVERIFY(compose(birthday).empty());
+    // Past the last record the last one stays current.
+    source.next();
+    QVERIFY(source.atEnd());
+    QCOMPARE(compose(number).front().text, u"2"_qs);
+    QCOMPARE(changes, 2);
+
+    model.removeRows(0, 2);
+    source.first();
+    QVERIFY(source.atEnd());
+    QCOMPARE(changes, 2);
+}
+
+QTEST_MAIN(TestTextItems)
+#include "TestTextItems.moc"
