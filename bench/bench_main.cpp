@@ -4,16 +4,26 @@
 //
 //   pelmora-bench                      local encrypted engine in a temporary folder
 //   pelmora-bench --pg "host=… port=… dbname=… user=… password=…"   also the server
+//   pelmora-bench --sample-home DIR     only writes a program folder with the 1,200-pupil sample school
 #include "BenchReport.h"
+#include "ImportBench.h"
+#include "RecordListBench.h"
+#include "RosterBench.h"
 #include "SampleSchool.h"
 
 #include "common/Error.h"
 #include "data/engine/DataSession.h"
 #include "data/schema/SchemaRoutine.h"
+#include "yearend/GradeAdvance.h"
+#include "yearend/SiblingDetection.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QDir>
+#include <QLocale>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <vector>
 
 using namespace pelmora;
 using namespace pelmora::bench;
@@ -22,6 +32,54 @@ namespace {
 
 constexpr int Households = 8000;
 constexpr int Pupils = 20000;
+
+// Median of `runs` timings of f, each after an untimed setup.
+template <typename Setup, typename F>
+double medianAfterSetupMs(int runs, Setup &&setup, F &&f)
+{
+    std::vector<double> t;
+    for (int i = 0; i < runs; ++i) {
+        setup();
+        t.push_back(medianMs(1, f));
+    }
+    std::sort(t.begin(), t.end());
+    return t[t.size() / 2];
+}
+
+// The year-end steps over the whole register, each one pass in one
+// transaction. Both write only the rows that change, so each timed run
+// starts from values that all change: sibling values cleared, the grades
+// of the other year. The server's dead rows are vacuumed between runs, as
+// its autovacuum would over a year.
+void runYearEnd(DataSession &session)
+{
+    if (session.scalar(QStringLiteral("SELECT COUNT(*) FROM school_mst")).toInt() == 0)
+        session.insert(QStringLiteral("school_mst"),
+                       {{QStringLiteral("SCHOOL_ID"), 1}, {QStringLiteral("SCHOOL_NAME"), QStringLiteral("見本小学校")},
+                        {QStringLiteral("ZIPCODE"), QStringLiteral("1000001")}, {QStringLiteral("ADDRESS"), QStringLiteral("千代田1-1")},
+                        {QStringLiteral("TEL"), QStringLiteral("03-0000-0000")}, {QStringLiteral("FAX"), QStringLiteral("03-0000-0001")},
+                        {QStringLiteral("PRINCIPAL"), QStringLiteral("校長")}, {QStringLiteral("KIND"), QStringLiteral("小学校")}});
+    auto vacuum = [&] {
+        if (session.engine() == EngineType::Server)
+            session.exec(QStringLiteral("VACUUM ANALYZE student_mst"));
+    };
+    const QString pupils = QLocale(QLocale::English).toString(Pupils);
+
+    report(QStringLiteral("sibling detection, %1 pupils").arg(pupils),
+           medianAfterSetupMs(3, [&] {
+               session.exec(QStringLiteral("UPDATE student_mst SET BROTHER_ORDER = NULL, BROTHERS = NULL"));
+               vacuum();
+           }, [&] { SiblingDetection(session).run(); }), 1000);
+    report(QStringLiteral("sibling detection again, nothing to change"),
+           medianMs(3, [&] { SiblingDetection(session).run(); }));
+
+    // The register is that of 2026: 2027 and 2026 by turns change every grade.
+    int year = 2026;
+    report(QStringLiteral("grade advance, %1 pupils").arg(pupils),
+           medianAfterSetupMs(3, vacuum, [&] { GradeAdvance(session).run(year = year == 2026 ? 2027 : 2026); }), 1000);
+    report(QStringLiteral("grade advance again, nothing to change"),
+           medianMs(3, [&] { GradeAdvance(session).run(year); }));
+}
 
 void runEngine(const QString &label, const ConnectionSettings &settings, const SampleSchool &school)
 {
@@ -48,15 +106,30 @@ void runEngine(const QString &label, const ConnectionSettings &settings, const S
            }));
     report(QStringLiteral("schema check, current database"),
            medianMs(9, [&] { SchemaRoutine(session).run(); }), 50);
+    runRecordLists(session);
+    runYearEnd(session);
+    session.close();
+    runImportBench(settings);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // The roster section draws text, which needs a GUI application; no
+    // window is shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
     try {
+        if (isRosterChild(args))
+            return runRosterChild(args);
+        const int home = int(args.indexOf(QStringLiteral("--sample-home")));
+        if (home > 0 && home + 1 < args.size()) {
+            writeSampleHome(args.at(home + 1));
+            return 0;
+        }
         const SampleSchool school = SampleSchool::make(Households, Pupils);
         QTemporaryDir dir;
         ConnectionSettings local;
@@ -69,6 +142,7 @@ int main(int argc, char **argv)
         if (pg > 0 && pg + 1 < args.size())
             runEngine(QStringLiteral("server engine (PostgreSQL)"), ConnectionSettings::fromServerSpec(args.at(pg + 1)),
                       school);
+        runRosterPdf(app.applicationFilePath());
     } catch (const Error &e) {
         note(e.message());
         return 1;

@@ -10,6 +10,27 @@ const QList<Command> &commands()
          QStringLiteral("プログラムフォルダ、データベースエンジン、データの場所を表示します。"), runStatus},
         {QStringLiteral("schema"), {},
          QStringLiteral("データテーブルを作成・更新し、各テーブルの版と件数を表示します。（管理者）"), runSchema},
+        {QStringLiteral("advance-grades"), QStringLiteral("YEAR"),
+         QStringLiteral("処理年度 YEAR（2026、令和8 など）の学年を入学年度から設定し、転出者の学級を外します。（管理者）"),
+         runAdvanceGrades},
+        {QStringLiteral("siblings"), {},
+         QStringLiteral("世帯ごとに兄弟姉妹の出生順と兄弟姉妹欄を設定します。（管理者）"), runSiblings},
+        {QStringLiteral("report"), QStringLiteral("NAME --pdf FILE"),
+         QStringLiteral("帳票 NAME（roster、count など）を PDF ファイルに書き出します。（管理者）"), runReport},
+        {QStringLiteral("import"), QStringLiteral("FILE [--dry-run]"),
+         QStringLiteral("MJK の CSV ファイル FILE を取り込み、処理ごとの登録件数を表示します。"
+                        "--dry-run は登録される件数だけを示し、何も書き込みません。（管理者）"),
+         runImport},
+        {QStringLiteral("export"), QStringLiteral("[--top-grade] [--out FILE]"),
+         QStringLiteral("在籍中の児童生徒を MJK 形式の「児童生徒data.csv」（既定はデスクトップ）に書き出します。"
+                        "--top-grade は最高学年だけです。（管理者）"),
+         runExport},
+        {QStringLiteral("textbook-files"), QStringLiteral("DIR"),
+         QStringLiteral("教科書システム用の名簿ファイル（学年-組.txt）を学級ごとにフォルダ DIR に書き出します。（管理者）"),
+         runTextbookFiles},
+        {QStringLiteral("sample-mjk"), QStringLiteral("--pupils N --out FILE [--top-grade 3|6] [--year YEAR] [--seed N]"),
+         QStringLiteral("架空の学校の MJK 形式 CSV（見本データ）を作ります。データベースには触れません。"),
+         runSampleMjk},
     };
     return table;
 }

@@ -27,5 +27,12 @@ QString usageText();
 // Handlers.
 int runStatus(CliContext &context, const QStringList &args);
 int runSchema(CliContext &context, const QStringList &args);
+int runAdvanceGrades(CliContext &context, const QStringList &args);
+int runSiblings(CliContext &context, const QStringList &args);
+int runReport(CliContext &context, const QStringList &args);
+int runImport(CliContext &context, const QStringList &args);
+int runExport(CliContext &context, const QStringList &args);
+int runTextbookFiles(CliContext &context, const QStringList &args);
+int runSampleMjk(CliContext &context, const QStringList &args);
 
 } // namespace pelmora::cli

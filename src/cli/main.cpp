@@ -1,6 +1,7 @@
 // pelmora-cli: the administrator's batch tool. The work is done by
 // pelmora_core; this file only picks the command and reports errors.
 #include "app/settings/HomeOption.h"
+#include "cli/CliApplication.h"
 #include "cli/CliContext.h"
 #include "cli/Commands.h"
 #include "common/Error.h"
@@ -15,10 +16,10 @@ using namespace pelmora::cli;
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    const auto app = makeApplication(argc, argv);
     QTextStream err(stderr);
     try {
-        const HomeOption options = takeHomeOption(app.arguments().mid(1));
+        const HomeOption options = takeHomeOption(app->arguments().mid(1));
         if (options.rest.isEmpty()) {
             err << usageText();
             return ExitUsage;

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
+#include <QStringList>
+#include <QStringView>
 
 // The field syntax of an MJK CSV line, taken on the CP932 bytes as they stand.
 namespace pelmora::exchange {
@@ -30,5 +32,10 @@ int cp932CharBytes(QByteArrayView bytes, qsizetype pos);
 //   text right after a closing quote or a run of control bytes starts the
 //   next value without a comma.
 QList<QByteArray> SplitCsvFields(QByteArrayView line);
+
+// The same rules on a line already decoded from CP932. Since every byte the
+// rules give a meaning is a character of its own in CP932, a line decoded
+// whole splits into the decoded values of SplitCsvFields.
+QStringList splitCsvText(QStringView line);
 
 } // namespace pelmora::exchange

@@ -53,6 +53,21 @@ inline constexpr QStringView NyuenMonth2 = u"入園月２";
 inline constexpr QStringView SotsuenYear2 = u"卒園年２";
 inline constexpr QStringView SotsuenMonth2 = u"卒園月２";
 
+// Columns the MJK-format export writes besides those above. The import reads
+// SEX, 保護者１ and 保護者２ when the MJK columns 性別, 名（父） and 名（母） are
+// missing, so a file written by the export can be read back.
+inline constexpr QStringView TourokuNo = u"登録番号";
+inline constexpr QStringView Sex = u"SEX";
+inline constexpr QStringView Hogosya1 = u"保護者１";
+inline constexpr QStringView Hogosya2 = u"保護者２";
+inline constexpr QStringView HanNo = u"班№";
+inline constexpr QStringView Aza = u"字";
+inline constexpr QStringView HogosyaCode = u"保護者コード";
+inline constexpr QStringView Fujo = u"扶助";
+inline constexpr QStringView BiNo = u"備№";
+inline constexpr QStringView Tokusyu = u"特殊";
+inline constexpr QStringView JidouCode = u"児童コード";
+
 // A file without all of these is not a pupil file we can import.
 inline constexpr std::array<QStringView, 8> RequiredColumns = {
     Sei, SeiYomi, Mei, MeiYomi, Nyunen, Gakunen, Kumi, Tiku,

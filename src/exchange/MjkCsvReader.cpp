@@ -61,7 +61,9 @@ void checkColumnNames(const QStringList &names, int lineNumber)
     }
 }
 
-QStringList decodeValues(const CsvLine &line, const QStringList &columnNames)
+// Value by value, so that a byte sequence CP932 does not know is reported
+// with its line and column.
+QStringList decodeValuesOneByOne(const CsvLine &line, const QStringList &columnNames)
 {
     const QList<QByteArray> raw = SplitCsvFields(line.bytes);
     QStringList values;
@@ -80,6 +82,18 @@ QStringList decodeValues(const CsvLine &line, const QStringList &columnNames)
         }
     }
     return values;
+}
+
+QStringList decodeValues(const CsvLine &line, const QStringList &columnNames)
+{
+    // The whole line at once: one conversion instead of one per value.
+    QString decoded;
+    try {
+        decoded = text::decodeCp932(line.bytes);
+    } catch (const Error &) {
+        return decodeValuesOneByOne(line, columnNames);
+    }
+    return splitCsvText(decoded);
 }
 
 } // namespace
@@ -122,6 +136,7 @@ MjkImportCheck readMjkBytes(const QByteArray &content, MjkImportTable &table,
     checkColumnNames(names, lines.first().lineNumber);
 
     table.CreateMemTable(names);
+    table.reserveRows(int(lines.size() - 1));
     for (qsizetype i = 1; i < lines.size(); ++i) {
         table.appendRow(decodeValues(lines.at(i), names), lines.at(i).lineNumber);
         if (progress)

@@ -16,6 +16,10 @@ void MjkImportTable::CreateMemTable(const QStringList &columnNames)
 {
     beginResetModel();
     m_columnNames = columnNames;
+    m_columnIndexes.clear();
+    for (qsizetype c = 0; c < columnNames.size(); ++c)
+        if (!m_columnIndexes.contains(columnNames.at(c)))
+            m_columnIndexes.insert(columnNames.at(c), int(c));
     m_displayWidths = QList<int>(columnNames.size(), InitialDisplayWidth);
     m_rows.clear();
     endResetModel();
@@ -26,7 +30,12 @@ void MjkImportTable::clear()
     CreateMemTable({});
 }
 
-void MjkImportTable::appendRow(const QStringList &values, int sourceLine)
+void MjkImportTable::reserveRows(int rows)
+{
+    m_rows.reserve(rows);
+}
+
+void MjkImportTable::appendRow(QStringList values, int sourceLine)
 {
     if (values.size() > m_columnNames.size())
         throw Error(QStringLiteral("%1 行目の値が %2 個あり、列の数（%3）より多いため、"
@@ -35,23 +44,27 @@ void MjkImportTable::appendRow(const QStringList &values, int sourceLine)
                         .arg(values.size())
                         .arg(m_columnNames.size()));
 
+    // The values become the row itself: a large file is read without a second copy.
     Row row;
     row.sourceLine = sourceLine;
-    row.values.reserve(m_columnNames.size());
-    for (qsizetype c = 0; c < m_columnNames.size(); ++c) {
-        const QString value = c < values.size() ? values.at(c) : QString();
+    row.values = std::move(values);
+    row.values.resize(m_columnNames.size());
+    for (qsizetype c = 0; c < row.values.size(); ++c) {
+        QString &value = row.values[c];
         if (value.isEmpty()) {
-            row.values.append(QString());
+            value = QString();
             continue;
         }
         // A cut that would fall inside a double-byte character drops that character whole.
-        const QString stored = text::cutToCp932Bytes(value, ValueBytes);
-        const int width = text::cp932Length(stored);
+        int width = text::cp932Length(value);
+        if (width > ValueBytes) {
+            value = text::cutToCp932Bytes(value, ValueBytes);
+            width = text::cp932Length(value);
+        }
         if (width > m_displayWidths[c]) {
             m_displayWidths[c] = width;
             Q_EMIT headerDataChanged(Qt::Horizontal, int(c), int(c));
         }
-        row.values.append(stored);
     }
 
     const int at = int(m_rows.size());
@@ -62,6 +75,10 @@ void MjkImportTable::appendRow(const QStringList &values, int sourceLine)
 
 int MjkImportTable::columnIndex(QStringView name) const
 {
+    // The import asks by the names the file spells; others by any case.
+    const auto exact = m_columnIndexes.constFind(QString::fromRawData(name.data(), name.size()));
+    if (exact != m_columnIndexes.cend())
+        return exact.value();
     for (qsizetype c = 0; c < m_columnNames.size(); ++c) {
         if (name.compare(m_columnNames.at(c), Qt::CaseInsensitive) == 0)
             return int(c);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QStringList>
 
 namespace pelmora::exchange {
@@ -24,7 +25,9 @@ public:
 
     // Appends a row; missing trailing values stay null. Throws Error naming
     // sourceLine when there are more values than columns (nothing is added then).
-    void appendRow(const QStringList &values, int sourceLine);
+    void appendRow(QStringList values, int sourceLine);
+    // Room for this many rows, so a large file is read without regrowing.
+    void reserveRows(int rows);
 
     const QStringList &columnNames() const { return m_columnNames; }
     // Case-insensitive; -1 when there is no such column.
@@ -61,6 +64,7 @@ private:
     };
 
     QStringList m_columnNames;
+    QHash<QString, int> m_columnIndexes;   // by the name as the header spells it
     QList<int> m_displayWidths;
     QList<Row> m_rows;
 };

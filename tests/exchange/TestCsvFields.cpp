@@ -1,5 +1,7 @@
 #include "exchange/CsvFields.h"
 #include "exchange/CsvLines.h"
+#include "common/Error.h"
+#include "text/Cp932.h"
 
 #include <QTest>
 
@@ -70,6 +72,18 @@ void TestCsvFields::split()
     QFETCH(QByteArray, line);
     QFETCH(ByteList, values);
     QCOMPARE(SplitCsvFields(line), values);
+
+    // A line that decodes whole splits into the same values, decoded.
+    QString decoded;
+    try {
+        decoded = pelmora::text::decodeCp932(line);
+    } catch (const pelmora::Error &) {
+        return;   // a broken lead byte: the reader goes value by value then
+    }
+    QStringList expected;
+    for (const QByteArray &value : values)
+        expected << pelmora::text::decodeCp932(value);
+    QCOMPARE(splitCsvText(decoded), expected);
 }
 
 void TestCsvFields::lines_data()

@@ -7,6 +7,21 @@
 
 namespace pelmora {
 
+namespace {
+
+const QString SelectFirstRow = QStringLiteral(
+    "SELECT SCHOOL_ID, KIND, SCHOOL_NAME, ZIPCODE, ADDRESS, TEL, FAX, BUNKOU_NAME, BUNKOU_ADDRESS, PRINCIPAL "
+    "FROM school_mst ORDER BY SCHOOL_ID");
+
+void take(const QSqlQuery &q, int column, QString &value)
+{
+    const QVariant v = q.value(column);
+    if (!v.isNull())
+        value = v.toString();
+}
+
+} // namespace
+
 int SchoolInfo::topGrade() const
 {
     return idioms::topGrade(kind).value_or(6);
@@ -15,23 +30,27 @@ int SchoolInfo::topGrade() const
 SchoolInfo SchoolInfo::read(DataSession &session)
 {
     SchoolInfo s;
-    QSqlQuery q = session.exec(QStringLiteral(
-        "SELECT SCHOOL_ID, KIND, SCHOOL_NAME, ZIPCODE, ADDRESS, TEL, FAX, BUNKOU_NAME, BUNKOU_ADDRESS, PRINCIPAL "
-        "FROM school_mst ORDER BY SCHOOL_ID"));
-    if (!q.next())
-        return s;
-    s.code = q.value(0).toInt();
-    s.kind = q.value(1).toString();
-    s.name = q.value(2).toString();
-    s.zipcode = q.value(3).toString();
-    s.address = q.value(4).toString();
-    s.tel = q.value(5).toString();
-    s.fax = q.value(6).toString();
-    s.branchName = q.value(7).toString();
-    s.branchAddress = q.value(8).toString();
-    s.principal = q.value(9).toString();
-    s.present = true;
+    s.GetSchoolInfo(session);
     return s;
+}
+
+void SchoolInfo::GetSchoolInfo(DataSession &session)
+{
+    QSqlQuery q = session.exec(SelectFirstRow);
+    if (!q.next())
+        return;
+    if (!q.value(0).isNull())
+        code = q.value(0).toInt();
+    take(q, 1, kind);
+    take(q, 2, name);
+    take(q, 3, zipcode);
+    take(q, 4, address);
+    take(q, 5, tel);
+    take(q, 6, fax);
+    take(q, 7, branchName);
+    take(q, 8, branchAddress);
+    take(q, 9, principal);
+    present = true;
 }
 
 } // namespace pelmora

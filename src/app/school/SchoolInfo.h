@@ -27,6 +27,11 @@ struct SchoolInfo
 
     // Reads the row; a missing row gives present == false.
     static SchoolInfo read(DataSession &session);
+
+    // Takes the first row's fields into these values; a null field (or a
+    // missing row) leaves its value as it was, so the facts read at sign-in
+    // survive a school row that is still being filled in.
+    void GetSchoolInfo(DataSession &session);
 };
 
 } // namespace pelmora

@@ -1,4 +1,8 @@
 #include "app/windows/CommandRegistry.h"
+#include "app/windows/ShellCommands.h"
+#include "exchange/windows/ExchangeCommands.h"
+#include "records/windows/RecordsCommands.h"
+#include "reports/windows/ReportCommands.h"
 
 namespace pelmora {
 
@@ -6,6 +10,10 @@ namespace pelmora {
 // declare each in its subsystem's windows folder.
 void registerAllCommands()
 {
+    registerShellCommands();
+    registerRecordsCommands();
+    registerReportCommands();
+    registerExchangeCommands();
 }
 
 } // namespace pelmora

@@ -52,10 +52,16 @@ QVariantList TableRows::rowOf(const QSqlQuery &query) const
 QList<QVariantList> TableRows::select(const QString &condition, const QVariantMap &params,
                                       const QStringList &order) const
 {
-    for (const QString &f : order)
-        if (!m_table->field(f.toUpper()))
-            throw Error(QStringLiteral("テーブル %1 にフィールド %2 はありません。").arg(m_table->name, f),
+    // An order entry is a field name, optionally followed by DESC (boys
+    // first is "SEX DESC").
+    for (const QString &entry : order) {
+        QString f = entry.trimmed();
+        if (f.endsWith(QLatin1String(" DESC"), Qt::CaseInsensitive))
+            f.chop(5);
+        if (!m_table->field(f.trimmed().toUpper()))
+            throw Error(QStringLiteral("テーブル %1 にフィールド %2 はありません。").arg(m_table->name, entry),
                         Error::Kind::Schema);
+    }
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(m_fields.join(QLatin1Char(',')), m_table->name);
     if (!condition.trimmed().isEmpty())
         sql += QStringLiteral(" WHERE ") + condition;
@@ -111,7 +117,11 @@ QVariantMap TableRows::insert(const QVariantMap &values) const
         if (!it.value().isNull())
             written.insert(it.key(), it.value());
     const QString autoField = m_table->autoIncField();
-    const QVariant id = m_session.insert(m_table->name, written, written.contains(autoField) ? QString() : autoField);
+    const bool explicitId = !autoField.isEmpty() && written.contains(autoField);
+    const QVariant id = m_session.insert(m_table->name, written, explicitId ? QString() : autoField);
+    // A typed id (地区ID 7) must not be handed out again by the engine later.
+    if (explicitId)
+        m_session.syncAutoIncrement(m_table->name, autoField);
 
     QVariantMap key;
     for (const QString &k : m_table->primaryKey)

@@ -27,7 +27,7 @@ public:
     int fieldIndex(const QString &name) const;   // any case; -1 when not read
 
     // condition: fixed SQL text (no user text) with named parameters, or
-    // empty; order: field names of the table.
+    // empty; order: field names of the table, each may end in " DESC".
     QList<QVariantList> select(const QString &condition, const QVariantMap &params, const QStringList &order) const;
     std::optional<QVariantList> selectByKey(const QVariantMap &key) const;
 

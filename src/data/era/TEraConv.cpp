@@ -40,9 +40,12 @@ void TEraConv::setDate(const QDate &date)
 bool TEraConv::eraToDate(const QString &eraName, quint16 eraYear, quint16 month, quint16 day,
                          QDate &out) const
 {
-    out = QDate::currentDate();
-    if (eraYear == 0 || month < 1 || month > 12 || day < 1 || day > 31)
+    // Today only when the answer is no: an import converts every row, and
+    // reading the clock costs more than the conversion.
+    if (eraYear == 0 || month < 1 || month > 12 || day < 1 || day > 31) {
+        out = QDate::currentDate();
         return false;
+    }
     for (const Era &era : kEras) {
         if (era.nameView() != eraName)
             continue;
@@ -57,6 +60,7 @@ bool TEraConv::eraToDate(const QString &eraName, quint16 eraYear, quint16 month,
         out = result;
         return true;
     }
+    out = QDate::currentDate();
     return false;
 }
 

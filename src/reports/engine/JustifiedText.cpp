@@ -21,20 +21,36 @@ QStringList graphemes(const QString &text)
 
 } // namespace
 
+qreal JustifiedText::advance(const QFontMetricsF &metrics, const QString &character) const
+{
+    const auto known = m_advances.constFind(character);
+    if (known != m_advances.constEnd())
+        return *known;
+    const qreal width = metrics.horizontalAdvance(character);
+    m_advances.insert(character, width);
+    return width;
+}
+
 qreal JustifiedText::composeLine(PageContent &out, const LineSlot &slot, const QFont &font) const
 {
     // Spreading decides the spacing, so the font's own spacing stays out.
-    QFont plainFont = font;
-    plainFont.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+    if (!(font == m_givenFont)) {
+        m_givenFont = font;
+        m_plainFont = font;
+        m_plainFont.setLetterSpacing(QFont::AbsoluteSpacing, 0);
+        m_advances.clear();
+    }
+    const QFont &plainFont = m_plainFont;
     const QFontMetricsF metrics(plainFont);
     const QStringList characters = graphemes(slot.text.trimmed());
     if (characters.isEmpty())
         return 0;
 
     QList<qreal> advances;
+    advances.reserve(characters.size());
     qreal inked = 0;
     for (const QString &character : characters) {
-        advances.append(metrics.horizontalAdvance(character));
+        advances.append(advance(metrics, character));
         inked += advances.last();
     }
     if (characters.size() == 1) {

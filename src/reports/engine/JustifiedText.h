@@ -2,6 +2,8 @@
 
 #include "reports/engine/TextItem.h"
 
+#include <QHash>
+
 namespace pelmora {
 
 // 均等割付: the characters of each line spread evenly from the left edge to
@@ -11,6 +13,15 @@ class JustifiedText : public TextItem
 {
 protected:
     qreal composeLine(PageContent &out, const LineSlot &slot, const QFont &font) const override;
+
+private:
+    qreal advance(const QFontMetricsF &metrics, const QString &character) const;
+
+    // A spread text is measured a character at a time, row after row: the
+    // font without its spacing and the widths are kept for the font given.
+    mutable QFont m_givenFont;
+    mutable QFont m_plainFont;
+    mutable QHash<QString, qreal> m_advances;
 };
 
 } // namespace pelmora

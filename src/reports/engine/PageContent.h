@@ -58,6 +58,15 @@ public:
     QSizeF pageSize() const { return m_pageSize; }
     const std::vector<PageOp> &ops() const { return m_ops; }
     void add(PageOp op) { m_ops.push_back(std::move(op)); }
+    void reserve(size_t count) { m_ops.reserve(count); }
+    // Clips the texts added from op `first` on to `clip`.
+    void clipTextsFrom(size_t first, const QRectF &clip)
+    {
+        for (size_t i = first; i < m_ops.size(); ++i) {
+            if (auto *text = std::get_if<TextOp>(&m_ops[i]))
+                text->clip = clip;
+        }
+    }
 
     template <typename Op>
     std::vector<Op> opsOf() const

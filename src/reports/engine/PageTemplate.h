@@ -18,6 +18,7 @@ public:
 
 private:
     PageSetup m_setup;
+    size_t m_lastOpCount = 0; // pages of a report look alike: room for as many ops
 };
 
 } // namespace pelmora

@@ -31,12 +31,32 @@ qreal TextItem::textWidth(const QFontMetricsF &metrics, const QString &line) con
     return line.isEmpty() ? 0 : advance - m_charSpace;
 }
 
+const QFont &TextItem::laidOutFont() const
+{
+    if (!m_laidOutFont)
+        m_laidOutFont = effectiveFont();
+    return *m_laidOutFont;
+}
+
+qreal TextItem::pieceWidth(const QFontMetricsF &metrics, QStringView piece) const
+{
+    qreal width = 0;
+    for (const char32_t c : piece.toUcs4()) {
+        auto known = m_advances.constFind(c);
+        if (known == m_advances.constEnd())
+            known = m_advances.insert(c, metrics.horizontalAdvance(QString::fromUcs4(&c, 1)));
+        width += *known;
+    }
+    // The spacing after the last character is no part of the line's ink.
+    return piece.isEmpty() ? 0 : width - m_charSpace;
+}
+
 void TextItem::composeContent(PageContent &out, const QRectF &rect) const
 {
     const QString text = displayText();
     if (text.isEmpty())
         return;
-    const QFont font = effectiveFont();
+    const QFont &font = laidOutFont();
     const QFontMetricsF metrics(font);
     const QRectF inner = rect.adjusted(m_hMargin, m_vMargin, -m_hMargin, -m_vMargin);
     const QStringList lines = layoutLines(text, inner.width(), metrics);
@@ -46,28 +66,23 @@ void TextItem::composeContent(PageContent &out, const QRectF &rect) const
     const qreal top = blockTop(inner, blockHeight);
     bool overflows = blockHeight > inner.height() + 0.5;
 
-    PageContent composed(out.pageSize());
+    const size_t first = out.ops().size();
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const qreal baseline = top + i * (lineHeight + leading()) + metrics.ascent();
-        const qreal width = composeLine(composed, {lines.at(i), inner.left(), inner.width(), baseline}, font);
+        const qreal width = composeLine(out, {lines.at(i), inner.left(), inner.width(), baseline}, font);
         overflows = overflows || width > inner.width() + 0.5;
     }
     // Text that does not fit stays inside its box rather than running into
     // the neighbouring cells.
-    for (PageOp op : composed.ops()) {
-        if (auto *textOp = std::get_if<TextOp>(&op); textOp && overflows)
-            textOp->clip = rect;
-        out.add(std::move(op));
-    }
+    if (overflows)
+        out.clipTextsFrom(first, rect);
 }
 
 QStringList TextItem::layoutLines(const QString &text, qreal width, const QFontMetricsF &metrics) const
 {
     if (!m_wordWrap)
         return text.split(u'\n');
-    return LineBreaker::breakLines(text, width, [&](QStringView line) {
-        return textWidth(metrics, line.toString());
-    });
+    return LineBreaker::breakLines(text, width, [&](QStringView line) { return pieceWidth(metrics, line); });
 }
 
 qreal TextItem::blockTop(const QRectF &inner, qreal blockHeight) const

@@ -4,8 +4,11 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class QFontMetricsF;
 
@@ -21,7 +24,11 @@ public:
     QString text() const { return m_text; }
     void setText(const QString &text) { m_text = text; }
     QFont font() const { return m_font; }
-    void setFont(const QFont &font) { m_font = font; }
+    void setFont(const QFont &font)
+    {
+        m_font = font;
+        fontChanged();
+    }
     QColor color() const { return m_color; }
     void setColor(const QColor &color) { m_color = color; }
 
@@ -35,7 +42,11 @@ public:
     bool wordWrap() const { return m_wordWrap; }
     void setWordWrap(bool wrap) { m_wordWrap = wrap; }
     qreal charSpace() const { return m_charSpace; }
-    void setCharSpace(qreal space) { m_charSpace = space; }
+    void setCharSpace(qreal space)
+    {
+        m_charSpace = space;
+        fontChanged();
+    }
 
 protected:
     // A line to place: its text, the left end and width of the space it may
@@ -52,6 +63,13 @@ protected:
 
     virtual QString displayText() const { return m_text; }
     virtual QFont effectiveFont() const;
+    // A kind whose effectiveFont() depends on more settings calls this when
+    // one of them changes.
+    void fontChanged()
+    {
+        m_laidOutFont.reset();
+        m_advances.clear();
+    }
     virtual qreal leading() const { return 0; }
     // Returns how wide the composed line came out.
     virtual qreal composeLine(PageContent &out, const LineSlot &slot, const QFont &font) const;
@@ -61,6 +79,10 @@ protected:
 
 private:
     QStringList layoutLines(const QString &text, qreal width, const QFontMetricsF &metrics) const;
+    const QFont &laidOutFont() const;
+    // The width of a piece of a line while it is being broken: the sum of
+    // its characters' advances, each measured once for the item's font.
+    qreal pieceWidth(const QFontMetricsF &metrics, QStringView piece) const;
     qreal blockTop(const QRectF &inner, qreal blockHeight) const;
 
     QString m_text;
@@ -71,6 +93,11 @@ private:
     qreal m_vMargin = 0;
     bool m_wordWrap = false;
     qreal m_charSpace = 0;
+
+    // An item is laid out row after row with the same font; keeping it keeps
+    // the font's engine and the measured characters.
+    mutable std::optional<QFont> m_laidOutFont;
+    mutable QHash<char32_t, qreal> m_advances;
 };
 
 } // namespace pelmora

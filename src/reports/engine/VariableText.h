@@ -12,7 +12,11 @@ public:
     VariableText() { setWordWrap(true); }
 
     qreal wordSpace() const { return m_wordSpace; }
-    void setWordSpace(qreal space) { m_wordSpace = space; }
+    void setWordSpace(qreal space)
+    {
+        m_wordSpace = space;
+        fontChanged();
+    }
     void setLeading(qreal leading) { m_leading = leading; }
 
 protected:

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "data/engine/ConnectionSettings.h"
+
+namespace pelmora::bench {
+
+// The MJK import of a 20,000-pupil sample file into an empty database (all
+// five steps) against the same households and pupils inserted in one
+// transaction; reading the file alone; the MJK-format export of the register.
+// Uses fresh databases: temporary folders for the local engine, the emptied
+// server database otherwise (so it runs last).
+void runImportBench(const ConnectionSettings &settings);
+
+} // namespace pelmora::bench

@@ -1,0 +1,49 @@
+// pelmora: the desktop program. One copy per user session; the main window
+// runs the start-up and every command.
+#include "app/desktop/PelmoraApplication.h"
+#include "app/settings/HomeOption.h"
+#include "app/settings/ProgramFolder.h"
+#include "app/startup/SingleInstance.h"
+#include "app/windows/CommandRegistry.h"
+#include "app/windows/TForm_main.h"
+#include "common/Error.h"
+#include "data/engine/DataSession.h"
+#include "reports/engine/ReportFonts.h"
+
+#include <QMessageBox>
+
+using namespace pelmora;
+
+namespace {
+const QString AlreadyRunning = QStringLiteral("すでにプログラムは起動しています。");
+}
+
+int main(int argc, char *argv[])
+{
+    PelmoraApplication app(argc, argv);
+
+    SingleInstance instance;
+    if (!instance.tryLock()) {
+        QMessageBox::warning(nullptr, QStringLiteral("Pelmora"), AlreadyRunning);
+        return 0;
+    }
+
+    installUiFonts();
+    installReportFonts();
+
+    try {
+        const HomeOption options = takeHomeOption(app.arguments().mid(1));
+        const ProgramFolder folder = ProgramFolder::locate(options.home);
+        registerAllCommands();
+
+        DataSession session;
+        TForm_main mainWindow(folder.path(), folder.defaultDataPath(), session);
+        mainWindow.show();
+        if (!mainWindow.FormShow())
+            return 0;
+        return app.exec();
+    } catch (const Error &e) {
+        PelmoraApplication::showErrorBox(e.message());
+        return 1;
+    }
+}

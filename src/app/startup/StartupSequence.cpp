@@ -1,0 +1,139 @@
+#include "app/startup/StartupSequence.h"
+
+#include "app/school/MasterData.h"
+#include "app/settings/DataPathCheck.h"
+#include "app/settings/KihonSettings.h"
+#include "app/startup/ShellPrompts.h"
+#include "common/Error.h"
+#include "data/engine/DataSession.h"
+#include "data/schema/SchemaRoutine.h"
+
+namespace pelmora {
+
+namespace StartupTexts {
+
+QString AdministratorWord()
+{
+    return QStringLiteral("管理者");
+}
+
+QString UserWord()
+{
+    return QStringLiteral("利用者");
+}
+
+QString setupRefused()
+{
+    return QStringLiteral("管理者による設定が必要です．\r\nアプリケーションを終了します．");
+}
+
+QString masterDataMissing()
+{
+    return QStringLiteral("マスタデータの登録が済んでいないようです．\r\n管理者メニューでマスタ登録を済ませてください．");
+}
+
+QString serverTablesMissing(const QString &database)
+{
+    return QStringLiteral("サーバのデータベース「%1」にデータの表がありません。\n"
+                          "管理者がデータの表を作成してから起動してください（pelmora-cli schema）。")
+        .arg(database);
+}
+
+} // namespace StartupTexts
+
+namespace {
+
+// The server's tables are prepared by the administrator, not by each
+// start; a database without them is told plainly instead of as an engine
+// error about a missing table.
+void requireServerTables(const KihonRecord &settings, DataSession &session)
+{
+    if (settings.isLocal())
+        return;
+    if (!session.database().tables().contains(QStringLiteral("school_mst"), Qt::CaseInsensitive))
+        throw Error(StartupTexts::serverTablesMissing(settings.dataBaseName), Error::Kind::Schema);
+}
+
+} // namespace
+
+bool checkLocalData(const KihonRecord &settings, DataSession &session, ShellPrompts &prompts)
+{
+    if (!settings.isLocal())
+        return true;
+    const DataPathCheckResult folder =
+        DatapathCheck(settings.dataPath, [&](const QString &question) { return prompts.confirm(question); });
+    if (!folder) {
+        prompts.inform(folder.message);
+        return false;
+    }
+    SchemaRoutine(session).run();
+    return true;
+}
+
+StartupSequence::StartupSequence(KihonSettings &settings, DataSession &session, ShellPrompts &prompts,
+                                 Events events)
+    : m_settings(settings), m_session(session), m_prompts(prompts), m_events(std::move(events))
+{
+}
+
+bool StartupSequence::demandAdministratorSetup(const KihonRecord &current)
+{
+    const bool done =
+        m_prompts.checkPassword(StartupTexts::AdministratorWord(),
+                                [&current](const QString &typed) { return current.acceptsAdminPassword(typed); })
+        && m_prompts.editSettings();
+    if (!done)
+        m_prompts.inform(StartupTexts::setupRefused());
+    return done;
+}
+
+void StartupSequence::readSettings()
+{
+    m_record = m_settings.KihondataRead(m_session);
+    if (m_events.settingsRead)
+        m_events.settingsRead(m_record);
+}
+
+StartupSequence::Outcome StartupSequence::run()
+{
+    if (m_settings.isFirstStart()) {
+        m_settings.CreateKihonTable();
+        // No row yet: the preset passwords apply.
+        if (!demandAdministratorSetup(KihonRecord()))
+            return Outcome::End;
+    }
+    return runFromSettings();
+}
+
+StartupSequence::Outcome StartupSequence::runFromSettings()
+{
+    readSettings();
+    if (m_record.dataPath.isEmpty()) {
+        if (!demandAdministratorSetup(m_record))
+            return Outcome::End;
+        readSettings();
+    }
+
+    checkLocalData(m_record, m_session, m_prompts);
+
+    const KihonRecord &signIn = m_record;
+    if (!m_prompts.checkPassword(StartupTexts::UserWord(),
+                                 [&signIn](const QString &typed) { return signIn.acceptsPassword(typed); }))
+        return Outcome::End;
+    if (m_events.signedIn)
+        m_events.signedIn();
+
+    requireServerTables(m_record, m_session);
+    m_school.GetSchoolInfo(m_session);
+    if (m_events.schoolRead)
+        m_events.schoolRead(m_school);
+
+    const bool ready = masterDataReady(m_session);
+    if (m_events.readyChecked)
+        m_events.readyChecked(ready);
+    if (!ready)
+        m_prompts.inform(StartupTexts::masterDataMissing());
+    return Outcome::Ready;
+}
+
+} // namespace pelmora

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/settings/KihonRecord.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QButtonGroup;
+class QGroupBox;
+class QLineEdit;
+
+namespace pelmora {
+
+class KihonSettings;
+
+// "基本設定": the office name, the two sign-in passwords, the engine and where
+// its data are. The password edits start empty: an empty edit keeps the
+// stored password, a typed one replaces it. 設定変更 checks and stores the
+// row; キャンセル and the close box drop every change.
+class TFkihonset : public QDialog
+{
+    Q_OBJECT
+public:
+    TFkihonset(KihonSettings &settings, const QString &defaultDataPath, QWidget *parent = nullptr);
+
+    // The folder browser behind 参照; tests answer it in code.
+    void setFolderChooser(std::function<QString(QWidget *parent, const QString &caption)> chooser);
+
+    // The row as the dialog shows it (filled in where it was empty).
+    const KihonRecord &record() const { return m_record; }
+
+    // Opens the dialog; true when the user confirmed and the row was stored.
+    static bool KihonEdit(QWidget *owner, KihonSettings &settings, const QString &defaultDataPath);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void FormShow();
+    void buildLayout();
+    QGroupBox *buildEngineGroup();
+    QGroupBox *buildDataPathGroup();
+    QGroupBox *buildServerGroup();
+    void Btn_BrowseClick();
+    void Btn_OKClick();
+    bool gatherRecord(QString &problem, QLineEdit *&focus);
+
+    KihonSettings &m_settings;
+    QString m_defaultDataPath;
+    KihonRecord m_record;
+    QString m_chosenFolder;   // the folder last picked with 参照
+    std::function<QString(QWidget *, const QString &)> m_chooseFolder;
+
+    QLineEdit *m_syozokuName;
+    QLineEdit *m_password;
+    QLineEdit *m_adminPassword;
+    QButtonGroup *m_dbType;
+    QLineEdit *m_dataPath;
+    QLineEdit *m_userName;
+    QLineEdit *m_userPW;
+    QLineEdit *m_hostName;
+    QLineEdit *m_hostAddress;
+    QLineEdit *m_portNo;
+    QLineEdit *m_dataBaseName;
+};
+
+} // namespace pelmora

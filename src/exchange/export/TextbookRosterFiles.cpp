@@ -1,0 +1,107 @@
+#include "exchange/export/TextbookRosterFiles.h"
+
+#include "common/Error.h"
+#include "data/engine/DataSession.h"
+#include "data/rules/QueryIdioms.h"
+#include "text/Cp932.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+
+namespace pelmora::exchange {
+
+namespace {
+
+// A class code becomes part of a file name; these would make it another path
+// or a name the file system refuses.
+bool isFileNameSafe(const QString &code)
+{
+    static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
+    if (code == QLatin1String(".") || code == QLatin1String(".."))
+        return false;
+    for (QChar c : code) {
+        if (c.unicode() < 0x20 || forbidden.contains(c))
+            return false;
+    }
+    return true;
+}
+
+QByteArray encodedRoster(const QStringList &lines, const TextbookClass &schoolClass)
+{
+    QByteArray out;
+    for (const QString &line : lines) {
+        try {
+            out += text::encodeCp932(line) + "\r\n";
+        } catch (const Error &e) {
+            throw Error(QStringLiteral("%1年%2組の児童生徒「%3」：%4\n名簿ファイルの出力を中止しました。")
+                            .arg(schoolClass.grade)
+                            .arg(schoolClass.classCode, line, e.message()),
+                        Error::Kind::Encoding);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QString TextbookClass::fileName() const
+{
+    return QStringLiteral("%1-%2.txt").arg(grade).arg(classCode);
+}
+
+QList<TextbookClass> textbookClasses(DataSession &session, int topGrade)
+{
+    QSqlQuery q = session.exec(QStringLiteral("SELECT DISTINCT GAKUNEN, CLASS FROM student_mst\n"
+                                              "WHERE GAKUNEN BETWEEN 1 AND :TOP\n"
+                                              "ORDER BY GAKUNEN, CLASS"),
+                               {{QStringLiteral(":TOP"), topGrade}});
+    QList<TextbookClass> classes;
+    while (q.next()) {
+        const QString code = q.value(1).toString();
+        if (!code.isEmpty())
+            classes.append({q.value(0).toInt(), code});
+    }
+    return classes;
+}
+
+QStringList textbookRosterLines(DataSession &session, const TextbookClass &schoolClass, const QDate &day)
+{
+    QStringList sql{QStringLiteral("SELECT SEI, MEI, BANGOU FROM student_mst"),
+                    QStringLiteral("WHERE GAKUNEN = :NEN"), QStringLiteral("AND CLASS = :KUMI")};
+    sql << idioms::enrolledOnLines();
+    sql << QStringLiteral("ORDER BY BANGOU, STUDENT_ID");
+    QVariantMap params = idioms::enrolledOnParams(day);
+    params.insert(QStringLiteral(":NEN"), schoolClass.grade);
+    params.insert(QStringLiteral(":KUMI"), schoolClass.classCode);
+    QSqlQuery q = session.exec(sql.join(u'\n'), params);
+    QStringList lines;
+    while (q.next())
+        lines << q.value(0).toString() + u' ' + q.value(1).toString();
+    return lines;
+}
+
+QList<TextbookClass> writeTextbookRosterFiles(DataSession &session, const QString &folder, int topGrade,
+                                              const QDate &day)
+{
+    const QList<TextbookClass> classes = textbookClasses(session, topGrade);
+    for (const TextbookClass &c : classes) {
+        if (!isFileNameSafe(c.classCode))
+            throw Error(QStringLiteral("%1年の学級記号「%2」にはファイル名に使えない文字があります。"
+                                       "学級記号を直してから出力してください。")
+                            .arg(c.grade)
+                            .arg(c.classCode));
+    }
+    for (const TextbookClass &c : classes) {
+        const QByteArray content = encodedRoster(textbookRosterLines(session, c, day), c);
+        const QString path = QDir(folder).filePath(c.fileName());
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
+            throw Error(QStringLiteral("ファイル「%1」に書き込めません（%2）。")
+                            .arg(QDir::toNativeSeparators(path), file.errorString()),
+                        Error::Kind::File);
+    }
+    return classes;
+}
+
+} // namespace pelmora::exchange

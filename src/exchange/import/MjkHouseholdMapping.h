@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+
+namespace pelmora::exchange {
+
+class MjkRow;
+
+// The household record (parent_mst fields) that a row of the file gives.
+// The telephone number is the household key: the half-width form of 電話番号.
+//
+// The guardian is chosen by the first rule that applies: 氏２ (relation
+// "その他"), else 姓 and 名（父） (relation "父"), else 姓 and 名（母）
+// (relation "母"). A file written by the MJK-format export has no father's
+// or mother's column: there the guardian is 保護者１ as written and the
+// mother's name is taken from 保護者２ ("姓　名").
+//
+// walkingGroupId: the TOUKOU_ID found for the row, 0 for none. Throws Error
+// naming the line and column for a missing column or a district number that
+// is not a whole number.
+QVariantMap householdFields(const MjkRow &row, int walkingGroupId);
+
+// The household key of the row as parent_mst stores it (half-width, cut to
+// the field's width); null when the row has no telephone number.
+QString householdTel(const MjkRow &row);
+
+// 郵便番号 without its first hyphen ("100-0001" → "1000001"). Full-width
+// digits and hyphen are read as half-width first, so the code still fits.
+QString zipcodeWithoutHyphen(const QString &value);
+
+} // namespace pelmora::exchange

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "exchange/import/MjkImportSteps.h"
+#include "exchange/import/MjkKnownRecords.h"
+#include "exchange/import/MjkStepRows.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace pelmora {
+class DataSession;
+class FieldRules;
+}
+
+namespace pelmora::exchange {
+
+class MjkImportTable;
+class MjkRecordWriter;
+class MjkRow;
+
+// Reports of a running import, for a status bar and a grid. All optional.
+struct MjkImportProgress
+{
+    std::function<void(MjkStep, const MjkStepRows &)> stepStarted;
+    std::function<void(MjkStep, int stepRow)> rowReached;   // index into the step's rows
+    std::function<void(MjkStep, int n)> inserting;          // before the step's n-th insert, from 1
+    std::function<void(const MjkStepResult &)> stepFinished;
+};
+
+struct MjkImportResult
+{
+    bool dryRun = false;
+    QList<MjkStepResult> steps;   // the steps that began, in order
+    QList<int> skippedLines;      // pupil rows whose birth era or date numbers are not a date
+
+    int inserted() const;
+};
+
+// The counts per step: "地区 3件、登校班 5件、ＰＴＡ役員 0件、保護者 120件、児童生徒 200件".
+QString importCounts(const MjkImportResult &result);
+
+// Turns the working table of an MJK file into districts, walking groups, PTA
+// roles, households and pupils, in that order. Records are only added: one
+// that exists by its step's key is left as it is, so a second import of the
+// same file adds nothing.
+//
+// Households are keyed by the half-width telephone number. A row without a
+// telephone number still gets a household, keyed by family name, guardian,
+// postal code and street address together, so its pupil is neither lost nor
+// joined to a stranger's household.
+//
+// A row that cannot be taken stops the run with an Error naming its line and
+// column; what was added before it stays written (result() tells it).
+class MjkImport
+{
+public:
+    MjkImport(DataSession &session, const MjkImportTable &table);
+    ~MjkImport();
+
+    // A dry run reports what would be added and writes nothing.
+    void setDryRun(bool dryRun) { m_dryRun = dryRun; }
+    void setProgress(MjkImportProgress progress) { m_progress = std::move(progress); }
+
+    const MjkImportResult &run();
+    const MjkImportResult &result() const { return m_result; }
+
+private:
+    void runStep(MjkStepResult &result);
+    void districts(MjkStepResult &r);
+    void walkingGroups(MjkStepResult &r);
+    void ptaRoles(MjkStepResult &r);
+    void households(MjkStepResult &r);
+    void pupils(MjkStepResult &r);
+
+    void walk(MjkStepResult &r, const MjkStepRows &rows, const std::function<void(const MjkRow &)> &perRow);
+    int add(MjkStepResult &r, const MjkRow &row, const QString &table, QVariantMap &fields);
+    QVariantMap householdToAdd(const MjkRow &row, int walkingGroup);
+    QString withoutTelKey(const MjkRow &row);
+    void syncDistrictIds(const MjkStepResult &r);
+
+    DataSession &m_session;
+    const MjkImportTable &m_table;
+    bool m_dryRun = false;
+    MjkImportProgress m_progress;
+    MjkImportResult m_result;
+    MjkKnownRecords m_known;
+    std::unique_ptr<MjkRecordWriter> m_writer;
+    std::unique_ptr<FieldRules> m_householdRules;
+};
+
+} // namespace pelmora::exchange

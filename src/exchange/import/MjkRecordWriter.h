@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantMap>
+
+#include <memory>
+
+namespace pelmora {
+class DataSession;
+class FieldRules;
+}
+
+namespace pelmora::exchange {
+
+// Adds the records of an import. Every row passes the field rules (widths,
+// required fields, half-width addresses) and goes in through a prepared
+// statement with bound values, in transactions of BatchRows rows so that a
+// long import neither holds the database for its whole run nor pays a commit
+// per row. commit() ends the open batch; after an error the rows added before
+// it are kept by commitAfterError().
+//
+// A dry run writes nothing: it checks the rows the same way and hands out
+// the ids the records would get.
+class MjkRecordWriter
+{
+public:
+    static constexpr int BatchRows = 2000;
+
+    MjkRecordWriter(DataSession &session, bool dryRun);
+    ~MjkRecordWriter();   // rolls back a batch that was neither committed nor kept
+
+    MjkRecordWriter(const MjkRecordWriter &) = delete;
+    MjkRecordWriter &operator=(const MjkRecordWriter &) = delete;
+
+    // Applies the rules to row (in place) and inserts it; returns its id: the
+    // one given in row, else the one the table assigned. Throws pelmora::Error.
+    int insert(const QString &table, QVariantMap &row);
+
+    void commit();
+    // After an error: keeps the rows the open batch added. The server ends a
+    // transaction at its first failed statement, so there the batch is
+    // written again, with the same ids, in a new one.
+    void commitAfterError() noexcept;
+
+private:
+    struct Pending
+    {
+        QString table;
+        QVariantMap row;   // with its id
+    };
+
+    const FieldRules &rulesFor(const QString &table);
+    QSqlQuery &statementFor(const QString &table, const QStringList &columns, bool returnsId);
+    int insertNow(const QString &table, const QVariantMap &row);
+    int dryRunId(const QString &table, const QString &idColumn);
+    void begin();
+
+    DataSession &m_session;
+    bool m_dryRun;
+    bool m_inTransaction = false;
+    QList<Pending> m_pending;
+    QHash<QString, std::shared_ptr<FieldRules>> m_rules;
+    QHash<QString, QSqlQuery> m_statements;
+    QHash<QString, int> m_nextDryRunId;
+};
+
+} // namespace pelmora::exchange

@@ -1,0 +1,264 @@
+#include "exchange/windows/TForm_Import.h"
+
+#include "common/Error.h"
+#include "exchange/MjkCsvReader.h"
+#include "exchange/import/MjkImport.h"
+#include "widgets/Prompts.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QStatusBar>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace pelmora {
+
+using namespace pelmora::exchange;
+
+namespace {
+
+// Every text the window shows.
+namespace texts {
+const QString Caption = QStringLiteral("MJKデータの取り込み");
+const QString PathLabel = QStringLiteral("インポートするファイル：");
+const QString Browse = QStringLiteral("参照");
+const QString Run = QStringLiteral("実行");
+const QString Close = QStringLiteral("閉じる");
+const QString SourceLabel = QStringLiteral("元データ：");
+const QString StepLabel = QStringLiteral("変換処理データ：");
+const QString DialogTitle = QStringLiteral("インポートするファイルの選択");
+const QString TextFilter = QStringLiteral("テキストファイル (*.txt)");
+const QString CsvFilter = QStringLiteral("CSVファイル (*.csv)");
+
+QString finished(const MjkImportResult &result)
+{
+    QString text = QStringLiteral("取り込みが終わりました（登録：%1）").arg(importCounts(result));
+    if (!result.skippedLines.isEmpty()) {
+        QStringList lines;
+        for (int line : result.skippedLines.mid(0, 10))
+            lines << QString::number(line);
+        if (result.skippedLines.size() > 10)
+            lines << QStringLiteral("…");
+        text += QStringLiteral("。生年月日を日付として読めない %1 行（%2 行目）は取り込んでいません")
+                    .arg(result.skippedLines.size())
+                    .arg(lines.join(QStringLiteral(", ")));
+    }
+    return text;
+}
+
+QString stopped(const MjkImportResult &result)
+{
+    return QStringLiteral("取り込みを中止しました（登録済み：%1）").arg(importCounts(result));
+}
+} // namespace texts
+
+constexpr int ResponsiveIntervalMs = 50;
+
+} // namespace
+
+TForm_Import::TForm_Import(DataSession &session, QWidget *parent)
+    : QDialog(parent), m_session(session)
+{
+    setWindowTitle(texts::Caption);
+    buildLayout();
+    resize(960, 680);
+}
+
+void TForm_Import::buildLayout()
+{
+    m_path = new QLineEdit(this);
+    m_path->setObjectName(QStringLiteral("Edit1"));
+    m_browse = new QPushButton(texts::Browse, this);
+    m_browse->setObjectName(QStringLiteral("Button1"));
+    m_run = new QPushButton(texts::Run, this);
+    m_run->setObjectName(QStringLiteral("Button2"));
+    m_close = new QPushButton(texts::Close, this);
+    m_close->setObjectName(QStringLiteral("Btn_Close"));
+
+    auto makeGrid = [this](const char *name, QAbstractItemModel *model) {
+        auto *grid = new QTableView(this);
+        grid->setObjectName(QString::fromLatin1(name));
+        grid->setModel(model);
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+        grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+        return grid;
+    };
+    m_sourceGrid = makeGrid("DBGrid1", &m_table);
+    m_stepGrid = makeGrid("DBGrid2", &m_stepRows);
+
+    m_statusBar = new QStatusBar(this);
+    m_statusBar->setObjectName(QStringLiteral("StatusBar1"));
+    m_statusBar->setSizeGripEnabled(false);
+
+    auto *pathRow = new QHBoxLayout;
+    pathRow->addWidget(new QLabel(texts::PathLabel, this));
+    pathRow->addWidget(m_path, 1);
+    pathRow->addWidget(m_browse);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_run);
+    buttons->addWidget(m_close);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(pathRow);
+    layout->addWidget(new QLabel(texts::SourceLabel, this));
+    layout->addWidget(m_sourceGrid, 3);
+    layout->addWidget(new QLabel(texts::StepLabel, this));
+    layout->addWidget(m_stepGrid, 2);
+    layout->addLayout(buttons);
+    layout->addWidget(m_statusBar);
+
+    connect(m_browse, &QPushButton::clicked, this, &TForm_Import::Button1Click);
+    connect(m_run, &QPushButton::clicked, this, &TForm_Import::Button2Click);
+    connect(m_close, &QPushButton::clicked, this, &TForm_Import::Btn_CloseClick);
+}
+
+void TForm_Import::fitColumns(QTableView *grid, const QList<int> &tableColumns)
+{
+    const int charWidth = grid->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    for (int i = 0; i < tableColumns.size(); ++i)
+        grid->setColumnWidth(i, charWidth * m_table.displayWidth(tableColumns.at(i)) + 12);
+}
+
+void TForm_Import::Button1Click()
+{
+    QString selected = texts::CsvFilter;
+    const QString file = QFileDialog::getOpenFileName(this, texts::DialogTitle, QDir::homePath(),
+                                                      texts::TextFilter + QStringLiteral(";;") + texts::CsvFilter,
+                                                      &selected);
+    if (!file.isEmpty())
+        m_path->setText(QDir::toNativeSeparators(file));
+}
+
+void TForm_Import::Btn_CloseClick()
+{
+    close();
+}
+
+void TForm_Import::closeEvent(QCloseEvent *event)
+{
+    if (m_running) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void TForm_Import::reject()
+{
+    if (!m_running)
+        QDialog::reject();
+}
+
+void TForm_Import::setRunning(bool running)
+{
+    m_running = running;
+    m_path->setEnabled(!running);
+    m_browse->setEnabled(!running);
+    m_run->setEnabled(!running);
+    m_close->setEnabled(!running);
+    setCursor(running ? Qt::BusyCursor : Qt::ArrowCursor);
+}
+
+void TForm_Import::showStatus(const QString &text)
+{
+    m_pendingStatus = text;
+    m_statusBar->showMessage(text);
+}
+
+void TForm_Import::keepResponsive(bool now)
+{
+    if (!now && m_sinceEvents.isValid() && m_sinceEvents.elapsed() < ResponsiveIntervalMs)
+        return;
+    m_sinceEvents.start();
+    QCoreApplication::processEvents();
+}
+
+void TForm_Import::showSourceTable()
+{
+    m_sourceGrid->setModel(&m_table);
+    QList<int> all;
+    for (int c = 0; c < m_table.columnCount(); ++c)
+        all << c;
+    fitColumns(m_sourceGrid, all);
+}
+
+bool TForm_Import::ImportToDB()
+{
+    m_stepRows.clear();
+    // The grid takes the rows once they are all read: row by row it would
+    // cost more than the reading.
+    m_sourceGrid->setModel(nullptr);
+    const auto show = qScopeGuard([this] { showSourceTable(); });
+    MjkImportCheck check = MjkImportCheck::NotAnImportFile;
+    try {
+        check = readMjkFile(QDir::fromNativeSeparators(m_path->text().trimmed()), m_table, [this](int n) {
+            if (!m_sinceEvents.isValid() || m_sinceEvents.elapsed() >= ResponsiveIntervalMs)
+                showStatus(readingStatusText(n));
+            keepResponsive();
+        });
+    } catch (const Error &e) {
+        showStatus(QString());
+        warn(this, e.message());
+        return false;
+    }
+    showStatus(QString());
+    if (check != MjkImportCheck::Ready) {
+        inform(this, importCheckMessage(check));
+        return false;
+    }
+    return true;
+}
+
+void TForm_Import::runSteps()
+{
+    MjkImport import(m_session, m_table);
+    MjkImportProgress progress;
+    progress.stepStarted = [this](MjkStep step, const MjkStepRows &rows) {
+        m_stepRows.setRows(&m_table, rows);
+        fitColumns(m_stepGrid, rows.columns);
+        showStatus(stepCaption(step));
+        keepResponsive(true);
+    };
+    progress.rowReached = [this](MjkStep, int row) {
+        if (m_sinceEvents.isValid() && m_sinceEvents.elapsed() < ResponsiveIntervalMs)
+            return;
+        m_stepGrid->selectRow(row);
+        m_statusBar->showMessage(m_pendingStatus);
+        keepResponsive(true);
+    };
+    progress.inserting = [this](MjkStep step, int n) { m_pendingStatus = stepInsertText(step, n); };
+    progress.stepFinished = [this](const MjkStepResult &) { showStatus(QString()); };
+    import.setProgress(progress);
+
+    try {
+        const MjkImportResult &result = import.run();
+        showStatus(texts::finished(result));
+    } catch (const Error &e) {
+        showStatus(texts::stopped(import.result()));
+        warn(this, e.message());
+    }
+}
+
+void TForm_Import::Button2Click()
+{
+    if (m_running)
+        return;
+    setRunning(true);
+    const auto done = qScopeGuard([this] { setRunning(false); });
+    m_sinceEvents.invalidate();
+    if (ImportToDB())
+        runSteps();
+}
+
+} // namespace pelmora

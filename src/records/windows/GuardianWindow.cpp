@@ -1,0 +1,273 @@
+#include "records/windows/GuardianWindow.h"
+#include "common/Error.h"
+#include "data/datasets/DatasetModel.h"
+#include "records/RecordCursor.h"
+#include "records/RecordDefinitions.h"
+#include "records/RecordList.h"
+#include "records/RecordSearch.h"
+#include "records/windows/GuardianWindowTexts.h"
+#include "widgets/DataGrid.h"
+#include "widgets/DataNavigator.h"
+#include "widgets/InputMode.h"
+#include "widgets/LookupCombo.h"
+#include "widgets/NameEdit.h"
+#include "widgets/Prompts.h"
+#include "widgets/RecordForm.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace pelmora {
+
+using namespace guardianTexts;
+
+namespace {
+
+QString t(const char *s)
+{
+    return QString::fromUtf8(s);
+}
+
+QLabel *label(const char *text, QWidget *parent)
+{
+    auto *l = new QLabel(t(text), parent);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+int chars(const QWidget *w, int n)
+{
+    return w->fontMetrics().horizontalAdvance(QStringLiteral("漢")) * n + 12;
+}
+
+void lightGreen(QWidget *w)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, QColor(0xE6, 0xF7, 0xE6));
+    w->setPalette(p);
+}
+
+} // namespace
+
+GuardianWindow::GuardianWindow(DataSession &session, const char *caption, QWidget *parent)
+    : QDialog(parent), m_session(session),
+      m_list(new RecordList(session, QStringLiteral("parent_mst"), {{QStringLiteral("HOGOSYA"), t(GuardianColumn)}}, this)),
+      m_record(new DatasetModel(session, householdRecordDefinition(), this)),
+      m_cursor(new RecordCursor(m_list, m_record, this)), m_form(new RecordForm(m_record, this)), m_fields(this),
+      m_grid(new DataGrid(this)),
+      m_nav(new DataNavigator(DataNavigator::First | DataNavigator::Prior | DataNavigator::Next | DataNavigator::Last
+                                  | DataNavigator::Edit | DataNavigator::Post | DataNavigator::Cancel
+                                  | DataNavigator::Refresh,
+                              this))
+{
+    setWindowTitle(t(caption));
+    connect(m_record, &DatasetModel::refused, this, &GuardianWindow::showMessage, Qt::QueuedConnection);
+    connect(m_cursor, &NavigationTarget::failed, this, &GuardianWindow::showMessage);
+    m_grid->setBrowseOnly(true);
+    m_grid->setDeleteEnabled(false);
+    m_grid->setModel(m_list);
+    m_grid->setSelectionModel(m_cursor->selection());
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_nav->setTarget(m_cursor);
+    m_fields.bind(*m_form);
+    m_cursor->setInputCommit([this] { return m_form->commit(); });
+    connect(m_cursor, &RecordCursor::recordChanged, this, [this] { householdChanged(); });
+    // plKanaDBEdit4Enter: entering a name puts the household into edit.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now == m_keyword)
+            m_keyword->clear();   // Edit1Enter
+        else if (now && m_fields.nameEdits().contains(now) && !static_cast<QLineEdit *>(now)->isReadOnly())
+            m_cursor->edit();
+    });
+    for (QWidget *w : {static_cast<QWidget *>(m_fields.parentId), static_cast<QWidget *>(m_fields.hogosya),
+                       static_cast<QWidget *>(m_fields.sei)})
+        lightGreen(w);
+    try {
+        m_lookups = HouseholdLookups::read(session);
+    } catch (const Error &e) {
+        showMessage(e.message());
+    }
+    m_fields.setLookups(m_lookups);
+}
+
+GuardianWindow::~GuardianWindow() = default;
+
+void GuardianWindow::showMessage(const QString &message)
+{
+    warn(this, message);
+}
+
+QGroupBox *GuardianWindow::buildSearch()
+{
+    auto *box = new QGroupBox(t(SearchBox), this);
+    m_keyword = new QLineEdit(box);
+    applyInputMode(m_keyword, InputMode::Japanese);
+    m_search = new QPushButton(t(Search), box);
+    m_clear = new QPushButton(t(ClearFilter), box);
+    m_clear->setEnabled(false);
+    for (QPushButton *b : {m_search, m_clear})
+        b->setAutoDefault(false);
+    auto *g = new QGridLayout(box);
+    g->addWidget(new QLabel(t(Keyword), box), 0, 0);
+    g->addWidget(m_keyword, 0, 1, 1, 2);
+    g->addWidget(m_search, 1, 1);
+    g->addWidget(m_clear, 1, 2);
+    connect(m_search, &QPushButton::clicked, this, &GuardianWindow::Button2Click);
+    connect(m_clear, &QPushButton::clicked, this, [this] { ExecuteSQL(Trigger::ClearFilter); });
+    m_keyword->installEventFilter(this);
+    return box;
+}
+
+QGroupBox *GuardianWindow::buildGuardianBox()
+{
+    auto *box = new QGroupBox(t(GuardianBox), this);
+    HouseholdFields &h = m_fields;
+    h.parentId->setFixedWidth(chars(h.parentId, 4));
+    auto *g = new QGridLayout(box);
+    g->addWidget(label(Id, box), 0, 0);
+    g->addWidget(h.parentId, 0, 1, Qt::AlignLeft);
+    g->addWidget(label(Name, box), 1, 0);
+    g->addWidget(h.hogosya, 1, 1);
+    g->addWidget(label(Reading, box), 1, 2);
+    g->addWidget(h.hogosyaYomi, 1, 3);
+    g->addWidget(label(Relation, box), 2, 0);
+    g->addWidget(h.zokugara, 2, 1);
+    return box;
+}
+
+QGroupBox *GuardianWindow::buildDetailBox()
+{
+    auto *box = new QGroupBox(t(DetailBox), this);
+    HouseholdFields &h = m_fields;
+    h.zipcode->setFixedWidth(chars(h.zipcode, 5));
+    h.place->setMinimumWidth(chars(h.place, 9));
+    auto *g = new QGridLayout(box);
+    g->addWidget(label(Surname, box), 0, 0);
+    g->addWidget(h.sei, 0, 1);
+    g->addWidget(label(SurnameReading, box), 0, 2);
+    g->addWidget(h.seiYomi, 0, 3);
+    g->addWidget(label(Father, box), 1, 0);
+    g->addWidget(h.father, 1, 1);
+    g->addWidget(label(Reading, box), 1, 2);
+    g->addWidget(h.fatherYomi, 1, 3);
+    g->addWidget(label(Mother, box), 2, 0);
+    g->addWidget(h.mother, 2, 1);
+    g->addWidget(label(Reading, box), 2, 2);
+    g->addWidget(h.motherYomi, 2, 3);
+    auto *zip = new QHBoxLayout;
+    zip->addWidget(h.zipcode);
+    zip->addWidget(h.place, 1);
+    g->addWidget(label(Zipcode, box), 3, 0);
+    g->addLayout(zip, 3, 1, 1, 3);
+    g->addWidget(label(Address, box), 4, 0);
+    g->addWidget(h.address, 4, 1, 1, 3);
+    g->addWidget(label(Address2, box), 5, 0);
+    g->addWidget(h.address2, 5, 1, 1, 3);
+    const char *tels[][2] = {{Tel, TelName}, {Contact1, Contact1Name}, {Contact2, Contact2Name}};
+    for (int i = 0; i < 3; ++i) {
+        g->addWidget(label(tels[i][0], box), 6 + i, 0);
+        g->addWidget(h.tel[i], 6 + i, 1);
+        g->addWidget(label(tels[i][1], box), 6 + i, 2);
+        g->addWidget(h.telName[i], 6 + i, 3);
+    }
+    g->addWidget(label(District, box), 9, 0);
+    g->addWidget(h.district, 9, 1);
+    g->addWidget(label(WalkingGroup, box), 9, 2);
+    g->addWidget(h.group, 9, 3);
+    return box;
+}
+
+void GuardianWindow::arrange(QWidget *below, QHBoxLayout *buttons)
+{
+    auto *left = new QVBoxLayout;
+    left->addWidget(buildSearch());
+    left->addWidget(m_grid, 1);
+    left->addWidget(m_nav);
+    const int navWidth = m_nav->sizeHint().width();
+    m_grid->setFixedWidth(qMax(navWidth, chars(m_grid, 14)));
+    m_grid->setMinimumHeight(m_grid->verticalHeader()->defaultSectionSize() * 12);
+
+    auto *right = new QVBoxLayout;
+    right->addWidget(buildGuardianBox());
+    right->addWidget(buildDetailBox());
+    if (below)
+        right->addWidget(below, 1);
+    else
+        right->addStretch();
+
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addLayout(right, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(columns, 1);
+    layout->addLayout(buttons);
+}
+
+void GuardianWindow::focusList()
+{
+    m_grid->setFocus();
+}
+
+void GuardianWindow::setFieldsReadOnly(bool readOnly)
+{
+    m_form->setReadOnly(readOnly);
+}
+
+bool GuardianWindow::postHousehold()
+{
+    return m_form->commit() && (!m_record->isEditing() || m_cursor->post());
+}
+
+void GuardianWindow::householdChanged()
+{
+    m_form->setRow(m_cursor->recordRow());
+}
+
+void GuardianWindow::ExecuteSQL(Trigger trigger)
+{
+    if (!postHousehold())
+        return;
+    const SqlCondition condition =
+        trigger == Trigger::Search ? guardianKeywordCondition(m_keyword->text()) : SqlCondition{};
+    m_list->setCondition(condition.sql, condition.params);
+    m_list->setOrder(guardianOrder());
+    try {
+        m_cursor->reloadList();
+    } catch (const Error &e) {
+        m_list->clear();
+        showMessage(e.message());
+        return;
+    }
+    const bool filtered = trigger == Trigger::Search;
+    m_clear->setEnabled(filtered);
+    if (filtered && m_noHitRestores && m_list->rowCount() == 0)
+        ExecuteSQL(Trigger::ClearFilter);
+}
+
+void GuardianWindow::Button2Click()
+{
+    if (!m_keyword->text().isEmpty())
+        ExecuteSQL(Trigger::Search);
+}
+
+bool GuardianWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Edit1KeyPress: Enter in the keyword searches and goes no further.
+    if (watched == m_keyword && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Button2Click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace pelmora

@@ -1,0 +1,103 @@
+#include "records/windows/HouseholdFields.h"
+#include "widgets/InputMode.h"
+#include "widgets/LookupCombo.h"
+#include "widgets/NameEdit.h"
+#include "widgets/RecordForm.h"
+
+#include <QLineEdit>
+
+namespace pelmora {
+
+namespace {
+
+QLineEdit *edit(QWidget *parent, InputMode mode)
+{
+    auto *e = new QLineEdit(parent);
+    applyInputMode(e, mode);
+    return e;
+}
+
+NameEdit *nameWithReading(QWidget *parent, QLineEdit *&reading)
+{
+    auto *name = new NameEdit(parent);
+    reading = edit(parent, InputMode::Japanese);
+    name->setReadingEdit(reading);
+    return name;
+}
+
+} // namespace
+
+HouseholdFields::HouseholdFields(QWidget *parent)
+{
+    hogosya = nameWithReading(parent, hogosyaYomi);
+    zokugara = edit(parent, InputMode::Japanese);
+    parentId = edit(parent, InputMode::Latin);
+    parentId->setReadOnly(true);
+    parentId->setEnabled(false);
+    parentId->setFocusPolicy(Qt::NoFocus);
+    sei = nameWithReading(parent, seiYomi);
+    father = nameWithReading(parent, fatherYomi);
+    mother = nameWithReading(parent, motherYomi);
+    zipcode = edit(parent, InputMode::Numbers);
+    zipcode->setMaxLength(7);
+    place = new LookupCombo(parent);
+    address = edit(parent, InputMode::Japanese);
+    address2 = edit(parent, InputMode::Japanese);
+    district = new LookupCombo(parent);
+    group = new LookupCombo(parent);
+    for (int i = 0; i < 3; ++i) {
+        tel[i] = edit(parent, InputMode::Numbers);
+        telName[i] = edit(parent, InputMode::Japanese);
+    }
+    // Wide enough for the usual names, readings and numbers.
+    auto atLeast = [](QWidget *w, int fullWidthChars) {
+        w->setMinimumWidth(w->fontMetrics().horizontalAdvance(QStringLiteral("漢")) * fullWidthChars + 12);
+    };
+    for (QWidget *w : {static_cast<QWidget *>(hogosya), static_cast<QWidget *>(sei), static_cast<QWidget *>(father),
+                       static_cast<QWidget *>(mother), static_cast<QWidget *>(zokugara)})
+        atLeast(w, 6);
+    for (QWidget *w : {hogosyaYomi, seiYomi, fatherYomi, motherYomi})
+        atLeast(w, 7);
+    atLeast(address, 10);
+    atLeast(place, 10);
+    atLeast(district, 6);
+    atLeast(group, 7);
+    for (int i = 0; i < 3; ++i) {
+        atLeast(tel[i], 8);
+        atLeast(telName[i], 6);
+    }
+}
+
+void HouseholdFields::bind(RecordForm &form)
+{
+    form.bind(hogosya, QStringLiteral("HOGOSYA"));
+    form.bind(hogosyaYomi, QStringLiteral("HOGOSYA_YOMI"));
+    form.bind(zokugara, QStringLiteral("ZOKUGARA"));
+    form.bindShown(parentId, QStringLiteral("PARENT_ID"));
+    form.bind(sei, QStringLiteral("SEI"));
+    form.bind(seiYomi, QStringLiteral("SEI_YOMI"));
+    form.bind(father, QStringLiteral("FATHER"));
+    form.bind(fatherYomi, QStringLiteral("FATHER_YOMI"));
+    form.bind(mother, QStringLiteral("MOTHER"));
+    form.bind(motherYomi, QStringLiteral("MOTHER_YOMI"));
+    form.bind(zipcode, QStringLiteral("ZIPCODE"));
+    form.bind(place, QStringLiteral("ZIPCODE"));
+    form.bind(address, QStringLiteral("ADDRESS"));
+    form.bind(address2, QStringLiteral("ADDRESS2"));
+    form.bind(district, QStringLiteral("TIKU_ID"));
+    form.bind(group, QStringLiteral("TOUKOU_ID"));
+    const char *tels[] = {"TEL1", "TEL2", "TEL3"};
+    for (int i = 0; i < 3; ++i) {
+        form.bind(tel[i], QString::fromLatin1(tels[i]));
+        form.bind(telName[i], QString::fromLatin1(tels[i]) + QStringLiteral("_NAME"));
+    }
+}
+
+void HouseholdFields::setLookups(const HouseholdLookups &lookups)
+{
+    place->setChoices(lookups.places);
+    district->setChoices(lookups.districts);
+    group->setChoices(lookups.groups);
+}
+
+} // namespace pelmora

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "records/HouseholdLookups.h"
+
+class QLineEdit;
+class QWidget;
+
+namespace pelmora {
+
+class LookupCombo;
+class NameEdit;
+class RecordForm;
+
+// The edits of a household (parent_mst) with their input modes and reading
+// pairs; each window lays them out under its own labels. The place-name
+// drop-down and the postal code edit both edit ZIPCODE.
+struct HouseholdFields
+{
+    explicit HouseholdFields(QWidget *parent);
+
+    void bind(RecordForm &form);   // to a form over a parent_mst dataset
+    void setLookups(const HouseholdLookups &lookups);
+
+    NameEdit *hogosya;
+    QLineEdit *hogosyaYomi;
+    QLineEdit *zokugara;
+    QLineEdit *parentId;   // shown only
+    NameEdit *sei;
+    QLineEdit *seiYomi;
+    NameEdit *father;
+    QLineEdit *fatherYomi;
+    NameEdit *mother;
+    QLineEdit *motherYomi;
+    QLineEdit *zipcode;
+    LookupCombo *place;
+    QLineEdit *address;
+    QLineEdit *address2;
+    LookupCombo *district;
+    LookupCombo *group;
+    QLineEdit *tel[3];
+    QLineEdit *telName[3];
+
+    QList<NameEdit *> nameEdits() const { return {hogosya, sei, father, mother}; }
+};
+
+} // namespace pelmora

@@ -1,0 +1,106 @@
+#include "records/windows/PupilFields.h"
+#include "widgets/BoolChoice.h"
+#include "widgets/EraDateEdit.h"
+#include "widgets/InputMode.h"
+#include "widgets/NameEdit.h"
+#include "widgets/RecordForm.h"
+
+#include <QLineEdit>
+
+namespace pelmora {
+
+namespace {
+
+QLineEdit *edit(QWidget *parent, InputMode mode, int maxLength = 0)
+{
+    auto *e = new QLineEdit(parent);
+    applyInputMode(e, mode);
+    if (maxLength > 0)
+        e->setMaxLength(maxLength);
+    return e;
+}
+
+QLineEdit *shown(QWidget *parent)
+{
+    auto *e = new QLineEdit(parent);
+    e->setReadOnly(true);
+    e->setEnabled(false);
+    e->setFocusPolicy(Qt::NoFocus);
+    return e;
+}
+
+NameEdit *nameWithReading(QWidget *parent, QLineEdit *&reading)
+{
+    auto *name = new NameEdit(parent);
+    reading = edit(parent, InputMode::Japanese);
+    name->setReadingEdit(reading);
+    return name;
+}
+
+} // namespace
+
+PupilFields::PupilFields(QWidget *parent)
+{
+    studentId = shown(parent);
+    nendo = edit(parent, InputMode::Numbers, 4);
+    gakunen = edit(parent, InputMode::Numbers, 1);
+    classCode = edit(parent, InputMode::Latin, 2);
+    bangou = edit(parent, InputMode::Numbers, 3);
+    kouryuClass = edit(parent, InputMode::Latin, 2);
+    sei = nameWithReading(parent, seiYomi);
+    mei = nameWithReading(parent, meiYomi);
+    birthday = new EraDateEdit(parent);
+    birthOrder = edit(parent, InputMode::Numbers, 1);
+    sex = new BoolChoice(QStringLiteral("男"), QStringLiteral("女"), parent);
+    for (int i = 0; i < 2; ++i) {
+        zenreki[i] = edit(parent, InputMode::Japanese);
+        zenrekiIn[i] = new EraDateEdit(parent, DatePrecision::YearMonth);
+        zenrekiOut[i] = new EraDateEdit(parent, DatePrecision::YearMonth);
+    }
+    moveInDate = new EraDateEdit(parent);
+    moveInReason = edit(parent, InputMode::Japanese);
+    lastSchool = edit(parent, InputMode::Japanese);
+    lastSchoolAddress = edit(parent, InputMode::Japanese);
+    moveOutDate = new EraDateEdit(parent);
+    moveOutReason = edit(parent, InputMode::Japanese);
+    nextSchool = edit(parent, InputMode::Japanese);
+    nextSchoolAddress = edit(parent, InputMode::Japanese);
+    brotherOrder = shown(parent);
+    brothers = shown(parent);
+}
+
+void PupilFields::bind(RecordForm &form)
+{
+    form.bindShown(studentId, QStringLiteral("STUDENT_ID"));
+    form.bind(nendo, QStringLiteral("NENDO"));
+    form.bind(gakunen, QStringLiteral("GAKUNEN"));
+    form.bind(classCode, QStringLiteral("CLASS"));
+    form.bind(bangou, QStringLiteral("BANGOU"));
+    form.bind(kouryuClass, QStringLiteral("KOURYU_CLASS"));
+    form.bind(sei, QStringLiteral("SEI"));
+    form.bind(seiYomi, QStringLiteral("SEI_YOMI"));
+    form.bind(mei, QStringLiteral("MEI"));
+    form.bind(meiYomi, QStringLiteral("MEI_YOMI"));
+    form.bind(birthday, QStringLiteral("BIRTHDAY"));
+    form.bind(birthOrder, QStringLiteral("BIRTH_ORDER"));
+    form.bind(sex, QStringLiteral("SEX"));
+    const char *history[] = {"ZENREKI1", "ZENREKI2"};
+    for (int i = 0; i < 2; ++i) {
+        const QString field = QString::fromLatin1(history[i]);
+        form.bind(zenreki[i], field);
+        form.bind(zenrekiIn[i], field + QStringLiteral("_IN"));
+        form.bind(zenrekiOut[i], field + QStringLiteral("_OUT"));
+    }
+    form.bind(moveInDate, QStringLiteral("MOVEIN_DATE"));
+    form.bind(moveInReason, QStringLiteral("MOVEIN_REASON"));
+    form.bind(lastSchool, QStringLiteral("LAST_SCHOOL"));
+    form.bind(lastSchoolAddress, QStringLiteral("LAST_SCHOOL_AD"));
+    form.bind(moveOutDate, QStringLiteral("MOVEOUT_DATE"));
+    form.bind(moveOutReason, QStringLiteral("MOVEOUT_REASON"));
+    form.bind(nextSchool, QStringLiteral("NEXT_SCHOOL"));
+    form.bind(nextSchoolAddress, QStringLiteral("NEXT_SCHOOL_AD"));
+    form.bindShown(brotherOrder, QStringLiteral("BROTHER_ORDER"));
+    form.bindShown(brothers, QStringLiteral("BROTHERS"));
+}
+
+} // namespace pelmora

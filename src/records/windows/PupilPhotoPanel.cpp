@@ -1,0 +1,89 @@
+#include "records/windows/PupilPhotoPanel.h"
+#include "common/Error.h"
+#include "records/PhotoFit.h"
+#include "widgets/PhotoFrame.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace pelmora {
+
+namespace {
+// Every text of the panel.
+const char *FrameHint = "非表示時はダブルクリックで画像を表示する。コピー・貼り付けも可能。";
+const char *DisplayTitle = "画像表示";
+const char *DisplayOn = "する";
+const char *DisplayOff = "しない";
+const char *DisplayHint = "画像を表示すると、動作が遅くなります。必要に応じて切り替えてください。";
+} // namespace
+
+PupilPhotoPanel::PupilPhotoPanel(DataSession &session, int frameSize, QWidget *parent)
+    : QWidget(parent), m_session(session), m_frame(new PhotoFrame(this)),
+      m_show(new QRadioButton(QString::fromUtf8(DisplayOn), this)),
+      m_hide(new QRadioButton(QString::fromUtf8(DisplayOff), this))
+{
+    m_frame->setFixedSize(frameSize, frameSize);
+    m_frame->setToolTip(QString::fromUtf8(FrameHint));
+    connect(m_frame, &PhotoFrame::pasted, this, &PupilPhotoPanel::storePasted);
+    connect(m_frame, &PhotoFrame::failed, this, &PupilPhotoPanel::failed);
+
+    auto *box = new QGroupBox(QString::fromUtf8(DisplayTitle), this);
+    box->setToolTip(QString::fromUtf8(DisplayHint));
+    auto *choices = new QHBoxLayout(box);
+    choices->addWidget(m_show);
+    choices->addWidget(m_hide);
+    auto *group = new QButtonGroup(this);
+    group->addButton(m_show);
+    group->addButton(m_hide);
+    m_hide->setChecked(true);
+    connect(group, &QButtonGroup::buttonClicked, this, &PupilPhotoPanel::RadioGroup1Click);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_frame, 0, Qt::AlignHCenter);
+    layout->addWidget(box);
+    layout->addStretch();
+}
+
+void PupilPhotoPanel::setPupil(const QVariant &studentId)
+{
+    m_pupil = studentId;
+    if (studentId.isNull()) {
+        m_frame->setPhotoSource({});
+        return;
+    }
+    m_frame->setPhotoSource([this, studentId] { return readPupilPhoto(m_session, studentId); });
+}
+
+void PupilPhotoPanel::RadioGroup1Click()
+{
+    m_frame->setDisplayOn(m_show->isChecked());
+}
+
+void PupilPhotoPanel::setReadOnly(bool readOnly)
+{
+    m_frame->setPasteEnabled(!readOnly);
+}
+
+void PupilPhotoPanel::storePasted(const QImage &picture)
+{
+    const QVariant id = m_pasteTarget ? m_pasteTarget() : m_pupil;
+    if (id.isNull()) {
+        setPupil(m_pupil);   // nothing stored: show what is stored
+        return;
+    }
+    try {
+        writePupilPhoto(m_session, id, storedPhoto(picture));
+    } catch (const Error &e) {
+        Q_EMIT failed(e.message());
+        return;
+    }
+    // Posting a new pupil for the paste made it current: show what is stored.
+    if (m_pupil == id)
+        m_frame->showPhoto();
+}
+
+} // namespace pelmora

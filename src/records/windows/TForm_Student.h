@@ -1,0 +1,123 @@
+#pragma once
+
+#include "records/HouseholdLookups.h"
+#include "records/RecordSearch.h"
+#include "records/windows/HouseholdFields.h"
+#include "records/windows/PupilFields.h"
+
+#include <QDialog>
+#include <QUrl>
+#include <functional>
+
+class QButtonGroup;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+namespace pelmora {
+
+class DataGrid;
+class DataNavigator;
+class DataSession;
+class DatasetModel;
+class PupilPhotoPanel;
+class RecordCursor;
+class RecordForm;
+class RecordList;
+
+// The student search window (児童生徒マスタ): every pupil of the register,
+// whatever the class or status, found by any part of a name or reading,
+// one at a time with the household, the school record and the photo. In
+// search mode nothing can be changed: the data panels are disabled, the
+// search panel is red and its keyword yellow, with the focus.
+class TForm_Student : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TForm_Student(DataSession &session, QWidget *parent = nullptr);
+    ~TForm_Student() override;
+
+    void setSearchOnly(bool searchOnly);
+    bool isSearchOnly() const { return m_searchOnly; }
+
+    // Asks for a household (the guardian picker); null when none was chosen.
+    void setHouseholdPicker(std::function<QVariant(QWidget *)> picker) { m_pickHousehold = std::move(picker); }
+    void setUrlOpener(std::function<bool(const QUrl &)> opener) { m_openUrl = std::move(opener); }
+
+    RecordList *pupils() const { return m_list; }
+    RecordCursor *cursor() const { return m_cursor; }
+    DatasetModel *pupil() const { return m_record; }
+    DatasetModel *household() const { return m_household; }
+    DataNavigator *navigator() const { return m_nav; }
+    const PupilFields &pupilFields() const { return m_pupilFields; }
+    const HouseholdFields &householdFields() const { return m_householdFields; }
+    PupilPhotoPanel *photo() const { return m_photo; }
+    QLineEdit *keywordEdit() const { return m_keyword; }
+    QPushButton *searchButton() const { return m_search; }
+    QPushButton *clearButton() const { return m_clear; }
+    QButtonGroup *sortKeys() const { return m_sort; }
+    QGroupBox *searchBox() const { return m_searchBox; }
+    QList<QGroupBox *> dataPanels() const { return {m_pupilBox, m_householdBox, m_recordBox}; }
+
+    enum class Trigger { Shown, Search, ClearFilter };
+    void ExecuteSQL(Trigger trigger);
+    void FormShow();
+    void Button2Click();
+    void Button4Click();
+    void Btn_MapClick();
+    bool FormClose();
+
+public Q_SLOTS:
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // TForm_StudentLayout.cpp
+    void buildLayout();
+    QWidget *buildListSide();
+    QGroupBox *buildPupilBox();
+    QGroupBox *buildHouseholdBox();
+    QGroupBox *buildRecordBox();
+
+    void pupilChanged();
+    void followHousehold();
+    bool postHousehold();
+    bool postAll();
+    PupilSortKey sortKey() const;
+    void showMessage(const QString &message);
+
+    DataSession &m_session;
+    HouseholdLookups m_lookups;
+    RecordList *m_list;
+    DatasetModel *m_record;
+    RecordCursor *m_cursor;
+    RecordForm *m_form;
+    DatasetModel *m_household;
+    RecordForm *m_householdForm;
+    QVariant m_householdId;
+
+    DataGrid *m_grid = nullptr;
+    DataNavigator *m_nav = nullptr;
+    QGroupBox *m_searchBox = nullptr;
+    QLineEdit *m_keyword = nullptr;
+    QPushButton *m_search = nullptr;
+    QPushButton *m_clear = nullptr;
+    QButtonGroup *m_sort = nullptr;
+    QGroupBox *m_pupilBox = nullptr;
+    QGroupBox *m_householdBox = nullptr;
+    QGroupBox *m_recordBox = nullptr;
+    PupilFields m_pupilFields;
+    HouseholdFields m_householdFields;
+    PupilPhotoPanel *m_photo = nullptr;
+    QPushButton *m_changeHousehold = nullptr;
+    QPushButton *m_map = nullptr;
+    QPushButton *m_close = nullptr;
+    bool m_searchOnly = false;
+    std::function<QVariant(QWidget *)> m_pickHousehold;
+    std::function<bool(const QUrl &)> m_openUrl;
+};
+
+} // namespace pelmora

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "reports/engine/ItemContainer.h"
+#include "reports/engine/ReportFonts.h"
+#include "reports/engine/TextItem.h"
+
+namespace pelmora {
+
+// How a text cell of a form looks: font, alignment and side margins.
+struct CellStyle
+{
+    int pixelSize = 12;
+    Qt::Alignment alignment = Qt::AlignCenter;
+    qreal hMargin = 0;
+    qreal vMargin = 0;
+    QString family = kMinchoFamily;
+};
+
+// Adds a text cell (a TextItem or one of its kinds) with its style and
+// fixed text; the rules are set by the caller.
+template <typename Item = TextItem>
+Item *addCell(ItemContainer &container, const QRectF &rect, const CellStyle &style, const QString &text = {})
+{
+    Item *item = container.addItem<Item>(rect);
+    item->setFont(reportFont(style.pixelSize, style.family));
+    item->setAlignment(style.alignment);
+    item->setMargins(style.hMargin, style.vMargin);
+    item->setText(text);
+    return item;
+}
+
+// Sets the four rules of an item at once, in the order top, left, right, bottom.
+inline void setRules(ReportItem *item, LineStyle top, LineStyle left, LineStyle right, LineStyle bottom)
+{
+    item->setLineTop(top);
+    item->setLineLeft(left);
+    item->setLineRight(right);
+    item->setLineBottom(bottom);
+}
+
+} // namespace pelmora

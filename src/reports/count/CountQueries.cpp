@@ -1,0 +1,119 @@
+#include "reports/count/CountQueries.h"
+
+#include "data/engine/DataSession.h"
+#include "data/rules/QueryIdioms.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace pelmora::countQueries {
+
+namespace {
+
+// A pupil without KOURYU_CLASS is an ordinary pupil, whether the field is
+// empty or null.
+const QString Ordinary = QStringLiteral("COALESCE(KOURYU_CLASS, '') = ''");
+const QString Special = QStringLiteral("COALESCE(KOURYU_CLASS, '') <> ''");
+
+QString countWhen(const QString &condition)
+{
+    return QStringLiteral("COUNT(CASE WHEN %1 THEN 1 ELSE NULL END)").arg(condition);
+}
+
+QString line(const QString &expression, const char *alias, bool last = false)
+{
+    return expression + QStringLiteral(" AS ") + QLatin1String(alias) + (last ? QStringLiteral(" ") : QStringLiteral(","));
+}
+
+// Ordinary pupils apart from the special ones (an ordinary class, a subtotal).
+QStringList regularCounts()
+{
+    return {line(countWhen(QStringLiteral("SEX AND ") + Ordinary), "man"),
+            line(countWhen(QStringLiteral("NOT SEX AND ") + Ordinary), "Woman"),
+            line(countWhen(Ordinary), "TOTAL")};
+}
+
+// Everyone alike (a special-support class, the school's total).
+QStringList plainCounts()
+{
+    return {line(countWhen(QStringLiteral("SEX")), "man"), line(countWhen(QStringLiteral("NOT SEX")), "Woman"),
+            line(QStringLiteral("COUNT(*)"), "TOTAL")};
+}
+
+QStringList specialCounts()
+{
+    return {line(countWhen(QStringLiteral("SEX AND ") + Special), "Toku_man"),
+            line(countWhen(QStringLiteral("NOT SEX AND ") + Special), "Toku_Woman"),
+            line(countWhen(Special), "Toku_Total")};
+}
+
+QString householdCount()
+{
+    return line(countWhen(QStringLiteral("BROTHER_ORDER = 1")), "PTA", true);
+}
+
+QStringList whereLines(CountRow row, int topGrade)
+{
+    switch (row) {
+    case CountRow::OrdinaryClass:
+        return {QStringLiteral("WHERE (GAKUNEN = :NEN AND (CLASS = :KUMI OR KOURYU_CLASS = :KUMI))")};
+    case CountRow::SupportClass:
+        return {QStringLiteral("WHERE CLASS = :KUMI"), idioms::gradeRangeLine(topGrade)};
+    case CountRow::GradeSubtotal:
+        return {QStringLiteral("WHERE GAKUNEN = :NEN")};
+    case CountRow::Total:
+        return {idioms::gradeRangeLine(topGrade, {}, idioms::Lead::Where)};
+    }
+    return {};
+}
+
+int intValue(const QSqlQuery &query, const char *alias)
+{
+    return query.value(QLatin1String(alias)).toInt();
+}
+
+} // namespace
+
+QString classes()
+{
+    return QStringLiteral("SELECT GAKUNEN, CLASS, CLASS_NAME FROM class_mst ORDER BY GAKUNEN, CLASS");
+}
+
+QString sql(CountRow row, int topGrade)
+{
+    QStringList lines{QStringLiteral("SELECT")};
+    const bool plain = row == CountRow::SupportClass || row == CountRow::Total;
+    lines << (plain ? plainCounts() : regularCounts());
+    lines << specialCounts() << householdCount();
+    lines << QStringLiteral("FROM student_mst") << whereLines(row, topGrade) << idioms::enrolledOnLines();
+    return lines.join(u'\n');
+}
+
+QVariantMap params(CountRow row, int grade, const QString &classCode, const QDate &referenceDate)
+{
+    QVariantMap values = idioms::enrolledOnParams(referenceDate);
+    if (row == CountRow::OrdinaryClass || row == CountRow::GradeSubtotal)
+        values.insert(QStringLiteral(":NEN"), grade);
+    if (row == CountRow::OrdinaryClass || row == CountRow::SupportClass)
+        values.insert(QStringLiteral(":KUMI"), classCode);
+    return values;
+}
+
+EnrolmentCounts count(DataSession &session, CountRow row, int grade, const QString &classCode, int topGrade,
+                      const QDate &referenceDate)
+{
+    QSqlQuery query = session.exec(sql(row, topGrade), params(row, grade, classCode, referenceDate));
+    EnrolmentCounts counts;
+    if (!query.next())
+        return counts;
+    counts.boys = intValue(query, "man");
+    counts.girls = intValue(query, "Woman");
+    counts.total = intValue(query, "TOTAL");
+    counts.specialBoys = intValue(query, "Toku_man");
+    counts.specialGirls = intValue(query, "Toku_Woman");
+    counts.specialTotal = intValue(query, "Toku_Total");
+    counts.households = intValue(query, "PTA");
+    return counts;
+}
+
+} // namespace pelmora::countQueries

@@ -1,0 +1,124 @@
+#include "reports/roster/RosterReport.h"
+
+#include "data/engine/DataSession.h"
+#include "reports/engine/FieldItem.h"
+#include "reports/engine/GridPanel.h"
+#include "reports/engine/JustifiedText.h"
+#include "reports/engine/LayoutPanel.h"
+#include "reports/engine/VariableText.h"
+#include "reports/roster/RosterQueries.h"
+#include "reports/roster/RosterRowTexts.h"
+#include "reports/roster/RosterTexts.h"
+
+namespace pelmora {
+
+using rosterQueries::SupportClassGrade;
+
+RosterReport::RosterReport(DataSession &session, const SchoolInfo &school, const QDate &today)
+    : m_session(session)
+{
+    m_layout.build(page(), &m_pupils);
+    setMaster(&m_classes);
+
+    m_layout.LRNendo->setText(rosterRows::schoolYear(today));
+    m_layout.LRTitle->setText(rosterRows::title(school.kind));
+    m_layout.LRItem11->setText(rosterRows::clubCaption(school.kind));
+
+    m_classes.dataChanged = [this] { dsMastDataChange(); };
+    m_pupils.dataChanged = [this] { DSLineDataChange(); };
+    m_layout.LRLayoutPanel1->beforePrint = [this](const QRectF &rect, PrintStatus &status) {
+        LRLayoutPanel1BeforePrint(rect, status);
+    };
+    m_layout.LRGridPanel1->onPrintPanel = [this](int col, int row, const QRectF &rect, PrintStatus &status) {
+        LRGridPanel1PrintPanel(col, row, rect, status);
+    };
+    m_layout.LRGridPanel1->afterPrintPanel = [this] { LRGridPanel1AfterPrintPanel(); };
+    m_layout.LRLayoutPanel2->afterPrint = [this] { LRLayoutPanel2AfterPrint(); };
+}
+
+void RosterReport::prepare()
+{
+    m_boys = true;
+    m_pupilsEnded = false;
+    m_pupils.clear();
+    m_teacherQuery.emplace(m_session, rosterQueries::teacher());
+    m_regularPupilsQuery.emplace(m_session, rosterQueries::pupils(1));
+    m_supportPupilsQuery.emplace(m_session, rosterQueries::pupils(SupportClassGrade));
+    m_classes.load(m_session, rosterQueries::classes());
+    Report::prepare();
+}
+
+int RosterReport::classGrade() const
+{
+    return m_classes.value(QStringLiteral("GAKUNEN")).toInt();
+}
+
+bool RosterReport::openHalf(bool boys)
+{
+    m_boys = boys;
+    m_pupilsEnded = false;
+    const int grade = classGrade();
+    const QString classCode = m_classes.value(QStringLiteral("CLASS")).toString();
+    PreparedQuery &query = grade == SupportClassGrade ? *m_supportPupilsQuery : *m_regularPupilsQuery;
+    m_pupils.load(query.run(rosterQueries::pupilParams(grade, classCode, boys)));
+    m_pupils.first();
+    return !m_pupils.isEmpty();
+}
+
+void RosterReport::dsMastDataChange()
+{
+    const QVariant tannin = m_classes.value(QStringLiteral("TANNIN"));
+    QSqlQuery &teacher = m_teacherQuery->run(rosterQueries::teacherParams(tannin));
+    m_layout.teacherName->setText(teacher.next() ? teacher.value(0).toString() : QString());
+
+    // A class without pupils prints no page: the next class takes its place.
+    if (!openHalf(true) && !openHalf(false))
+        m_classes.next();
+}
+
+void RosterReport::DSLineDataChange()
+{
+    const auto field = [this](const char *name) { return m_pupils.value(QString::fromLatin1(name)); };
+    m_layout.eldestMark->setText(rosterRows::eldestMark(field("BROTHER_ORDER")));
+    m_layout.reading->setText(rosterRows::fullName(field("SEI_YOMI"), field("MEI_YOMI")));
+    m_layout.name->setText(rosterRows::fullName(field("SEI"), field("MEI")));
+    m_layout.birthday->setText(rosterRows::birthday(field("BIRTHDAY")));
+    m_layout.father->setText(field("FATHER").toString());
+    m_layout.mother->setText(field("MOTHER").toString());
+    m_layout.siblings->setText(field("BROTHERS").toString());
+    m_layout.address->setText(rosterRows::address(field("ADDRESS_1"), field("ADDRESS"), field("ADDRESS2")));
+    m_layout.district->setText(field("TIKU").toString());
+    m_layout.walkingGroup->setText(field("TOUKOU_TIKU").toString());
+    m_layout.club->setText(field("CLUB").toString());
+}
+
+void RosterReport::LRLayoutPanel1BeforePrint(const QRectF &, PrintStatus &)
+{
+    m_layout.LRClass->setText(m_classes.value(QStringLiteral("CLASS_NAME")).toString()
+                              + (m_boys ? rosterTexts::boysMark() : rosterTexts::girlsMark()));
+}
+
+void RosterReport::LRGridPanel1PrintPanel(int, int, const QRectF &, PrintStatus &status)
+{
+    if (m_pupilsEnded)
+        status = PrintStatus::BordersOnly;
+}
+
+void RosterReport::LRGridPanel1AfterPrintPanel()
+{
+    if (m_pupilsEnded)
+        return;
+    m_pupils.next();
+    m_pupilsEnded = m_pupils.atEnd();
+}
+
+void RosterReport::LRLayoutPanel2AfterPrint()
+{
+    if (!m_pupilsEnded)
+        return; // the same half goes on over the next page
+    if (m_boys && openHalf(false))
+        return;
+    m_classes.next();
+}
+
+} // namespace pelmora

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/school/SchoolInfo.h"
+#include "reports/common/PreparedQuery.h"
+#include "reports/common/QueryRecordSource.h"
+#include "reports/engine/PanelEvents.h"
+#include "reports/engine/Report.h"
+#include "reports/roster/RosterLayout.h"
+
+#include <QDate>
+
+#include <optional>
+
+namespace pelmora {
+
+class DataSession;
+
+// The whole school's class roster: for every class the boys' pages, then
+// the girls' pages, 24 pupils a page. The classes drive the pages; a class
+// without pupils prints nothing, and each half starts on a new page.
+class RosterReport : public Report
+{
+public:
+    // `today` gives the school year of the heading.
+    RosterReport(DataSession &session, const SchoolInfo &school, const QDate &today = QDate::currentDate());
+
+    // Reads the classes again and starts from the first one, boys first.
+    void prepare() override;
+
+    const RosterLayout &layout() const { return m_layout; }
+    bool inBoysHalf() const { return m_boys; }
+
+private:
+    void dsMastDataChange();
+    void DSLineDataChange();
+    void LRLayoutPanel1BeforePrint(const QRectF &rect, PrintStatus &status);
+    void LRGridPanel1PrintPanel(int col, int row, const QRectF &rect, PrintStatus &status);
+    void LRGridPanel1AfterPrintPanel();
+    void LRLayoutPanel2AfterPrint();
+
+    // Opens one half of the current class; false when it has no pupils.
+    bool openHalf(bool boys);
+    int classGrade() const;
+
+    DataSession &m_session;
+    QueryRecordSource m_classes;  // the master records
+    QueryRecordSource m_pupils;
+    // Prepared once a run: the teacher, and one half of a regular or of a
+    // special-support class.
+    std::optional<PreparedQuery> m_teacherQuery;
+    std::optional<PreparedQuery> m_regularPupilsQuery;
+    std::optional<PreparedQuery> m_supportPupilsQuery;
+    RosterLayout m_layout;
+    bool m_boys = true;
+    bool m_pupilsEnded = false;
+};
+
+} // namespace pelmora

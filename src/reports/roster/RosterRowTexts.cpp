@@ -1,0 +1,52 @@
+#include "reports/roster/RosterRowTexts.h"
+
+#include "data/era/EraFormat.h"
+#include "data/rules/QueryIdioms.h"
+#include "reports/roster/RosterTexts.h"
+
+namespace pelmora::rosterRows {
+
+QString fullName(const QVariant &family, const QVariant &given)
+{
+    return family.toString() + u' ' + given.toString();
+}
+
+QString birthday(const QVariant &date)
+{
+    return eraShortDate(date.isNull() ? QDate() : date.toDate());
+}
+
+QString address(const QVariant &placeName, const QVariant &address, const QVariant &address2)
+{
+    QString text = placeName.toString() + address.toString();
+    const QString second = address2.toString();
+    if (!second.isEmpty())
+        text += text.isEmpty() ? second : u'\n' + second;
+    return text;
+}
+
+QString eldestMark(const QVariant &brotherOrder)
+{
+    return !brotherOrder.isNull() && brotherOrder.toInt() == 1 ? rosterTexts::eldestMark() : QString();
+}
+
+QString schoolYear(const QDate &today)
+{
+    return schoolYearText(today);
+}
+
+QString title(const QString &schoolKind)
+{
+    if (schoolKind == idioms::ElementarySchool)
+        return rosterTexts::elementaryTitle();
+    if (schoolKind == idioms::JuniorHighSchool)
+        return rosterTexts::juniorHighTitle();
+    return QString();
+}
+
+QString clubCaption(const QString &schoolKind)
+{
+    return schoolKind == idioms::ElementarySchool ? rosterTexts::youthTeamCaption() : rosterTexts::clubCaption();
+}
+
+} // namespace pelmora::rosterRows

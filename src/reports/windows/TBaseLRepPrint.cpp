@@ -1,0 +1,151 @@
+// The report window's output: printing with the "Now Printing..." box, the
+// printer settings, and the PDF file that stands in for paper.
+#include "reports/windows/TBaseLRep.h"
+
+#include "common/Error.h"
+#include "reports/engine/PdfExport.h"
+#include "reports/engine/Report.h"
+#include "reports/engine/ReportDocument.h"
+#include "reports/windows/PrintingBox.h"
+#include "reports/windows/ReportWindowTexts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QStandardPaths>
+
+namespace pelmora {
+
+namespace texts = reportWindowTexts;
+
+namespace {
+
+// A printer to send pages to: an installed one, or a file chosen for it.
+// (With no printer installed, a printer object writes PDF to no file.)
+bool canPrintTo(const QPrinter &printer)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return !printer.outputFileName().isEmpty();
+    return !QPrinterInfo::availablePrinters().isEmpty();
+}
+
+} // namespace
+
+void TBaseLRep::ActPrintExecute()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // A range box being edited gives its value first.
+    if (!commitRangeBoxes()) {
+        QApplication::restoreOverrideCursor();
+        return;
+    }
+    if (!canPrintTo(*m_printer)) {
+        QApplication::restoreOverrideCursor();
+        offerPdfInstead();
+        return;
+    }
+    m_printingBox->showNow();
+    guarded([this] { printJob(); });
+    if (m_document)
+        m_document->endJob();
+    m_printingBox->hide();
+    QApplication::restoreOverrideCursor();
+    updateActions();
+}
+
+void TBaseLRep::printJob()
+{
+    if (!ActPrintPrepareExecute())
+        return;
+    m_printer->setDocName(m_report->page().setup().title);
+    m_document->beginJob(*m_printer);
+    for (;;) {
+        m_document->printPage();
+        if (isFinished())
+            break;
+        // Keeps the printing box painted; the user waits.
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    m_document->endJob();
+    tell(texts::printed(m_document->pagesSent()));
+}
+
+void TBaseLRep::offerPdfInstead()
+{
+    const auto answer = QMessageBox::question(this, windowTitle(), texts::noPrinterOfferPdf(),
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes)
+        ActSavePdfExecute();
+}
+
+void TBaseLRep::printerSettingsClick()
+{
+    if (!canPrintTo(*m_printer)) {
+        refuse(texts::noPrinter());
+        return;
+    }
+    // The driver's own settings; paper and orientation stay the report's.
+    QPrintDialog dialog(m_printer.get(), this);
+    dialog.setWindowTitle(texts::printerSettings());
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies);
+    dialog.exec();
+}
+
+void TBaseLRep::ActSavePdfExecute()
+{
+    if (!m_report || !commitRangeBoxes())
+        return;
+    const PageRange range = m_report->page().setup().printRange;
+    PageRange chosen;
+    if (range.first > 0 || range.last > 0) {
+        QMessageBox ask(QMessageBox::Question, windowTitle(), texts::savePdfRangeQuestion(range.first, range.last),
+                        QMessageBox::Cancel, this);
+        QPushButton *rangeOnly = ask.addButton(texts::rangeOnly(), QMessageBox::AcceptRole);
+        QPushButton *all = ask.addButton(texts::allPages(), QMessageBox::AcceptRole);
+        ask.setDefaultButton(rangeOnly);
+        ask.exec();
+        if (ask.clickedButton() == rangeOnly)
+            chosen = range;
+        else if (ask.clickedButton() != all)
+            return;
+    }
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString file = QFileDialog::getSaveFileName(this, texts::savePdf(),
+                                                QDir(folder).filePath(m_report->page().setup().title + QStringLiteral(".pdf")),
+                                                texts::pdfFilter());
+    if (file.isEmpty())
+        return;
+    if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        file += QStringLiteral(".pdf");
+    savePdf(file, chosen);
+}
+
+bool TBaseLRep::savePdf(const QString &fileName, const PageRange &range)
+{
+    if (!m_report || !m_report->master()) {
+        refuse(texts::noMasterDataSet());
+        return false;
+    }
+    // The file is laid out from the first record; the views stored so far
+    // stay to be looked at.
+    stopPump();
+    m_previewLive = false;
+    bool saved = false;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    guarded([&] {
+        const int pages = writePdf(*m_report, fileName, range);
+        tell(texts::pdfSaved(pages, QDir::toNativeSeparators(fileName)));
+        saved = true;
+    });
+    QApplication::restoreOverrideCursor();
+    updateActions();
+    return saved;
+}
+
+} // namespace pelmora

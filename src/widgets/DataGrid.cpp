@@ -1,0 +1,251 @@
+#include "widgets/DataGrid.h"
+#include "widgets/Prompts.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QTimer>
+
+namespace pelmora {
+
+namespace {
+const char *DeleteQuestion = "選択した行のデータを削除しますか？";
+}
+
+DataGrid::DataGrid(QWidget *parent) : QTableView(parent), m_delegate(new GridDelegate(this))
+{
+    setItemDelegate(m_delegate);
+    setAlternatingRowColors(true);
+    QPalette p = palette();
+    p.setColor(QPalette::AlternateBase, alternateTint());
+    setPalette(p);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                    | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    verticalHeader()->hide();
+    horizontalHeader()->setHighlightSections(false);
+    setWordWrap(false);
+}
+
+const QColor &DataGrid::alternateTint()
+{
+    static const QColor lightGreen(0xE6, 0xF7, 0xE6);
+    return lightGreen;
+}
+
+void DataGrid::setModel(QAbstractItemModel *model)
+{
+    QTableView::setModel(model);
+    m_appended = QPersistentModelIndex();
+    if (model)
+        connect(model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
+            if (m_appended.isValid() && m_appended.row() >= from.row() && m_appended.row() <= to.row())
+                m_appendTouched = true;
+        });
+}
+
+void DataGrid::setSelectionModel(QItemSelectionModel *selectionModel)
+{
+    QTableView::setSelectionModel(selectionModel);
+    // The view would submit the model on every row change; this grid posts
+    // a row itself when it is left (or the cursor that owns the selection does).
+    if (model())
+        disconnect(this->selectionModel(), SIGNAL(currentRowChanged(QModelIndex,QModelIndex)), model(), SLOT(submit()));
+}
+
+void DataGrid::setColumnInputMode(int column, InputMode mode)
+{
+    m_delegate->setInputMode(column, mode);
+}
+
+void DataGrid::setLookupColumn(int column, GridDelegate::Choices choices)
+{
+    m_delegate->setLookup(column, std::move(choices));
+}
+
+void DataGrid::setBrowseOnly(bool on)
+{
+    m_browseOnly = on;
+    setSelectionBehavior(on ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    setEditTriggers(on ? QAbstractItemView::NoEditTriggers
+                       : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                             | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+}
+
+int DataGrid::firstVisibleColumn() const
+{
+    return nextVisibleColumn(-1);
+}
+
+int DataGrid::nextVisibleColumn(int after) const
+{
+    if (!model())
+        return -1;
+    // In the order the columns are shown.
+    const int from = after < 0 ? 0 : horizontalHeader()->visualIndex(after) + 1;
+    for (int visual = from; visual < model()->columnCount(); ++visual) {
+        const int logical = horizontalHeader()->logicalIndex(visual);
+        if (!isColumnHidden(logical))
+            return logical;
+    }
+    return -1;
+}
+
+bool DataGrid::isUntouchedAppend(int row) const
+{
+    return m_appended.isValid() && m_appended.row() == row && !m_appendTouched;
+}
+
+bool DataGrid::appendRow()
+{
+    QAbstractItemModel *m = model();
+    if (!m || m_browseOnly)
+        return false;
+    const int last = m->rowCount() - 1;
+    if (last >= 0 && isUntouchedAppend(last))
+        return false;   // the new row is still empty
+    const int column = currentIndex().isValid() ? currentIndex().column() : firstVisibleColumn();
+    if (!m->insertRow(m->rowCount()))
+        return false;   // the pending row was refused; the model said why
+    const int row = m->rowCount() - 1;
+    m_appended = QPersistentModelIndex(m->index(row, 0));
+    m_appendTouched = false;
+    m_returning = true;
+    setCurrentIndex(m->index(row, column < 0 ? 0 : column));
+    m_returning = false;
+    return true;
+}
+
+bool DataGrid::deleteCurrentRow()
+{
+    QAbstractItemModel *m = model();
+    const QModelIndex current = currentIndex();
+    if (!m || !current.isValid() || !m_deleteEnabled)
+        return false;
+    const int row = current.row();
+    if (isUntouchedAppend(row)) {
+        m->revert();
+        return true;
+    }
+    if (!confirm(window(), QString::fromUtf8(DeleteQuestion)))
+        return false;
+    if (!m->removeRow(row))
+        return false;
+    Q_EMIT rowDeleted();
+    return true;
+}
+
+void DataGrid::moveToNextColumn()
+{
+    QAbstractItemModel *m = model();
+    const QModelIndex current = currentIndex();
+    if (!m || !current.isValid())
+        return;
+    const int next = nextVisibleColumn(current.column());
+    if (next >= 0) {
+        setCurrentIndex(m->index(current.row(), next));
+        return;
+    }
+    if (current.row() + 1 < m->rowCount())
+        setCurrentIndex(m->index(current.row() + 1, firstVisibleColumn()));
+    else if (appendRow())
+        setCurrentIndex(m->index(m->rowCount() - 1, firstVisibleColumn()));
+}
+
+void DataGrid::commitOpenEditor()
+{
+    if (QWidget *editor = indexWidget(currentIndex())) {
+        commitData(editor);
+        QTableView::closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+}
+
+void DataGrid::keyPressEvent(QKeyEvent *event)
+{
+    const QModelIndex current = currentIndex();
+    const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    switch (event->key()) {
+    case Qt::Key_Delete:
+        if (event->modifiers() & Qt::ControlModifier) {
+            deleteCurrentRow();
+            event->accept();
+            return;
+        }
+        break;
+    case Qt::Key_Down:
+        if (plain && model() && current.isValid() && current.row() == model()->rowCount() - 1) {
+            appendRow();
+            event->accept();
+            return;
+        }
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Enter stays in the grid: it must not press the window's default button.
+        if (m_enterMovesNext)
+            moveToNextColumn();
+        else if (current.isValid())
+            Q_EMIT activated(current);
+        event->accept();
+        return;
+    case Qt::Key_Escape:
+        if (model() && current.isValid() && state() != EditingState) {
+            model()->revert();   // drops the row's pending edit, as leaving the cell editor does
+            event->accept();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void DataGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // Enter ends the cell edit; it does not post the row, which is posted
+    // when the row is left or the window closes.
+    const bool submit = hint == QAbstractItemDelegate::SubmitModelCache;
+    QTableView::closeEditor(editor, submit ? QAbstractItemDelegate::NoHint : hint);
+    // The view also closes the editor this way when the row changes; only
+    // Enter moves on.
+    if (submit && !m_changingCurrent && m_enterMovesNext)
+        moveToNextColumn();
+}
+
+void DataGrid::leaveRow(int row, const QModelIndex &current)
+{
+    QAbstractItemModel *m = model();
+    if (isUntouchedAppend(row)) {
+        m_appended = QPersistentModelIndex();
+        m->revert();
+        return;
+    }
+    if (m->submit())
+        return;
+    // Refused: back to the row, still in edit, once the view has moved.
+    const int column = current.isValid() ? current.column() : firstVisibleColumn();
+    QTimer::singleShot(0, this, [this, row, column] {
+        if (!model() || row >= model()->rowCount())
+            return;
+        m_returning = true;
+        setCurrentIndex(model()->index(row, qMax(0, column)));
+        m_returning = false;
+    });
+}
+
+void DataGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    m_changingCurrent = true;
+    QTableView::currentChanged(current, previous);
+    m_changingCurrent = false;
+    if (current.isValid())
+        applyInputMode(this, m_delegate->inputMode(current.column()));
+    if (m_returning || m_browseOnly || !model() || !previous.isValid())
+        return;
+    if (!current.isValid() || current.row() != previous.row())
+        leaveRow(previous.row(), current);
+}
+
+} // namespace pelmora

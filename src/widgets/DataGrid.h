@@ -1,0 +1,71 @@
+#pragma once
+
+#include "widgets/GridDelegate.h"
+
+#include <QPersistentModelIndex>
+#include <QTableView>
+
+namespace pelmora {
+
+// The editable data grid over a model (a DatasetModel as a rule): cells are
+// edited in place; moving down past the last row appends a new row (left
+// again untouched, it goes away); leaving a row posts it (model submit()),
+// and a refused row stays current and in edit while the model says why.
+// Ctrl+Del deletes the current row after a confirmation. Alternate rows are
+// tinted light green. Per column: an input mode, a drop-down of names for a
+// lookup column that stores the key, hidden columns (QTableView's own).
+// Enter moves to the next column where the window asks for it.
+//
+// As a browse grid (setBrowseOnly) it selects whole rows and edits nothing;
+// Ctrl+Del still deletes with the confirmation.
+class DataGrid : public QTableView
+{
+    Q_OBJECT
+public:
+    explicit DataGrid(QWidget *parent = nullptr);
+
+    void setModel(QAbstractItemModel *model) override;
+    void setSelectionModel(QItemSelectionModel *selectionModel) override;
+
+    void setColumnInputMode(int column, InputMode mode);
+    void setLookupColumn(int column, GridDelegate::Choices choices);
+    void setEnterMovesToNextColumn(bool on) { m_enterMovesNext = on; }
+    bool enterMovesToNextColumn() const { return m_enterMovesNext; }
+    void setBrowseOnly(bool on);
+    bool isBrowseOnly() const { return m_browseOnly; }
+    void setDeleteEnabled(bool on) { m_deleteEnabled = on; }
+
+    // The actions of the keys, for windows and tests alike.
+    bool appendRow();
+    bool deleteCurrentRow();   // asks for confirmation first
+    void moveToNextColumn();
+    // Writes what is typed in an open cell editor into the model and closes it.
+    void commitOpenEditor();
+
+    static const QColor &alternateTint();
+
+Q_SIGNALS:
+    void rowDeleted();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    int firstVisibleColumn() const;
+    int nextVisibleColumn(int after) const;
+    bool isUntouchedAppend(int row) const;
+    void leaveRow(int row, const QModelIndex &current);
+
+    GridDelegate *m_delegate;
+    bool m_enterMovesNext = false;
+    bool m_browseOnly = false;
+    bool m_deleteEnabled = true;
+    bool m_returning = false;
+    bool m_changingCurrent = false;
+    QPersistentModelIndex m_appended;   // a row this grid appended
+    bool m_appendTouched = false;
+};
+
+} // namespace pelmora

@@ -1,0 +1,136 @@
+#include "widgets/DataNavigator.h"
+#include "records/NavigationTarget.h"
+#include "widgets/Prompts.h"
+
+#include <QHBoxLayout>
+#include <QToolButton>
+
+namespace pelmora {
+
+namespace {
+
+struct Face
+{
+    DataNavigator::Button button;
+    const char *glyph;
+    const char *hint;
+};
+
+// Every text of the navigator.
+constexpr Face Faces[] = {
+    {DataNavigator::First, "|◀", "先頭のデータへ移動"},
+    {DataNavigator::Prior, "◀", "前のデータへ移動"},
+    {DataNavigator::Next, "▶", "次のデータへ移動"},
+    {DataNavigator::Last, "▶|", "最後のデータへ移動"},
+    {DataNavigator::Insert, "＋", "データを挿入"},
+    {DataNavigator::Delete, "－", "データを削除"},
+    {DataNavigator::Edit, "▲", "データを編集"},
+    {DataNavigator::Post, "✓", "編集内容を確定"},
+    {DataNavigator::Cancel, "×", "編集を取り消し"},
+    {DataNavigator::Refresh, "↻", "データを最新の状態に更新"},
+};
+const char *DeleteQuestion = "このデータを削除しますか？";
+
+} // namespace
+
+DataNavigator::DataNavigator(Buttons visible, QWidget *parent) : QWidget(parent), m_visible(visible)
+{
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    for (const Face &f : Faces) {
+        auto *b = new QToolButton(this);
+        b->setText(QString::fromUtf8(f.glyph));
+        b->setToolTip(QString::fromUtf8(f.hint));
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setMinimumSize(30, 26);
+        b->setObjectName(QStringLiteral("nav%1").arg(int(f.button)));
+        const Button which = f.button;
+        connect(b, &QToolButton::clicked, this, [this, which] { click(which); });
+        layout->addWidget(b);
+        m_buttons.insert(f.button, b);
+    }
+    layout->addStretch();
+    setVisibleButtons(visible);
+}
+
+QString DataNavigator::hint(Button which)
+{
+    for (const Face &f : Faces)
+        if (f.button == which)
+            return QString::fromUtf8(f.hint);
+    return {};
+}
+
+void DataNavigator::setTarget(NavigationTarget *target)
+{
+    if (m_target)
+        disconnect(m_target, nullptr, this, nullptr);
+    m_target = target;
+    if (target)
+        connect(target, &NavigationTarget::stateChanged, this, &DataNavigator::updateButtons);
+    updateButtons();
+}
+
+void DataNavigator::setVisibleButtons(Buttons visible)
+{
+    m_visible = visible;
+    for (auto it = m_buttons.cbegin(); it != m_buttons.cend(); ++it)
+        it.value()->setVisible(visible.testFlag(it.key()) && !(it.key() == Delete && m_deleteHidden));
+}
+
+void DataNavigator::setDeleteHidden(bool hidden)
+{
+    m_deleteHidden = hidden;
+    setVisibleButtons(m_visible);
+}
+
+void DataNavigator::updateButtons()
+{
+    const bool bound = m_target;
+    const int count = bound ? m_target->count() : 0;
+    const int current = bound ? m_target->current() : -1;
+    const bool editing = bound && m_target->isEditing();
+    const bool inserting = bound && m_target->isInserting();
+    const bool hasRecord = current >= 0 || inserting;
+    m_buttons[First]->setEnabled(bound && current > 0);
+    m_buttons[Prior]->setEnabled(bound && current > 0);
+    m_buttons[Next]->setEnabled(bound && current >= 0 && current < count - 1);
+    m_buttons[Last]->setEnabled(bound && current >= 0 && current < count - 1);
+    m_buttons[Insert]->setEnabled(bound);
+    m_buttons[Delete]->setEnabled(bound && hasRecord);
+    m_buttons[Edit]->setEnabled(bound && hasRecord && !editing);
+    m_buttons[Post]->setEnabled(editing);
+    m_buttons[Cancel]->setEnabled(editing);
+    m_buttons[Refresh]->setEnabled(bound && !editing);
+}
+
+void DataNavigator::click(Button which)
+{
+    if (!m_target)
+        return;
+    if (which == Delete && !confirm(window(), QString::fromUtf8(DeleteQuestion)))
+        return;
+    act(which);
+    Q_EMIT clicked(which);
+    updateButtons();
+}
+
+void DataNavigator::act(Button which)
+{
+    NavigationTarget &t = *m_target;
+    switch (which) {
+    case First: t.moveTo(0); break;
+    case Prior: t.moveTo(t.current() - 1); break;
+    case Next: t.moveTo(t.current() + 1); break;
+    case Last: t.moveTo(t.count() - 1); break;
+    case Insert: t.insert(); break;
+    case Delete: t.remove(); break;
+    case Edit: t.edit(); break;
+    case Post: t.post(); break;
+    case Cancel: t.cancel(); break;
+    case Refresh: t.refresh(); break;
+    }
+}
+
+} // namespace pelmora

@@ -1,0 +1,159 @@
+#include "yearend/PupilRowWriter.h"
+
+#include "common/Error.h"
+#include "data/engine/DataSession.h"
+#include "data/engine/DbErrors.h"
+#include "yearend/PupilUpdateSql.h"
+
+#include <QSqlQuery>
+
+#include <algorithm>
+
+namespace pelmora {
+
+namespace {
+
+// The steps rewrite rows all over student_mst and three of its indexes. With
+// the local engine's default page cache (2 MB) the pages of a large register
+// are read, decrypted, encrypted and written again and again; a larger cache
+// for the run keeps that to once a page.
+class LargerPageCache
+{
+public:
+    explicit LargerPageCache(DataSession &session) : m_session(session)
+    {
+        if (session.engine() != EngineType::Local)
+            return;
+        m_previous = session.scalar(QStringLiteral("PRAGMA cache_size"));
+        session.exec(QStringLiteral("PRAGMA cache_size = -32768"));   // KiB
+    }
+    ~LargerPageCache()
+    {
+        if (m_previous.isNull())
+            return;
+        try {
+            m_session.exec(QStringLiteral("PRAGMA cache_size = %1").arg(m_previous.toLongLong()));
+        } catch (const Error &) {
+            // The session is gone; a new one starts with the default.
+        }
+    }
+    LargerPageCache(const LargerPageCache &) = delete;
+    LargerPageCache &operator=(const LargerPageCache &) = delete;
+
+private:
+    DataSession &m_session;
+    QVariant m_previous;
+};
+
+} // namespace
+
+PupilRowWriter::PupilRowWriter(DataSession &session, QString stepName)
+    : m_session(session), m_stepName(std::move(stepName))
+{
+}
+
+void PupilRowWriter::setCommonAssignments(const QString &sql, const QVariantMap &values)
+{
+    m_commonSql = sql;
+    m_common = values;
+}
+
+QSqlQuery &PupilRowWriter::statement(Statements &statements, const PupilUpdateSql &sql, qsizetype n)
+{
+    const qsizetype key = sql.statementKey(n);
+    auto it = statements.find(key);
+    if (it == statements.end()) {
+        QSqlQuery update(m_session.database());
+        if (!update.prepare(sql.sql(n)))
+            throw toError(update.lastError(), m_session.engine());
+        for (auto v = m_common.constBegin(); v != m_common.constEnd(); ++v)
+            update.bindValue(v.key(), v.value());
+        it = statements.insert(key, update);
+    }
+    return *it;
+}
+
+qsizetype PupilRowWriter::writeRange(Statements &statements, const PupilUpdateSql &sql, const QList<PupilRow> &rows,
+                                     qsizetype from, qsizetype to, qsizetype batch, std::optional<Error> &failure,
+                                     bool report)
+{
+    for (qsizetype first = from; first < to; first += batch) {
+        const qsizetype n = qMin(batch, to - first);
+        QSqlQuery &update = statement(statements, sql, n);
+        sql.bind(update, rows, first, n);
+        try {
+            m_session.exec(update);
+        } catch (const Error &e) {
+            failure.emplace(e);
+            return first;
+        }
+        if (report && m_progress)
+            m_progress(first + n);
+    }
+    return to;
+}
+
+void PupilRowWriter::write(const QList<PupilRow> &rows)
+{
+    const qsizetype count = rows.size();
+    if (count == 0)
+        return;
+    const PupilUpdateSql sql(m_session.engine(), m_commonSql, m_columns);
+    const qsizetype batch = sql.batchSize();
+    LargerPageCache cache(m_session);
+    std::optional<Error> failure;
+    {
+        // Declared before the transaction, so the statements are released
+        // after it ends: the server cannot drop one inside an aborted transaction.
+        Statements statements;
+        Transaction transaction(m_session);
+        QList<PupilRow> byBatchKey = rows;
+        std::stable_sort(byBatchKey.begin(), byBatchKey.end(),
+                         [](const PupilRow &a, const PupilRow &b) { return a.batchKey < b.batchKey; });
+        writeRange(statements, sql, byBatchKey, 0, count, batch, failure, true);
+        if (!failure) {
+            transaction.commit();
+            return;
+        }
+    }
+
+    // A failed UPDATE leaves none of its rows, and the server abandons the
+    // whole transaction. Find the first row the engine refuses, writing in
+    // list order row by row...
+    std::optional<Error> refusal;
+    qsizetype refused = 0;
+    {
+        Statements statements;
+        Transaction transaction(m_session);
+        refused = writeRange(statements, sql, rows, 0, count, 1, refusal, false);
+        if (!refusal) {
+            transaction.commit();   // the row was released meanwhile
+            return;
+        }
+    }
+    // ...then keep the rows before it.
+    {
+        Statements statements;
+        Transaction transaction(m_session);
+        std::optional<Error> other;
+        writeRange(statements, sql, rows, 0, refused, batch, other, false);
+        if (other)
+            throw *other;
+        transaction.commit();
+    }
+    stoppedAt(rows, refused, *refusal);
+}
+
+void PupilRowWriter::stoppedAt(const QList<PupilRow> &rows, qsizetype index, const Error &cause)
+{
+    const PupilRow &row = rows.at(index);
+    throw Error(QStringLiteral("%1を %2（ID %3）の行で中止しました。\n"
+                               "それより前の %4 件は更新済みです。もう一度実行すると残りも更新されます。\n\n%5")
+                    .arg(m_stepName, row.name)
+                    .arg(row.studentId)
+                    .arg(index)
+                    .arg(cause.message()),
+                cause.kind());
+}
+
+} // namespace pelmora

@@ -1,0 +1,203 @@
+// The exchange windows offscreen, on both engines: the import window's main
+// path and its messages, the export window and the roster file window.
+#include "MjkTestFile.h"
+#include "TestEngine.h"
+
+#include "common/Error.h"
+#include "data/engine/DataSession.h"
+#include "data/schema/SchemaRoutine.h"
+#include "exchange/sample/SampleMjkFile.h"
+#include "exchange/windows/TForm_Export.h"
+#include "exchange/windows/TForm_Import.h"
+#include "exchange/windows/TForm_NameFileSave.h"
+#include "widgets/Prompts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTableView>
+#include <QtTest>
+
+using namespace pelmora;
+
+class TestExchangeWindows : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    DataSession *m_session = nullptr;
+    QStringList m_warnings, m_notes;
+
+    DataSession &s() { return *m_session; }
+    int count(const QString &table) { return s().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt(); }
+
+    QString writeFile(const QString &name, const QByteArray &content)
+    {
+        const QString path = m_dir.filePath(name);
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(content);
+        return path;
+    }
+
+    template <typename T>
+    static T *child(QWidget &window, const char *name)
+    {
+        T *w = window.findChild<T *>(QString::fromLatin1(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // The export writes to the desktop, or to the home folder when there is none.
+        qputenv("HOME", m_dir.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", m_dir.filePath(u"config"_qs).toLocal8Bit());
+        prompts().warn = [this](QWidget *, const QString &text) { m_warnings << text; };
+        prompts().inform = [this](QWidget *, const QString &text) { m_notes << text; };
+    }
+    void init()
+    {
+        m_warnings.clear();
+        m_notes.clear();
+        m_session = new DataSession;
+        try {
+            m_session->configure(test::freshDatabase(m_dir));
+            SchemaRoutine(s()).run();
+        } catch (const Error &e) {
+            QFAIL(qPrintable(e.message()));
+        }
+    }
+    void cleanup()
+    {
+        delete m_session;
+        m_session = nullptr;
+    }
+
+    void importRunsAndCounts();
+    void importMessages_data();
+    void importMessages();
+    void exportWritesToTheDesktop();
+    void rosterFilesIntoTheChosenFolder();
+};
+
+void TestExchangeWindows::importRunsAndCounts()
+{
+    const QString path = writeFile(u"見本.csv"_qs, exchange::makeSampleMjkFile({120, 6, 2026, 3}));
+    TForm_Import window(s());
+    QCOMPARE(window.windowTitle(), u"MJKデータの取り込み"_qs);
+    child<QLineEdit>(window, "Edit1")->setText(QDir::toNativeSeparators(path));
+    QTest::mouseClick(child<QPushButton>(window, "Button2"), Qt::LeftButton);
+
+    QVERIFY2(m_warnings.isEmpty() && m_notes.isEmpty(), qPrintable((m_warnings + m_notes).join(u'\n')));
+    QVERIFY(!window.isRunning());
+    QVERIFY(child<QPushButton>(window, "Button2")->isEnabled());
+    const QString status = child<QStatusBar>(window, "StatusBar1")->currentMessage();
+    QVERIFY2(status.startsWith(u"取り込みが終わりました（登録：地区 "_qs), qPrintable(status));
+    QVERIFY2(status.contains(QStringLiteral("保護者 %1件、児童生徒 120件").arg(count(u"parent_mst"_qs))),
+             qPrintable(status));
+    QCOMPARE(count(u"student_mst"_qs), 120);
+    QCOMPARE(child<QTableView>(window, "DBGrid1")->model()->rowCount(), 120);
+    QCOMPARE(child<QTableView>(window, "DBGrid1")->model()->columnCount(), 44);
+    QCOMPARE(child<QTableView>(window, "DBGrid2")->model()->rowCount(), 120);   // the pupil step's rows
+
+    // Run again: nothing new, and the window says so.
+    QTest::mouseClick(child<QPushButton>(window, "Button2"), Qt::LeftButton);
+    QVERIFY(child<QStatusBar>(window, "StatusBar1")->currentMessage().endsWith(u"児童生徒 0件）"_qs));
+    QCOMPARE(count(u"student_mst"_qs), 120);
+}
+
+void TestExchangeWindows::importMessages_data()
+{
+    QTest::addColumn<QByteArray>("content");   // empty: no path at all
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QString>("warningStart");
+    QTest::addColumn<int>("pupils");
+
+    using test::mjkFile;
+    using test::mjkPupil;
+    QTest::newRow("empty path") << QByteArray() << u"インポートできるファイルではないようです"_qs << QString() << 0;
+    QTest::newRow("another CSV") << QByteArray("id,name\r\n1,x\r\n") << u"インポートできるファイルではないようです"_qs
+                                 << QString() << 0;
+    QTest::newRow("header only") << mjkFile({}) << u"インポートできるデータがないようです"_qs << QString() << 0;
+    QTest::newRow("bad grade") << mjkFile({mjkPupil(), mjkPupil({{u"名"_qs, u"次郎"_qs}, {u"学"_qs, u"二"_qs}})})
+                               << QString() << u"3 行目の列「学」の値「二」は整数ではありません。"_qs << 1;
+}
+
+void TestExchangeWindows::importMessages()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, note);
+    QFETCH(QString, warningStart);
+    QFETCH(int, pupils);
+
+    TForm_Import window(s());
+    if (!content.isEmpty())
+        child<QLineEdit>(window, "Edit1")->setText(writeFile(u"file.csv"_qs, content));
+    child<QPushButton>(window, "Button2")->click();
+
+    QCOMPARE(m_notes, note.isEmpty() ? QStringList() : QStringList{note});
+    QCOMPARE(m_warnings.size(), warningStart.isEmpty() ? 0 : 1);
+    if (!warningStart.isEmpty()) {
+        QVERIFY2(m_warnings.first().startsWith(warningStart), qPrintable(m_warnings.first()));
+        QVERIFY(child<QStatusBar>(window, "StatusBar1")->currentMessage().startsWith(u"取り込みを中止しました"_qs));
+    }
+    QCOMPARE(count(u"student_mst"_qs), pupils);
+}
+
+void TestExchangeWindows::exportWritesToTheDesktop()
+{
+    exchange::SampleMjkOptions sample{30, 3, 2026, 3};
+    TForm_Import importer(s());
+    child<QLineEdit>(importer, "Edit1")->setText(writeFile(u"見本.csv"_qs, exchange::makeSampleMjkFile(sample)));
+    child<QPushButton>(importer, "Button2")->click();
+
+    TForm_Export window(s(), 3);
+    QCOMPARE(window.windowTitle(), u"データエクスポート"_qs);
+    const QList<QRadioButton *> radios = window.findChildren<QRadioButton *>();
+    QCOMPARE(radios.size(), 2);
+    QCOMPARE(radios.at(0)->text(), u"全学年"_qs);
+    QVERIFY(radios.at(0)->isChecked());
+    QCOMPARE(radios.at(1)->text(), u"３年のみ"_qs);
+    QCOMPARE(TForm_Export(s(), 6).findChildren<QRadioButton *>().at(1)->text(), u"６年のみ"_qs);
+
+    child<QPushButton>(window, "Btn_Export")->click();
+    QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(u'\n')));
+    QCOMPARE(child<QLabel>(window, "Label1")->text(), u"デスクトップに出力しました。"_qs);
+    QFile written(m_dir.filePath(u"児童生徒data.csv"_qs));
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll().count("\r\n"), 31);
+}
+
+void TestExchangeWindows::rosterFilesIntoTheChosenFolder()
+{
+    TForm_Import importer(s());
+    child<QLineEdit>(importer, "Edit1")->setText(writeFile(u"見本.csv"_qs, exchange::makeSampleMjkFile({40, 6, 2026, 3})));
+    child<QPushButton>(importer, "Button2")->click();
+
+    TForm_NameFileSave window(s(), 6);
+    QCOMPARE(window.windowTitle(), u"教科書システム用名簿ファイル出力"_qs);
+    QPushButton *save = child<QPushButton>(window, "Btn_FileSave");
+    QVERIFY(!save->isEnabled());
+    const QString folder = m_dir.filePath(u"rosters"_qs);
+    child<QLineEdit>(window, "Edit1")->setText(folder);
+    QVERIFY(save->isEnabled());
+
+    save->click();   // the folder does not exist yet: the window says so and stays
+    QCOMPARE(m_warnings.size(), 1);
+    QCOMPARE(window.result(), int(QDialog::Rejected));
+
+    QVERIFY(QDir().mkpath(folder));
+    save->click();
+    QCOMPARE(window.result(), int(QDialog::Accepted));
+    QCOMPARE(QDir(folder).entryList({u"*.txt"_qs}, QDir::Files).size(), 6);   // six grades of one class each
+}
+
+QTEST_MAIN(TestExchangeWindows)
+#include "tst_exchange_windows.moc"

@@ -1,0 +1,359 @@
+// The code table editors on both engines: what they show, posting on
+// close, refused posts that keep the window open, lookups that store keys,
+// the editable grid's keys, and the walking-group editor's leader list.
+#include "RecordsFixture.h"
+
+#include "app/windows/CommandRegistry.h"
+#include "data/datasets/DatasetModel.h"
+#include "records/ModelCursor.h"
+#include "records/windows/MasterGridEditors.h"
+#include "records/windows/RecordsCommands.h"
+#include "records/windows/TForm_Toukouhan.h"
+#include "widgets/DataGrid.h"
+#include "widgets/DataNavigator.h"
+#include "widgets/HourMinuteEdit.h"
+#include "widgets/LookupCombo.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace pelmora;
+
+namespace {
+
+using Factory = std::function<MasterGridWindow *(DataSession &)>;
+
+template <typename W>
+Factory make()
+{
+    return [](DataSession &s) { return new W(s); };
+}
+
+QStringList shownTitles(const DataGrid *grid)
+{
+    QStringList titles;
+    const QHeaderView *h = grid->horizontalHeader();
+    for (int v = 0; v < h->count(); ++v) {
+        const int c = h->logicalIndex(v);
+        if (!grid->isColumnHidden(c))
+            titles << grid->model()->headerData(c, Qt::Horizontal).toString();
+    }
+    return titles;
+}
+
+// Types a value into a cell the way the grid's cell editor writes it.
+bool typeCell(MasterGridWindow &w, int row, const QString &column, const QVariant &value)
+{
+    return w.model()->setData(w.model()->index(row, w.model()->columnOf(column)), value);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Factory)
+
+class TestRecordsMasters : public QObject
+{
+    Q_OBJECT
+
+    test::RecordsFixture f;
+
+private Q_SLOTS:
+    void init()
+    {
+        try {
+            f.open();
+            f.staff(QStringLiteral("200"), QStringLiteral("佐藤 一郎"));
+            f.staff(QStringLiteral("100"), QStringLiteral("山田 花子"));
+        } catch (const Error &e) {
+            QFAIL(qPrintable(e.message()));
+        }
+    }
+    void cleanup() { f.close(); }
+
+    void layout_data()
+    {
+        QTest::addColumn<Factory>("factory");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<bool>("enterMovesNext");
+        auto list = [](const char *s) { return QString::fromUtf8(s).split(QLatin1Char(',')); };
+        QTest::newRow("staff") << make<TForm_Staff>() << QStringLiteral("職員マスタ") << list("職員番号,氏名") << true;
+        QTest::newRow("class") << make<TForm_Class>() << QStringLiteral("学級マスタ")
+                               << list("学年,学級,学級名,担任氏名,副担任１氏名,副担任２氏名") << true;
+        QTest::newRow("address") << make<TForm_Address>() << QStringLiteral("住所マスタ") << list("郵便番号,住所（地名）")
+                                 << true;
+        QTest::newRow("district") << make<TForm_Tiku>() << QStringLiteral("地区マスタ") << list("地区ID,地区名") << false;
+        QTest::newRow("cleaning group") << make<TForm_Seisou>() << QStringLiteral("清掃班マスタ")
+                                        << list("ID,清掃班名,担当職員名,集合場所,清掃場所") << false;
+        QTest::newRow("cleaning role") << make<TForm_Seisouyaku>() << QStringLiteral("清掃班役割分担マスタ")
+                                       << list("清掃役ID,役割分担") << false;
+        QTest::newRow("club") << make<TForm_Club>() << QStringLiteral("部活動等マスタ") << list("部活動ID,部活動等名")
+                              << false;
+    }
+
+    void layout()
+    {
+        QFETCH(Factory, factory);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, titles);
+        QFETCH(bool, enterMovesNext);
+        std::unique_ptr<MasterGridWindow> w(factory(f.s()));
+        QCOMPARE(w->windowTitle(), caption);
+        QCOMPARE(shownTitles(w->grid()), titles);
+        QCOMPARE(w->grid()->enterMovesToNextColumn(), enterMovesNext);
+        QCOMPARE(w->closeButton()->text(), QStringLiteral("閉じる"));
+        QVERIFY(w->closeButton()->isDefault());
+        QVERIFY(!(w->windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(w->findChild<QLabel *>() != nullptr);
+        bool hint = false;
+        for (const QLabel *l : w->findChildren<QLabel *>())
+            hint = hint || l->text() == QStringLiteral("データの削除は、[Ctrl]＋[Del]");
+        QVERIFY(hint);
+        QVERIFY(f.warnings.isEmpty());
+    }
+
+    void classNoteAndHiddenKeys()
+    {
+        TForm_Class w(f.s());
+        QLabel *note = w.specialSupportNote();
+        QCOMPARE(note->text(), QStringLiteral("特別支援学級は学年を 9 にしてください。"));
+        QVERIFY(note->font().bold());
+        QCOMPARE(note->palette().color(QPalette::WindowText), QColor(Qt::red));
+        for (const char *hidden : {"CLASS_ID", "TANNIN", "FUKUTAN1", "FUKUTAN2"})
+            QVERIFY(w.grid()->isColumnHidden(w.model()->columnOf(QString::fromLatin1(hidden))));
+        TForm_Seisou cleaning(f.s());
+        QVERIFY(cleaning.grid()->isColumnHidden(cleaning.model()->columnOf(QStringLiteral("TEACHER"))));
+        QVERIFY(!(cleaning.model()->flags(cleaning.model()->index(0, 0)) & Qt::ItemIsEditable) || cleaning.model()->rowCount() == 0);
+    }
+
+    void closingPostsThePendingRow()
+    {
+        TForm_Class w(f.s());
+        w.show();
+        QVERIFY(w.grid()->appendRow());
+        QVERIFY(typeCell(w, 0, QStringLiteral("GAKUNEN"), QStringLiteral("3")));
+        QVERIFY(typeCell(w, 0, QStringLiteral("CLASS"), QStringLiteral("1")));
+        w.Button1Click();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(f.scalar(QStringLiteral("SELECT CLASS_NAME FROM class_mst WHERE GAKUNEN = 3")).toString(),
+                 QStringLiteral("3-1"));
+        // A special-support class is a class like any other.
+        TForm_Class again(f.s());
+        again.show();
+        again.grid()->appendRow();
+        typeCell(again, 1, QStringLiteral("GAKUNEN"), 9);
+        typeCell(again, 1, QStringLiteral("CLASS"), QStringLiteral("ひ"));
+        again.Button1Click();
+        QVERIFY(!again.isVisible());
+        QCOMPARE(f.scalar(QStringLiteral("SELECT COUNT(*) FROM class_mst")).toInt(), 2);
+    }
+
+    void refusedPostKeepsTheWindowOpen_data()
+    {
+        QTest::addColumn<Factory>("factory");
+        QTest::addColumn<QVariantMap>("row");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("class without its class code")
+            << make<TForm_Class>() << QVariantMap{{QStringLiteral("GAKUNEN"), 2}}
+            << QStringLiteral("「学級」は必ず入力してください。");
+        QTest::newRow("a grade and class that exist")
+            << make<TForm_Class>() << QVariantMap{{QStringLiteral("GAKUNEN"), 1}, {QStringLiteral("CLASS"), QStringLiteral("1")}}
+            << QStringLiteral("学年「1」、学級「1」のデータはすでに登録されています。");
+        QTest::newRow("staff without a name")
+            << make<TForm_Staff>() << QVariantMap{{QStringLiteral("STAFF_ID"), QStringLiteral("300")}}
+            << QStringLiteral("「氏名」は必ず入力してください。");
+    }
+
+    void refusedPostKeepsTheWindowOpen()
+    {
+        QFETCH(Factory, factory);
+        QFETCH(QVariantMap, row);
+        QFETCH(QString, message);
+        f.s().insert(QStringLiteral("class_mst"), {{QStringLiteral("GAKUNEN"), 1}, {QStringLiteral("CLASS"), QStringLiteral("1")}});
+
+        std::unique_ptr<MasterGridWindow> w(factory(f.s()));
+        w->show();
+        QVERIFY(w->grid()->appendRow());
+        const int r = w->model()->rowCount() - 1;
+        for (auto it = row.cbegin(); it != row.cend(); ++it)
+            QVERIFY(typeCell(*w, r, it.key(), it.value()));
+        w->Button1Click();
+        QTRY_COMPARE(f.warnings, QStringList{message});
+        QVERIFY(w->isVisible());
+        QVERIFY(w->model()->isInserting());
+        QCOMPARE(w->model()->editRow(), r);
+    }
+
+    void teacherLookupStoresTheStaffId()
+    {
+        f.s().insert(QStringLiteral("class_mst"), {{QStringLiteral("GAKUNEN"), 1}, {QStringLiteral("CLASS"), QStringLiteral("1")}});
+        TForm_Class w(f.s());
+        w.show();
+        const QModelIndex cell = w.model()->index(0, w.model()->columnOf(QStringLiteral("TANNINNAME")));
+        w.grid()->setCurrentIndex(cell);
+        w.grid()->edit(cell);
+        auto *combo = qobject_cast<LookupCombo *>(w.grid()->indexWidget(cell));
+        QVERIFY(combo);
+        // Listed in STAFF_ID order, whatever order they were entered in.
+        QCOMPARE(combo->itemText(0), QStringLiteral("山田 花子"));
+        QCOMPARE(combo->itemText(1), QStringLiteral("佐藤 一郎"));
+        QCOMPARE(combo->maxVisibleItems(), 25);
+        Q_EMIT combo->activated(1);
+        QCOMPARE(cell.data().toString(), QStringLiteral("佐藤 一郎"));
+        w.Button1Click();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(f.scalar(QStringLiteral("SELECT TANNIN FROM class_mst")).toString(), QStringLiteral("200"));
+    }
+
+    void gridKeys()
+    {
+        TForm_Staff w(f.s());
+        w.show();
+        DataGrid *g = w.grid();
+        const int id = w.model()->columnOf(QStringLiteral("STAFF_ID"));
+        const int name = w.model()->columnOf(QStringLiteral("NAME"));
+        QCOMPARE(w.model()->rowCount(), 2);
+        QCOMPARE(w.model()->index(0, id).data().toString(), QStringLiteral("100"));   // STAFF_ID order
+
+        // Input mode follows the column.
+        g->setCurrentIndex(w.model()->index(0, id));
+        QVERIFY(!g->testAttribute(Qt::WA_InputMethodEnabled));
+        QTest::keyClick(g, Qt::Key_Return);
+        QCOMPARE(g->currentIndex().column(), name);
+        QVERIFY(g->testAttribute(Qt::WA_InputMethodEnabled));
+
+        // Enter on the last column of the last row, or Down there, starts a new row;
+        // left untouched it goes away again.
+        g->setCurrentIndex(w.model()->index(1, name));
+        QTest::keyClick(g, Qt::Key_Return);
+        QCOMPARE(w.model()->rowCount(), 3);
+        QVERIFY(w.model()->isInserting());
+        QCOMPARE(g->currentIndex(), w.model()->index(2, id));
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(w.model()->rowCount(), 3);   // not a second empty row
+        QTest::keyClick(g, Qt::Key_Up);
+        QCOMPARE(w.model()->rowCount(), 2);
+        QVERIFY(!w.model()->isEditing());
+
+        // A new row typed and left is posted.
+        QTest::keyClick(g, Qt::Key_Down);
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(w.model()->rowCount(), 3);
+        QVERIFY(typeCell(w, 2, QStringLiteral("STAFF_ID"), QStringLiteral("300")));
+        QVERIFY(typeCell(w, 2, QStringLiteral("NAME"), QStringLiteral("鈴木 次郎")));
+        QTest::keyClick(g, Qt::Key_Up);
+        QCOMPARE(f.scalar(QStringLiteral("SELECT NAME FROM staff_mst WHERE STAFF_ID = '300'")).toString(),
+                 QStringLiteral("鈴木 次郎"));
+
+        // Ctrl+Del asks; No keeps the row, Yes deletes it.
+        f.answer = false;
+        QTest::keyClick(g, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(f.questions.size(), 1);
+        QCOMPARE(w.model()->rowCount(), 3);
+        f.answer = true;
+        QTest::keyClick(g, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(w.model()->rowCount(), 2);
+        QCOMPARE(f.scalar(QStringLiteral("SELECT COUNT(*) FROM staff_mst")).toInt(), 2);
+        QCOMPARE(g->palette().color(QPalette::AlternateBase), DataGrid::alternateTint());
+        QVERIFY(g->alternatingRowColors());
+    }
+
+    void leavingARefusedRowKeepsIt()
+    {
+        TForm_Staff w(f.s());
+        w.show();
+        DataGrid *g = w.grid();
+        g->setCurrentIndex(w.model()->index(0, w.model()->columnOf(QStringLiteral("NAME"))));
+        QVERIFY(typeCell(w, 0, QStringLiteral("NAME"), QString()));
+        g->setCurrentIndex(w.model()->index(1, w.model()->columnOf(QStringLiteral("NAME"))));
+        QTRY_COMPARE(g->currentIndex().row(), 0);
+        QCOMPARE(f.warnings, QStringList{QStringLiteral("「氏名」は必ず入力してください。")});
+        QCOMPARE(w.model()->editRow(), 0);
+        QCOMPARE(f.scalar(QStringLiteral("SELECT NAME FROM staff_mst WHERE STAFF_ID = '100'")).toString(),
+                 QStringLiteral("山田 花子"));
+    }
+
+    void staffReadFailure()
+    {
+        f.s().exec(QStringLiteral("DROP TABLE staff_mst"));
+        TForm_Staff w(f.s());
+        QCOMPARE(f.warnings, QStringList{QStringLiteral("職員クエリー.SQLエラー")});
+        QCOMPARE(w.model()->rowCount(), 0);
+    }
+
+    void launchersAreRegistered()
+    {
+        registerRecordsCommands();
+        for (const char *name : {"Btn_Staff_mst", "Btn_Class_mst", "Btn_Address_mst", "Btn_Tiku_mst", "Btn_Seisou_mst",
+                                 "Btn_Seisou_yaku", "Btn_Club_mst", "Btn_Toukou_mst"})
+            QVERIFY2(hasCommand(QString::fromLatin1(name)), name);
+    }
+
+    void leaderCandidatesFollowTheGroup()
+    {
+        const int east = f.group(QStringLiteral("東"), QStringLiteral("1"));
+        const int west = f.group(QStringLiteral("西"), QStringLiteral("2"), 2);
+        const int h1 = f.household(QStringLiteral("山田"), QStringLiteral("やまだ"), {{QStringLiteral("TOUKOU_ID"), east}});
+        const int h2 = f.household(QStringLiteral("田中"), QStringLiteral("たなか"), {{QStringLiteral("TOUKOU_ID"), east}});
+        f.household(QStringLiteral("西村"), QStringLiteral("にしむら"), {{QStringLiteral("TOUKOU_ID"), west}});
+        const int taro = f.pupil(h1, 3, QStringLiteral("1"), QStringLiteral("山田"), QStringLiteral("太郎"));
+        f.pupil(h1, 5, QStringLiteral("2"), QStringLiteral("山田"), QStringLiteral("一郎"));
+        f.pupil(h2, 6, QStringLiteral("1"), QStringLiteral("田中"), QStringLiteral("去"),
+                {{QStringLiteral("MOVEOUT_DATE"), QDate(2025, 3, 31)}});
+        f.pupil(h2, 7, QStringLiteral("1"), QStringLiteral("田中"), QStringLiteral("中学"));
+        f.s().exec(QStringLiteral("UPDATE toukou_mst SET HANTYO_ID = :L, MEETINGTIME = :T WHERE TOUKOU_ID = :G"),
+                   {{QStringLiteral(":L"), taro}, {QStringLiteral(":T"), QTime(7, 30)}, {QStringLiteral(":G"), east}});
+
+        TForm_Toukouhan w(f.s());
+        w.show();
+        QCOMPARE(w.windowTitle(), QStringLiteral("登校班マスタ"));
+        QCOMPARE(w.cursor()->current(), 0);
+        LookupCombo *leader = w.leaderCombo();
+        QCOMPARE(leader->count(), 2);
+        QCOMPARE(leader->itemText(0), QStringLiteral("5-2 山田 一郎"));   // highest grade first
+        QCOMPARE(leader->itemText(1), QStringLiteral("3-1 山田 太郎"));
+        QCOMPARE(leader->currentText(), QStringLiteral("3-1 山田 太郎"));
+        QCOMPARE(w.meetingTimeEdit()->text(), QStringLiteral("7:30"));
+        QCOMPARE(shownTitles(w.grid()), QString::fromUtf8("班ID,地区ID,登校地区,班,班長,名,集合場所,集合時刻").split(QLatin1Char(',')));
+        QCOMPARE(w.model()->index(0, w.model()->columnOf(QStringLiteral("HANTYOSEI"))).data().toString(), QStringLiteral("山田"));
+
+        // Del empties the leader; a typed time is read as h:nn.
+        QTest::keyClick(leader, Qt::Key_Delete);
+        w.meetingTimeEdit()->setText(QStringLiteral("7:05"));
+        QVERIFY(w.postPending());
+        QVERIFY(f.scalar(QStringLiteral("SELECT HANTYO_ID FROM toukou_mst WHERE TOUKOU_ID = :G"), {{QStringLiteral(":G"), east}}).isNull());
+        QCOMPARE(w.meetingTimeEdit()->text(), QStringLiteral("7:05"));
+
+        // The next group offers its own pupils (none here: its pupil's household has none).
+        w.navigator()->click(DataNavigator::Next);
+        QCOMPARE(leader->count(), 0);
+
+        // An inserted group has no leader list until it is posted.
+        w.navigator()->click(DataNavigator::Prior);
+        QCOMPARE(leader->count(), 2);
+        w.navigator()->click(DataNavigator::Insert);
+        QVERIFY(w.model()->isInserting());
+        QCOMPARE(leader->count(), 0);
+        w.districtIdEdit()->setText(QStringLiteral("3"));
+        w.districtEdit()->setText(QStringLiteral("南"));
+        w.groupEdit()->setText(QStringLiteral("1"));
+        w.navigator()->click(DataNavigator::Post);
+        QVERIFY(!w.model()->isEditing());
+        QCOMPARE(f.scalar(QStringLiteral("SELECT COUNT(*) FROM toukou_mst")).toInt(), 3);
+        QCOMPARE(leader->count(), 0);
+        QVERIFY(f.warnings.isEmpty());
+
+        // A bad time is refused with a message naming the field; the window stays.
+        w.meetingTimeEdit()->setText(QStringLiteral("25:99"));
+        w.Button1Click();
+        QTRY_COMPARE(f.warnings.size(), 1);
+        QVERIFY(f.warnings.first().contains(QStringLiteral("集合時刻")));
+        QVERIFY(w.isVisible());
+    }
+};
+
+QTEST_MAIN(TestRecordsMasters)
+#include "tst_records_masters.moc"

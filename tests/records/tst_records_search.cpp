@@ -1,0 +1,247 @@
+// The student search window, the guardian list and the guardian picker on
+// both engines.
+#include "RecordsFixture.h"
+
+#include "data/datasets/DatasetModel.h"
+#include "records/RecordCursor.h"
+#include "records/RecordList.h"
+#include "records/windows/TForm_Parent.h"
+#include "records/windows/TForm_Select_Parent.h"
+#include "records/windows/TForm_Student.h"
+#include "widgets/DataNavigator.h"
+#include "widgets/LookupCombo.h"
+#include "widgets/NameEdit.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace pelmora;
+
+namespace {
+
+QStringList listed(RecordList *list)
+{
+    QStringList names;
+    for (int r = 0; r < list->rowCount(); ++r)
+        names << list->index(r, 0).data().toString() + list->index(r, 1).data().toString();
+    return names;
+}
+
+} // namespace
+
+class TestRecordsSearch : public QObject
+{
+    Q_OBJECT
+
+    test::RecordsFixture f;
+    int m_yamada = 0, m_tanaka = 0, m_empty = 0;
+
+    int pupil(int household, int grade, const char *cls, const char *sei, const char *mei, const char *seiYomi,
+              const char *meiYomi, bool boy, const QDate &birthday, int bangou, const QVariantMap &more = {})
+    {
+        QVariantMap v{{QStringLiteral("SEI_YOMI"), QString::fromUtf8(seiYomi)},
+                      {QStringLiteral("MEI_YOMI"), QString::fromUtf8(meiYomi)},
+                      {QStringLiteral("SEX"), boy},
+                      {QStringLiteral("BIRTHDAY"), birthday},
+                      {QStringLiteral("BANGOU"), bangou}};
+        for (auto it = more.cbegin(); it != more.cend(); ++it)
+            v.insert(it.key(), it.value());
+        return f.pupil(household, grade, QString::fromUtf8(cls), QString::fromUtf8(sei), QString::fromUtf8(mei), v);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        try {
+            f.open();
+            m_yamada = f.household(QStringLiteral("山田"), QStringLiteral("やまだ"),
+                                   {{QStringLiteral("ZIPCODE"), QStringLiteral("1010021")},
+                                    {QStringLiteral("ADDRESS"), QStringLiteral("1-2 3")}});
+            m_tanaka = f.household(QStringLiteral("田中"), QStringLiteral("たなか"));
+            m_empty = f.household(QStringLiteral("鈴木"), QStringLiteral("すずき"));
+            pupil(m_yamada, 2, "1", "山田", "花子", "やまだ", "はなこ", false, QDate(2018, 5, 1), 2);
+            pupil(m_yamada, 2, "1", "山田", "太郎", "やまだ", "たろう", true, QDate(2018, 9, 1), 3);
+            pupil(m_tanaka, 2, "1", "田中", "一郎", "たなか", "いちろう", true, QDate(2018, 4, 2), 1);
+            // Moved out: still listed in this window.
+            pupil(m_tanaka, 1, "1", "田中", "次郎", "たなか", "じろう", true, QDate(2019, 6, 1), 1,
+                  {{QStringLiteral("MOVEOUT_DATE"), QDate(2025, 7, 1)}});
+        } catch (const Error &e) {
+            QFAIL(qPrintable(e.message()));
+        }
+    }
+    void cleanup() { f.close(); }
+
+    void sortKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("pupils");
+        auto names = [](const char *s) { return QString::fromUtf8(s).split(QLatin1Char(',')); };
+        QTest::newRow("氏名よみ") << 0 << names("田中一郎,田中次郎,山田太郎,山田花子");
+        QTest::newRow("年組出席番号") << 1 << names("田中次郎,田中一郎,山田花子,山田太郎");
+        QTest::newRow("年組氏名よみ, boys first") << 2 << names("田中次郎,田中一郎,山田太郎,山田花子");
+        QTest::newRow("年組生年月日, boys first") << 3 << names("田中次郎,田中一郎,山田太郎,山田花子");
+    }
+
+    void sortKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(QStringList, pupils);
+        TForm_Student w(f.s());
+        w.sortKeys()->button(key)->click();
+        QCOMPARE(listed(w.pupils()), pupils);
+    }
+
+    void keywordAnywhereInNames()
+    {
+        TForm_Student w(f.s());
+        w.show();
+        w.keywordEdit()->setText(QStringLiteral("田"));
+        QTest::keyClick(w.keywordEdit(), Qt::Key_Return);
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.pupils()->rowCount(), 4);   // 山田 and 田中, the one who left too
+        QVERIFY(w.clearButton()->isEnabled());
+
+        w.keywordEdit()->setText(QStringLiteral("ろう"));   // inside a reading
+        w.searchButton()->click();
+        QCOMPARE(listed(w.pupils()), QString::fromUtf8("田中一郎,田中次郎,山田太郎").split(QLatin1Char(',')));
+
+        w.keywordEdit()->setText(QStringLiteral("佐藤"));
+        w.searchButton()->click();
+        QCOMPARE(w.pupils()->rowCount(), 0);   // no hit: empty, 絞込解除 brings them back
+        QVERIFY(w.clearButton()->isEnabled());
+        QCOMPARE(w.pupilFields().sei->text(), QString());
+
+        // Another sort key drops the filter.
+        w.sortKeys()->button(1)->click();
+        QCOMPARE(w.pupils()->rowCount(), 4);
+        QVERIFY(!w.clearButton()->isEnabled());
+        QVERIFY(f.warnings.isEmpty());
+    }
+
+    void searchOnlyChangesNothing()
+    {
+        TForm_Student w(f.s());
+        w.setSearchOnly(true);
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTRY_VERIFY(w.keywordEdit()->hasFocus());
+        for (QGroupBox *panel : w.dataPanels())
+            QVERIFY(!panel->isEnabled());
+        QCOMPARE(w.keywordEdit()->palette().color(QPalette::Base), QColor(Qt::yellow));
+        QCOMPARE(w.searchBox()->palette().color(QPalette::Window), QColor(Qt::red));
+        QVERIFY(!w.navigator()->button(DataNavigator::Edit)->isVisible());
+    }
+
+    void changingTheHousehold()
+    {
+        TForm_Student w(f.s());
+        w.show();
+        QVariant offered = m_empty;
+        int asked = 0;
+        w.setHouseholdPicker([&](QWidget *) { ++asked; return offered; });
+        QCOMPARE(w.householdFields().sei->text(), QStringLiteral("田中"));   // 田中 一郎 first
+
+        // Not in edit: refused, nothing changes.
+        w.Button4Click();
+        QCOMPARE(asked, 0);
+        QCOMPARE(f.warnings.size(), 1);
+
+        // Cancelled: the household stays.
+        w.navigator()->click(DataNavigator::Edit);
+        offered = QVariant();
+        w.Button4Click();
+        QCOMPARE(asked, 1);
+        QCOMPARE(w.householdFields().sei->text(), QStringLiteral("田中"));
+
+        offered = m_empty;
+        w.Button4Click();
+        QCOMPARE(w.householdFields().sei->text(), QStringLiteral("鈴木"));   // the panel follows at once
+        const QVariant id = w.cursor()->currentKey();
+        QCOMPARE(f.scalar(QStringLiteral("SELECT HOGOSYA_ID FROM student_mst WHERE STUDENT_ID = :S"),
+                          {{QStringLiteral(":S"), id}}).toInt(), m_tanaka);
+        w.navigator()->click(DataNavigator::Post);
+        QCOMPARE(f.scalar(QStringLiteral("SELECT HOGOSYA_ID FROM student_mst WHERE STUDENT_ID = :S"),
+                          {{QStringLiteral(":S"), id}}).toInt(), m_empty);
+    }
+
+    void mapLinkOfTheHousehold()
+    {
+        TForm_Student w(f.s());
+        QList<QUrl> opened;
+        w.setUrlOpener([&](const QUrl &url) { opened << url; return true; });
+        w.navigator()->click(DataNavigator::Last);   // 山田 花子, household with an address
+        QCOMPARE(w.householdFields().zipcode->text(), QStringLiteral("1010021"));
+        w.Btn_MapClick();
+        QCOMPARE(opened.size(), 1);
+        QVERIFY(opened.first().toEncoded().startsWith("http://"));
+        // The place name of the seeded postal code, then the address, as Shift_JIS.
+        const QString place = w.householdFields().place->currentText();
+        QVERIFY(!place.isEmpty());
+        QVERIFY(opened.first().toEncoded().endsWith("1-2+3"));
+        QVERIFY(f.warnings.isEmpty());
+    }
+
+    void guardianList()
+    {
+        TForm_Parent w(f.s());
+        w.show();
+        QCOMPARE(w.guardians()->rowCount(), 3);
+        QCOMPARE(w.cursor()->currentKey().toInt(), m_empty);   // すずき first
+        QCOMPARE(w.pupils()->rowCount(), 0);                    // a household without pupils
+        w.navigator()->click(DataNavigator::Next);
+        QCOMPARE(w.pupils()->rowCount(), 2);
+        QVERIFY(!(w.pupils()->flags(w.pupils()->index(0, 0)) & Qt::ItemIsEditable));
+        QVERIFY(!w.navigator()->button(DataNavigator::Insert)->isVisible());
+        QVERIFY(!w.navigator()->button(DataNavigator::Delete)->isVisible());
+
+        // No hit: the whole list comes back.
+        w.keywordEdit()->setText(QStringLiteral("佐藤"));
+        w.searchButton()->click();
+        QCOMPARE(w.guardians()->rowCount(), 3);
+        QVERIFY(!w.clearButton()->isEnabled());
+        w.keywordEdit()->setText(QStringLiteral("たな"));
+        w.searchButton()->click();
+        QCOMPARE(w.guardians()->rowCount(), 1);
+        QVERIFY(w.clearButton()->isEnabled());
+
+        // A household without a surname is refused on close; the window stays.
+        w.fields().sei->clear();
+        w.close();
+        QTRY_COMPARE(f.warnings, QStringList{QStringLiteral("「姓」は必ず入力してください。")});
+        QVERIFY(w.isVisible());
+        w.fields().sei->setText(QStringLiteral("田仲"));
+        w.close();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(f.scalar(QStringLiteral("SELECT SEI FROM parent_mst WHERE PARENT_ID = :P"),
+                          {{QStringLiteral(":P"), m_tanaka}}).toString(), QStringLiteral("田仲"));
+    }
+
+    void guardianPicker()
+    {
+        TForm_Select_Parent w(f.s());
+        w.show();
+        QVERIFY(w.fields().hogosya->isReadOnly());
+        w.keywordEdit()->setText(QStringLiteral("佐藤"));
+        w.searchButton()->click();
+        QCOMPARE(w.guardians()->rowCount(), 0);   // no hit: an empty list here
+        w.Button1Click();
+        QCOMPARE(f.warnings.size(), 1);           // nothing to take
+        QVERIFY(w.isVisible());
+        QVERIFY(w.parentId().isNull());
+
+        w.clearButton()->click();
+        w.keywordEdit()->setText(QStringLiteral("山"));
+        w.searchButton()->click();
+        w.Button1Click();
+        QCOMPARE(w.result(), int(QDialog::Accepted));
+        QCOMPARE(w.parentId().toInt(), m_yamada);
+    }
+};
+
+QTEST_MAIN(TestRecordsSearch)
+#include "tst_records_search.moc"

@@ -1,0 +1,135 @@
+// pelmora-cli report: both reports of a small school to PDF, the print
+// range, and the refusals (unknown report or option, no file, a wrong date
+// or range) before the password is asked.
+#include "ReportFixture.h"
+
+#include "app/settings/KihonSettings.h"
+#include "data/engine/DataSession.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace pelmora;
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run runCli(const QStringList &args, bool withPassword = true)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("PELMORA_ADMIN_PASSWORD"));
+    if (withPassword)
+        env.insert(QStringLiteral("PELMORA_ADMIN_PASSWORD"), QStringLiteral("kelpu"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM")); // the tool picks its own
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(PELMORA_CLI), args);
+    p.closeWriteChannel();
+    Run r;
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
+        return r;
+    r.exitCode = p.exitCode();
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+int pdfPageCount(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    static const QRegularExpression pageObject(u"/Type\\s*/Page(?!s)"_qs);
+    return int(QString::fromLatin1(file.readAll()).count(pageObject));
+}
+
+} // namespace
+
+class TestReportCli : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString home() const { return m_dir.filePath(QStringLiteral("home")); }
+    QString file(const QString &name) const { return m_dir.filePath(name); }
+    Run report(const QStringList &args, bool withPassword = true)
+    {
+        return runCli(QStringList{QStringLiteral("--home"), home(), QStringLiteral("report")} + args, withPassword);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        const Run schema = runCli({QStringLiteral("--home"), home(), QStringLiteral("schema")});
+        QVERIFY2(schema.exitCode == 0, qPrintable(schema.err));
+        DataSession session(QStringLiteral("report-cli"));
+        KihonSettings(home()).KihondataRead(session);
+        test::ReportFixture school(session);
+        school.addSchool(QStringLiteral("小学校"));
+        school.addClass(1, QStringLiteral("1"));
+        school.addPupils(1, QStringLiteral("1"), 3, true);
+        school.addPupils(1, QStringLiteral("1"), 2, false, 4);
+    }
+
+    void rosterGoesToPdf()
+    {
+        const Run r = report({u"roster"_qs, u"--pdf"_qs, file(u"roster.pdf"_qs)});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QVERIFY2(r.out.contains(u"児童生徒名簿: 2 ページ"_qs), qPrintable(r.out));
+        QCOMPARE(pdfPageCount(file(u"roster.pdf"_qs)), 2);
+    }
+
+    void countOnAGivenDateGoesToPdf()
+    {
+        const Run r = report({u"count"_qs, u"--date"_qs, u"2026-04-01"_qs, u"--pdf"_qs, file(u"count.pdf"_qs)});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QCOMPARE(pdfPageCount(file(u"count.pdf"_qs)), 1);
+    }
+
+    void rangeWritesItsPagesOnly()
+    {
+        const Run r = report({u"roster"_qs, u"--from"_qs, u"2"_qs, u"--pdf"_qs, file(u"girls.pdf"_qs)});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QCOMPARE(pdfPageCount(file(u"girls.pdf"_qs)), 1);
+    }
+
+    void refusalsComeBeforeThePassword_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown report") << QStringList{u"classbook"_qs, u"--pdf"_qs, u"x.pdf"_qs} << 2 << u"不明な帳票です: classbook"_qs;
+        QTest::newRow("no file") << QStringList{u"roster"_qs} << 2 << u"--pdf"_qs;
+        QTest::newRow("option of another report") << QStringList{u"roster"_qs, u"--date"_qs, u"2026-04-01"_qs} << 2
+                                                  << u"不明なオプションです: --date"_qs;
+        QTest::newRow("no date") << QStringList{u"count"_qs, u"--date"_qs, u"someday"_qs, u"--pdf"_qs, u"x.pdf"_qs} << 1
+                                 << u"'someday' は日付ではありません"_qs;
+        QTest::newRow("no such day") << QStringList{u"count"_qs, u"--date"_qs, u"2026-02-30"_qs, u"--pdf"_qs, u"x.pdf"_qs} << 1
+                                     << u"正しい日付ではありません"_qs;
+        QTest::newRow("range backwards") << QStringList{u"roster"_qs, u"--from"_qs, u"3"_qs, u"--to"_qs, u"2"_qs, u"--pdf"_qs, u"x.pdf"_qs}
+                                         << 1 << u"印刷ページ範囲が正しくありません．"_qs;
+        QTest::newRow("page no number") << QStringList{u"roster"_qs, u"--to"_qs, u"two"_qs, u"--pdf"_qs, u"x.pdf"_qs} << 1
+                                        << u"'two' は整数ではありません"_qs;
+    }
+
+    void refusalsComeBeforeThePassword()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        const Run r = report(args, false);
+        QCOMPARE(r.exitCode, exitCode);
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        QVERIFY(!r.err.contains(u"管理者以外"_qs)); // no sign-in was tried
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReportCli)
+#include "tst_report_cli.moc"

@@ -1,0 +1,364 @@
+// The report window over the demo roster (ten pupils a page): preview and
+// sheets, the background rendering and its end, page commands, the print
+// range, printing, PDF and the messages.
+#include "../engine/DemoReport.h"
+#include "MessageBoxes.h"
+
+#include "reports/engine/PreviewControl.h"
+#include "reports/windows/TBaseLRep.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace pelmora;
+using namespace pelmora::test;
+
+namespace {
+
+class DemoWindow : public TBaseLRep
+{
+public:
+    explicit DemoWindow(int pupils, bool withMaster = true)
+    {
+        auto report = std::make_unique<DemoReport>(pupils);
+        demo = report.get();
+        if (!withMaster)
+            report->setMaster(nullptr);
+        setReport(std::move(report));
+    }
+
+    QAction *action(const char *name) const { return findChild<QAction *>(QLatin1String(name)); }
+    QLineEdit *box(const char *name) const { return findChild<QLineEdit *>(QLatin1String(name)); }
+    int pagesLaidOut() const { return demo->pagesLaidOut(); }
+
+    DemoReport *demo = nullptr;
+};
+
+int pdfPageCount(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    static const QRegularExpression pageObject(u"/Type\\s*/Page(?!s)"_qs);
+    return int(QString::fromLatin1(file.readAll()).count(pageObject));
+}
+
+void typeInto(QLineEdit *box, const QString &text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+} // namespace
+
+class TestReportWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void captionAndCommandsOfTheWindow();
+    void previewShowsFirstPageAndRendersTheRestInTheBackground();
+    void viewHoldsPagesByScale_data();
+    void viewHoldsPagesByScale();
+    void pageCommandsFollowTheStoredViews();
+    void pauseHoldsTheRenderingAndResumeFinishesIt();
+    void closingEndsTheRenderingWithoutAnotherPage_data();
+    void closingEndsTheRenderingWithoutAnotherPage();
+    void nothingToShowIsSaid_data();
+    void nothingToShowIsSaid();
+    void rangeBoxTakesIntegersOnly();
+    void enterMovesToTheNextBox();
+    void printsOnlyTheRangeAndStopsAfterIt();
+    void rangeEndingBeforeItStartsPrintsNothing();
+    void printWithoutPrinterOffersPdf();
+    void savesWholeReportOrRangeAsPdf();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestReportWindow::initTestCase()
+{
+    installReportFonts();
+    QVERIFY(m_dir.isValid());
+}
+
+void TestReportWindow::captionAndCommandsOfTheWindow()
+{
+    DemoWindow w(5);
+    QCOMPARE(w.windowTitle(), u"児童名簿"_qs);
+    const struct
+    {
+        const char *name;
+        QString caption;
+        QString shortcut;
+    } commands[] = {
+        {"ActPreview", u"画面表示(&V)"_qs, u"Ctrl+V"_qs},   {"Act80", u"80%(&8)"_qs, QString()},
+        {"Act50", u"50%(&5)"_qs, QString()},               {"Act25", u"25%(&2)"_qs, QString()},
+        {"ActPrint", u"印刷(&P)"_qs, u"Ctrl+P"_qs},        {"ActFirstPage", u"先頭ページ(&F)"_qs, u"Ctrl+F"_qs},
+        {"ActPriorPage", u"前ページ(&R)"_qs, u"Ctrl+R"_qs}, {"ActNextPage", u"次ページ(&N)"_qs, u"Ctrl+N"_qs},
+        {"ActLastPage", u"最終ページ(&L)"_qs, u"Ctrl+L"_qs}, {"ActSuspend", u"一時停止(&S)"_qs, u"Ctrl+S"_qs},
+        {"ActExit", u"終了(&X)"_qs, QString()},            {"ActSavePdf", u"PDF保存"_qs, QString()},
+    };
+    for (const auto &c : commands) {
+        QAction *action = w.action(c.name);
+        QVERIFY2(action, c.name);
+        QCOMPARE(action->text(), c.caption);
+        QCOMPARE(action->shortcut().toString(), c.shortcut);
+    }
+    QCOMPARE(w.action("ActNextPage")->iconText(), u">"_qs);
+    QCOMPARE(w.action("ActSuspend")->toolTip(), u"一時停止"_qs);
+    QCOMPARE(w.counterText(), u"/"_qs);
+    QVERIFY(!w.action("ActNextPage")->isEnabled());
+    QVERIFY(!w.action("ActSuspend")->isEnabled());
+}
+
+void TestReportWindow::previewShowsFirstPageAndRendersTheRestInTheBackground()
+{
+    DemoWindow w(35); // four pages
+    w.show();
+    w.action("ActPreview")->trigger();
+    QCOMPARE(w.counterText(), u"1/1"_qs);
+    QVERIFY(w.isPumpRunning());
+    QVERIFY(w.action("ActSuspend")->isEnabled());
+    QTRY_VERIFY(!w.isPumpRunning());
+    QCOMPARE(w.counterText(), u"1/4"_qs);
+    QCOMPARE(w.pagesLaidOut(), 4);
+    QVERIFY(!w.action("ActSuspend")->isEnabled());
+}
+
+void TestReportWindow::viewHoldsPagesByScale_data()
+{
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<int>("pagesInFirstView");
+    QTest::newRow("full size") << u"ActPreview"_qs << 1;
+    QTest::newRow("80 %") << u"Act80"_qs << 1;
+    QTest::newRow("50 %") << u"Act50"_qs << 4;
+    QTest::newRow("25 %") << u"Act25"_qs << 16;
+}
+
+void TestReportWindow::viewHoldsPagesByScale()
+{
+    QFETCH(QString, scale);
+    QFETCH(int, pagesInFirstView);
+    DemoWindow w(200); // twenty pages
+    w.show();
+    w.findChild<QAction *>(scale)->trigger();
+    w.action("ActSuspend")->trigger(); // before the first background step
+    QCOMPARE(w.pagesLaidOut(), pagesInFirstView);
+    QCOMPARE(w.counterText(), u"1/1"_qs);
+    // "次ページ" after the last stored view renders the next view.
+    QVERIFY(w.action("ActNextPage")->isEnabled());
+    w.action("ActNextPage")->trigger();
+    QCOMPARE(w.counterText(), u"2/2"_qs);
+    QCOMPARE(w.pagesLaidOut(), qMin(20, 2 * pagesInFirstView));
+}
+
+void TestReportWindow::pageCommandsFollowTheStoredViews()
+{
+    DemoWindow w(35);
+    w.show();
+    w.action("ActPreview")->trigger();
+    QTRY_VERIFY(!w.isPumpRunning());
+    QVERIFY(!w.action("ActFirstPage")->isEnabled());
+    QVERIFY(!w.action("ActPriorPage")->isEnabled());
+    QVERIFY(w.action("ActNextPage")->isEnabled());
+    w.action("ActLastPage")->trigger();
+    QCOMPARE(w.counterText(), u"4/4"_qs);
+    QVERIFY(!w.action("ActNextPage")->isEnabled());
+    QVERIFY(!w.action("ActLastPage")->isEnabled());
+    w.action("ActPriorPage")->trigger();
+    QCOMPARE(w.counterText(), u"3/4"_qs);
+    w.action("ActNextPage")->trigger();
+    QCOMPARE(w.counterText(), u"4/4"_qs);
+    w.action("ActFirstPage")->trigger();
+    QCOMPARE(w.counterText(), u"1/4"_qs);
+    QCOMPARE(w.pagesLaidOut(), 4);
+}
+
+void TestReportWindow::pauseHoldsTheRenderingAndResumeFinishesIt()
+{
+    DemoWindow w(200);
+    w.show();
+    w.action("ActPreview")->trigger();
+    QAction *suspend = w.action("ActSuspend");
+    suspend->trigger();
+    QVERIFY(suspend->isChecked());
+    const int held = w.pagesLaidOut();
+    QTest::qWait(100);
+    QCOMPARE(w.pagesLaidOut(), held);
+    // Paging and zooming go on while it is paused.
+    w.action("ActNextPage")->trigger();
+    QCOMPARE(w.pagesLaidOut(), held + 1);
+    suspend->trigger();
+    QVERIFY(!suspend->isChecked());
+    QTRY_VERIFY(!w.isPumpRunning());
+    QCOMPARE(w.pagesLaidOut(), 20);
+    QCOMPARE(w.counterText(), u"2/20"_qs);
+}
+
+void TestReportWindow::closingEndsTheRenderingWithoutAnotherPage_data()
+{
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("running") << false;
+    QTest::newRow("paused") << true;
+}
+
+void TestReportWindow::closingEndsTheRenderingWithoutAnotherPage()
+{
+    QFETCH(bool, paused);
+    DemoWindow w(2000); // two hundred pages: the rendering is still on
+    w.show();
+    w.action("ActPreview")->trigger();
+    QTest::qWait(30);
+    if (paused)
+        w.action("ActSuspend")->trigger();
+    QVERIFY(w.isPumpRunning());
+    w.close();
+    const int atClose = w.pagesLaidOut();
+    QVERIFY(atClose < 200);
+    QTest::qWait(100);
+    QVERIFY(!w.isPumpRunning());
+    QCOMPARE(w.pagesLaidOut(), atClose);
+}
+
+void TestReportWindow::nothingToShowIsSaid_data()
+{
+    QTest::addColumn<int>("pupils");
+    QTest::addColumn<bool>("withMaster");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no master records") << 5 << false << u"dsMast.DataSet にデータセットを指定してください．"_qs;
+    QTest::newRow("no record") << 0 << true << u"印刷対象データがありません．"_qs;
+}
+
+void TestReportWindow::nothingToShowIsSaid()
+{
+    QFETCH(int, pupils);
+    QFETCH(bool, withMaster);
+    QFETCH(QString, message);
+    DemoWindow w(pupils, withMaster);
+    w.show();
+    MessageBoxes boxes;
+    w.action("ActPreview")->trigger();
+    QCOMPARE(boxes.texts, QStringList{message});
+    QCOMPARE(w.pagesLaidOut(), 0);
+    QVERIFY(!w.isPumpRunning());
+    QCOMPARE(w.counterText(), u"/"_qs);
+}
+
+void TestReportWindow::rangeBoxTakesIntegersOnly()
+{
+    DemoWindow w(35);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QLineEdit *from = w.box("Edit1");
+    QLineEdit *to = w.box("Edit2");
+    MessageBoxes boxes;
+
+    typeInto(from, u"3"_qs);
+    to->setFocus();
+    QTRY_COMPARE(w.report()->page().setup().printRange.first, 3);
+
+    typeInto(from, u"abc"_qs);
+    to->setFocus();
+    QTRY_COMPARE(boxes.texts, QStringList{u"'abc' は整数ではありません"_qs});
+    QTRY_COMPARE(QApplication::focusWidget(), from);
+    QTest::qWait(100);
+    QCOMPARE(boxes.texts.size(), 1); // said once
+    QCOMPARE(from->selectedText(), u"abc"_qs);
+    QCOMPARE(w.report()->page().setup().printRange.first, 3);
+
+    // 0 empties the box and opens that end of the range.
+    typeInto(from, u"0"_qs);
+    to->setFocus();
+    QTRY_COMPARE(w.report()->page().setup().printRange.first, 0);
+    QCOMPARE(from->text(), QString());
+}
+
+void TestReportWindow::enterMovesToTheNextBox()
+{
+    DemoWindow w(5);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QLineEdit *from = w.box("Edit1");
+    from->setFocus();
+    QTest::keyClick(from, Qt::Key_Return);
+    QTRY_COMPARE(QApplication::focusWidget(), w.box("Edit2"));
+    QCOMPARE(from->text(), QString());
+}
+
+void TestReportWindow::printsOnlyTheRangeAndStopsAfterIt()
+{
+    DemoWindow w(100); // ten pages
+    w.show();
+    const QString file = m_dir.filePath(u"range.pdf"_qs);
+    w.printer().setOutputFormat(QPrinter::PdfFormat);
+    w.printer().setOutputFileName(file);
+    typeInto(w.box("Edit1"), u"3"_qs);
+    typeInto(w.box("Edit2"), u"5"_qs); // still being edited: print takes it first
+    MessageBoxes boxes;
+    w.action("ActPrint")->trigger();
+    QCOMPARE(boxes.texts, QStringList());
+    QCOMPARE(pdfPageCount(file), 3);
+    QCOMPARE(w.pagesLaidOut(), 5);
+    QVERIFY(!w.findChild<QDialog *>(u"PrintingBox"_qs)->isVisible());
+}
+
+void TestReportWindow::rangeEndingBeforeItStartsPrintsNothing()
+{
+    DemoWindow w(100);
+    w.show();
+    const QString file = m_dir.filePath(u"wrong-range.pdf"_qs);
+    w.printer().setOutputFormat(QPrinter::PdfFormat);
+    w.printer().setOutputFileName(file);
+    typeInto(w.box("Edit1"), u"5"_qs);
+    typeInto(w.box("Edit2"), u"3"_qs);
+    MessageBoxes boxes;
+    w.action("ActPrint")->trigger();
+    QCOMPARE(boxes.texts, QStringList{u"印刷ページ範囲が正しくありません．"_qs});
+    QVERIFY(!QFile::exists(file));
+    QVERIFY(!w.findChild<QDialog *>(u"PrintingBox"_qs)->isVisible());
+}
+
+void TestReportWindow::printWithoutPrinterOffersPdf()
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        QSKIP("a printer is installed here");
+    DemoWindow w(35);
+    w.show();
+    MessageBoxes boxes(QMessageBox::No);
+    w.action("ActPrint")->trigger();
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY2(boxes.texts.first().contains(u"プリンタがありません"_qs), qPrintable(boxes.texts.first()));
+    QVERIFY(boxes.texts.first().contains(u"PDF"_qs));
+    QCOMPARE(w.pagesLaidOut(), 0);
+}
+
+void TestReportWindow::savesWholeReportOrRangeAsPdf()
+{
+    DemoWindow w(100);
+    w.show();
+    w.action("ActPreview")->trigger();
+    const QString whole = m_dir.filePath(u"whole.pdf"_qs);
+    QVERIFY(w.savePdf(whole));
+    QVERIFY(!w.isPumpRunning());
+    QCOMPARE(pdfPageCount(whole), 10);
+    const QString part = m_dir.filePath(u"part.pdf"_qs);
+    QVERIFY(w.savePdf(part, PageRange{2, 3}));
+    QCOMPARE(pdfPageCount(part), 2);
+    // The views shown so far stay to be paged through.
+    QCOMPARE(w.counterText(), u"1/1"_qs);
+    QVERIFY(!w.action("ActNextPage")->isEnabled());
+}
+
+QTEST_MAIN(TestReportWindow)
+#include "tst_report_window.moc"

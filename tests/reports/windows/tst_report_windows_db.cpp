@@ -1,0 +1,158 @@
+// The roster and count windows over a small school, and the main window's
+// two commands that open them. With PELMORA_REPORT_DEMO_DIR set, pictures
+// of the windows stay there to be looked at.
+#include "MessageBoxes.h"
+#include "ReportFixture.h"
+#include "TestEngine.h"
+
+#include "app/school/SchoolInfo.h"
+#include "app/windows/CommandRegistry.h"
+#include "data/engine/DataSession.h"
+#include "data/schema/SchemaRoutine.h"
+#include "reports/count/CountSummaryReport.h"
+#include "reports/engine/ReportFonts.h"
+#include "reports/windows/ReportCommands.h"
+#include "reports/windows/TForm_InputDate.h"
+#include "reports/windows/TLRMeibo1.h"
+#include "reports/windows/TLRstudentsum.h"
+
+#include <QDateEdit>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace pelmora;
+using namespace pelmora::test;
+
+namespace {
+
+void keepPicture(QWidget &window, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("PELMORA_REPORT_DEMO_DIR");
+    if (!dir.isEmpty())
+        window.grab().save(QDir(dir).filePath(name));
+}
+
+// Runs `step` on the modal window of class `Window` once it is open; the
+// watch ends with the returned timer.
+template <typename Window>
+std::unique_ptr<QTimer> whenOpen(const std::function<void(Window &)> &step)
+{
+    auto poll = std::make_unique<QTimer>();
+    QTimer *timer = poll.get();
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, step] {
+        if (auto *window = qobject_cast<Window *>(QApplication::activeModalWidget())) {
+            timer->stop();
+            step(*window);
+        }
+    });
+    timer->start(20);
+    return poll;
+}
+
+} // namespace
+
+class TestReportWindowsDb : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void rosterWindowPreviewsWhenShownAndStaysOnTop();
+    void countWindowPreviewsTheGivenDate();
+    void dateDialogStartsAtToday();
+    void countCommandCancelledPrintsNothing();
+    void countCommandOpensTheReportWithTheChosenDate();
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<DataSession> m_session;
+    AppContext m_context;
+};
+
+void TestReportWindowsDb::initTestCase()
+{
+    installReportFonts();
+    m_session = std::make_unique<DataSession>(QStringLiteral("report-windows"));
+    m_session->configure(freshDatabase(m_dir));
+    SchemaRoutine(*m_session).run();
+    ReportFixture school(*m_session);
+    school.addSchool(QStringLiteral("小学校"));
+    school.addClass(1, QStringLiteral("1"), {}, QStringLiteral("佐藤 花子"));
+    school.addPupils(1, QStringLiteral("1"), 12, true);
+    school.addPupils(1, QStringLiteral("1"), 11, false, 13);
+    school.addClass(2, QStringLiteral("1"), {}, QStringLiteral("鈴木 一郎"));
+    school.addPupils(2, QStringLiteral("1"), 10, true);
+    m_context.session = m_session.get();
+    m_context.school = SchoolInfo::read(*m_session);
+    registerReportCommands();
+}
+
+void TestReportWindowsDb::cleanupTestCase()
+{
+    m_session.reset();
+}
+
+void TestReportWindowsDb::rosterWindowPreviewsWhenShownAndStaysOnTop()
+{
+    TLRMeibo1 w(*m_session, m_context.school);
+    QCOMPARE(w.windowTitle(), u"児童生徒名簿"_qs);
+    QVERIFY(w.windowFlags() & Qt::WindowStaysOnTopHint);
+    w.show();
+    QTRY_VERIFY(w.counterText() == u"1/3"_qs && !w.isPumpRunning());
+    keepPicture(w, u"roster-window.png"_qs);
+    w.findChild<QAction *>(u"Act50"_qs)->trigger();
+    QTRY_VERIFY(!w.isPumpRunning());
+    QCOMPARE(w.counterText(), u"1/1"_qs);
+    keepPicture(w, u"roster-window-50.png"_qs);
+}
+
+void TestReportWindowsDb::countWindowPreviewsTheGivenDate()
+{
+    TLRstudentsum w(*m_session, m_context.school, QDate(2026, 4, 1));
+    QCOMPARE(w.windowTitle(), u"児童生徒数集計"_qs);
+    w.show();
+    QTRY_COMPARE(w.counterText(), u"1/1"_qs);
+    keepPicture(w, u"count-window.png"_qs);
+}
+
+void TestReportWindowsDb::dateDialogStartsAtToday()
+{
+    TForm_InputDate dialog;
+    QCOMPARE(dialog.windowTitle(), u"集計日"_qs);
+    QCOMPARE(dialog.date(), QDate::currentDate());
+    keepPicture(dialog, u"date-dialog.png"_qs);
+}
+
+void TestReportWindowsDb::countCommandCancelledPrintsNothing()
+{
+    bool reportOpened = false;
+    const auto cancel = whenOpen<TForm_InputDate>([](TForm_InputDate &dialog) { dialog.reject(); });
+    const auto report = whenOpen<TLRstudentsum>([&reportOpened](TLRstudentsum &window) {
+        reportOpened = true;
+        window.close();
+    });
+    runCommand(u"Btn_Student_Sum"_qs, m_context);
+    QTest::qWait(100);
+    QVERIFY(!reportOpened);
+}
+
+void TestReportWindowsDb::countCommandOpensTheReportWithTheChosenDate()
+{
+    QDate referenceDate;
+    const auto choose = whenOpen<TForm_InputDate>([](TForm_InputDate &dialog) {
+        dialog.setDate(QDate(2025, 5, 1));
+        dialog.accept();
+    });
+    const auto look = whenOpen<TLRstudentsum>([&referenceDate](TLRstudentsum &window) {
+        if (const auto *report = dynamic_cast<const CountSummaryReport *>(window.report()))
+            referenceDate = report->referenceDate();
+        window.close();
+    });
+    runCommand(u"Btn_Student_Sum"_qs, m_context);
+    QCOMPARE(referenceDate, QDate(2025, 5, 1));
+}
+
+QTEST_MAIN(TestReportWindowsDb)
+#include "tst_report_windows_db.moc"

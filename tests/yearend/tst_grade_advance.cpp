@@ -1,0 +1,153 @@
+// The grade advance on both engines: grades from the entry year, classes of
+// leavers, a second run, an empty year, and a run stopped by a refused row.
+#include "TestEngine.h"
+#include "YearEndRows.h"
+
+#include "common/Error.h"
+#include "data/engine/DataSession.h"
+#include "data/schema/SchemaRoutine.h"
+#include "yearend/GradeAdvance.h"
+#include "yearend/ProcessingYear.h"
+
+#include <QSqlQuery>
+#include <QtTest>
+
+using namespace pelmora;
+using test::PupilSpec;
+
+namespace {
+
+struct Row
+{
+    int grade;
+    QVariant classCode;
+    int bangou;
+    QString newClass;
+    QDate moveout;
+    bool operator==(const Row &) const = default;
+};
+
+} // namespace
+
+class TestGradeAdvance : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    DataSession *m_session = nullptr;
+    DataSession &s() { return *m_session; }
+
+    QMap<int, Row> rows()
+    {
+        QMap<int, Row> out;
+        QSqlQuery q = s().exec(QStringLiteral("SELECT STUDENT_ID, GAKUNEN, CLASS, BANGOU, NEWCLASS, MOVEOUT_DATE "
+                                              "FROM student_mst"));
+        while (q.next())
+            out.insert(q.value(0).toInt(), {q.value(1).toInt(), q.value(2), q.value(3).toInt(),
+                                            q.value(4).toString(), q.value(5).toDate()});
+        return out;
+    }
+    int grade(int id) { return rows().value(id).grade; }
+    QVariant classOf(int id) { return rows().value(id).classCode; }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_session = new DataSession;
+        try {
+            m_session->configure(test::freshDatabase(m_dir));
+            SchemaRoutine(s()).run();
+        } catch (const Error &e) {
+            QFAIL(qPrintable(e.message()));
+        }
+    }
+    void cleanup()
+    {
+        delete m_session;
+        m_session = nullptr;
+    }
+
+    void gradeFromEntryYearAndLeaversLoseClass()
+    {
+        const int h = test::addHousehold(s());
+        const int entered2005 = test::addPupil(s(), {.household = h, .grade = 5, .classCode = QStringLiteral("1"), .nendo = 2005});
+        const int graduate = test::addPupil(s(), {.household = h, .grade = 6, .classCode = QStringLiteral("2"), .nendo = 2004});
+        const int leftBefore = test::addPupil(s(), {.household = h, .grade = 1, .nendo = 2008, .moveout = QDate(2010, 3, 31)});
+        const int leavesOnApril1 = test::addPupil(s(), {.household = h, .grade = 1, .nendo = 2008, .moveout = QDate(2010, 4, 1)});
+        const int notYetEntered = test::addPupil(s(), {.household = h, .grade = 1, .nendo = 2011});
+
+        QList<int> counts;
+        GradeAdvance advance(s());
+        advance.setProgress([&](int n) { counts << n; });
+        const GradeAdvanceResult result = advance.run(2010);
+
+        QCOMPARE(result.pupils, 5);
+        QCOMPARE(result.changed, 5);
+        QCOMPARE(result.classesCleared, 1);
+        QCOMPARE(counts.last(), 5);
+        QCOMPARE(GradeAdvance::progressText(3), QStringLiteral("学年設定中・・・（3）件"));
+
+        QCOMPARE(grade(entered2005), 6);
+        QCOMPARE(grade(graduate), 7);          // no bound: graduates go past the top grade
+        QCOMPARE(grade(leftBefore), 3);
+        QCOMPARE(grade(notYetEntered), 0);
+        QVERIFY(classOf(leftBefore).isNull());
+        QCOMPARE(classOf(leavesOnApril1).toString(), QStringLiteral("1"));
+        QCOMPARE(classOf(graduate).toString(), QStringLiteral("2"));   // no MOVEOUT_DATE: kept whatever the grade
+
+        // Nothing else changes: attendance number, next class, leaving date.
+        const QMap<int, Row> after = rows();
+        QCOMPARE(after.value(leftBefore).bangou, 7);
+        QCOMPARE(after.value(leftBefore).newClass, QStringLiteral("3"));
+        QCOMPARE(after.value(leftBefore).moveout, QDate(2010, 3, 31));
+
+        const GradeAdvanceResult again = GradeAdvance(s()).run(2010);
+        QCOMPARE(again.pupils, 5);
+        QCOMPARE(again.changed, 0);
+        QCOMPARE(again.classesCleared, 0);
+        QCOMPARE(rows(), after);
+    }
+
+    void emptyYearChangesNothing()
+    {
+        test::addPupil(s(), {.household = test::addHousehold(s()), .grade = 4, .nendo = 2005});
+        const QMap<int, Row> before = rows();
+        const GradeAdvanceResult result = GradeAdvance(s()).run(parseProcessingYear(QStringLiteral(" ")));
+        QCOMPARE(result.pupils, 0);
+        QCOMPARE(rows(), before);
+    }
+
+    // A refused row stops the run there: the rows before it in key order
+    // keep their new grade, the rest their old one (also those the engine
+    // would reach first by class), and a second run completes the work.
+    void refusedRowStopsTheRun()
+    {
+        const int h = test::addHousehold(s());
+        const QList<int> grades{3, 1, 2, 1, 1};
+        QList<int> ids;
+        for (int i = 0; i < grades.size(); ++i)
+            ids << test::addPupil(s(), {.household = h, .mei = QStringLiteral("生徒%1").arg(i), .grade = grades.at(i),
+                                        .nendo = 2020});
+        test::refuseUpdatesOf(s(), ids.at(2));
+
+        try {
+            GradeAdvance(s()).run(2026);
+            QFAIL("the refused row did not stop the run");
+        } catch (const Error &e) {
+            QVERIFY2(e.message().contains(QStringLiteral("山田 生徒2")), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(QStringLiteral("2 件は更新済み")), qPrintable(e.message()));
+        }
+        QCOMPARE(grade(ids.at(0)), 7);
+        QCOMPARE(grade(ids.at(1)), 7);
+        for (int i : {2, 3, 4})
+            QCOMPARE(grade(ids.at(i)), grades.at(i));
+
+        test::allowUpdates(s());
+        GradeAdvance(s()).run(2026);
+        for (int id : ids)
+            QCOMPARE(grade(id), 7);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGradeAdvance)
+#include "tst_grade_advance.moc"

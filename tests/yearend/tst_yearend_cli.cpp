@@ -1,0 +1,106 @@
+// pelmora-cli advance-grades and siblings on a local register: the counts
+// they print, the rows they write, and the refusals before any sign-in.
+#include "YearEndRows.h"
+
+#include "app/settings/KihonSettings.h"
+#include "data/engine/DataSession.h"
+
+#include <QProcess>
+#include <QtTest>
+
+using namespace pelmora;
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run runCli(const QStringList &args)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PELMORA_ADMIN_PASSWORD"), QStringLiteral("kelpu"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(PELMORA_CLI), args);
+    p.closeWriteChannel();
+    Run r;
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
+        return r;
+    r.exitCode = p.exitCode();
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+} // namespace
+
+class TestYearEndCli : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString home() const { return m_dir.filePath(QStringLiteral("home")); }
+    Run cli(const QStringList &args) { return runCli(QStringList{QStringLiteral("--home"), home()} + args); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        const Run schema = cli({QStringLiteral("schema")});
+        QVERIFY2(schema.exitCode == 0, qPrintable(schema.err));
+        DataSession session(QStringLiteral("cli-test"));
+        KihonSettings(home()).KihondataRead(session);
+        test::addSchool(session, QStringLiteral("小学校"));
+        const int h = test::addHousehold(session);
+        test::addPupil(session, {.household = h, .mei = QStringLiteral("兄"), .birthday = QDate(2016, 5, 1), .nendo = 2023});
+        test::addPupil(session, {.household = h, .mei = QStringLiteral("妹"), .birthday = QDate(2019, 5, 1), .nendo = 2026,
+                                 .moveout = QDate(2026, 3, 1)});
+    }
+
+    void advanceGradesWithEraYear()
+    {
+        const Run r = cli({QStringLiteral("advance-grades"), QStringLiteral("令和8")});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QVERIFY2(r.out.contains(QStringLiteral("2026")), qPrintable(r.out));
+        QVERIFY(r.out.contains(QRegularExpression(QStringLiteral("変更した児童生徒\\s+2件"))));
+        QVERIFY(r.out.contains(QRegularExpression(QStringLiteral("学級を外した転出者\\s+1件"))));
+    }
+
+    void siblingsAfterTheAdvance()
+    {
+        const Run r = cli({QStringLiteral("siblings")});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QVERIFY(r.out.contains(QRegularExpression(QStringLiteral("出生順を設定した児童生徒\\s+2件"))));
+
+        DataSession session(QStringLiteral("cli-test"));
+        KihonSettings(home()).KihondataRead(session);
+        QCOMPARE(session.scalar(QStringLiteral("SELECT BROTHERS FROM student_mst WHERE MEI = :M"),
+                                {{QStringLiteral(":M"), QStringLiteral("兄")}}).toString(),
+                 QStringLiteral("1- 妹"));
+    }
+
+    void refusalsBeforeSignIn_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("no year") << QStringList{"advance-grades"} << 2 << QStringLiteral("使い方");
+        QTest::newRow("not a year") << QStringList{"advance-grades", "来年"} << 1 << QStringLiteral("処理年度「来年」");
+        QTest::newRow("empty year") << QStringList{"advance-grades", ""} << 0 << QStringLiteral("何も変更しませんでした");
+        QTest::newRow("extra argument") << QStringList{"siblings", "all"} << 2 << QStringLiteral("使い方");
+    }
+    void refusalsBeforeSignIn()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, says);
+        const Run r = cli(args);
+        QTEST(r.exitCode, "exitCode");
+        QVERIFY2((r.out + r.err).contains(says), qPrintable(r.out + r.err));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestYearEndCli)
+#include "tst_yearend_cli.moc"
