@@ -15,6 +15,10 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 namespace pelmora::bench {
 
 namespace {
@@ -79,6 +83,16 @@ void insertInOneTransaction(DataSession &session, const QList<Table> &tables)
     t.commit();
 }
 
+// Median of the times that `run` reports, each of one run that sets up its own database.
+double medianOf(int runs, const std::function<double()> &run)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i)
+        times.push_back(run());
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
 } // namespace
 
 void runImportBench(const ConnectionSettings &settings)
@@ -94,29 +108,38 @@ void runImportBench(const ConnectionSettings &settings)
                .arg(file.size() / 1e6 / (readMs / 1000.0), 0, 'f', 1),
            readMs);
 
+    // Import and reference run three times each, every time into an empty
+    // database, and report their medians: single runs vary too much on a
+    // machine that does other work.
+    constexpr int Runs = 3;
     QTemporaryDir dir;
-    QList<Table> register_;
-    double importMs = 0;
-    {
-        DataSession session(QStringLiteral("bench-import"));
-        session.configure(freshDatabase(settings, dir, QStringLiteral("import")));
+    int serial = 0;
+    auto emptyDatabase = [&](DataSession &session) {
+        session.configure(freshDatabase(settings, dir, QStringLiteral("db-%1").arg(++serial)));
         SchemaRoutine(session).run();
-        exchange::MjkImport import(session, table);
-        importMs = medianMs(1, [&] { import.run(); });
+    };
 
+    QList<Table> register_;
+    const double importMs = medianOf(Runs, [&] {
+        DataSession session(QStringLiteral("bench-import"));
+        emptyDatabase(session);
+        const double ms = medianMs(1, [&] { exchange::MjkImport(session, table).run(); });
+        if (!register_.isEmpty())
+            return ms;
         const QString path = dir.filePath(QStringLiteral("export.csv"));
         const exchange::MjkExportOptions options{exchange::ExportGrades::All, 6, QDate::currentDate()};
         report(QStringLiteral("MJK-format export, %1 pupils").arg(Pupils),
                medianMs(3, [&] { exchange::exportMjkFile(session, options, path); }), 1000);
-
         register_ = {readTable(session, QStringLiteral("parent_mst"), QStringLiteral("PARENT_ID")),
                      readTable(session, QStringLiteral("student_mst"), QStringLiteral("STUDENT_ID"))};
-    }
+        return ms;
+    });
 
-    DataSession session(QStringLiteral("bench-reference"));
-    session.configure(freshDatabase(settings, dir, QStringLiteral("reference")));
-    SchemaRoutine(session).run();
-    const double referenceMs = medianMs(1, [&] { insertInOneTransaction(session, register_); });
+    const double referenceMs = medianOf(Runs, [&] {
+        DataSession session(QStringLiteral("bench-reference"));
+        emptyDatabase(session);
+        return medianMs(1, [&] { insertInOneTransaction(session, register_); });
+    });
     report(QStringLiteral("reference: %1 households + %2 pupils (1 txn)")
                .arg(register_.at(0).rows.size())
                .arg(register_.at(1).rows.size()),

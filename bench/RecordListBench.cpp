@@ -36,6 +36,23 @@ void runRecordLists(DataSession &session)
                pupils.setCondition(of.sql, of.params);
                pupils.reload();
            }), 300);
+
+    // The walking-group editor names each group's leader from the pupils:
+    // 60 groups led by pupils spread over the register, removed afterwards.
+    {
+        Transaction t(session);
+        for (int g = 1; g <= 60; ++g)
+            session.insert(QStringLiteral("toukou_mst"),
+                           {{QStringLiteral("TOUKOU_TIKUID"), (g - 1) / 6 + 1}, {QStringLiteral("TOUKOU_TIKU"), QStringLiteral("地区%1").arg((g - 1) / 6 + 1)},
+                            {QStringLiteral("TOUKOU_HAN"), QString::number((g - 1) % 6 + 1)},
+                            {QStringLiteral("HANTYO_ID"), g * (pupilCount / 61)}});
+        t.commit();
+    }
+    report(QStringLiteral("60 walking groups with their leaders' names"), medianMs(5, [&] {
+               DatasetModel groups(session, QStringLiteral("TToukou"));
+               groups.reload();
+           }), 300);
+    session.exec(QStringLiteral("DELETE FROM toukou_mst"));
 }
 
 } // namespace pelmora::bench

@@ -31,9 +31,9 @@ qsizetype skipControls(View line, qsizetype pos)
     return pos;
 }
 
-// pos is just past the opening quote; returns the position past the closing one.
-template <typename View, typename Value>
-qsizetype takeQuoted(View line, qsizetype pos, Value &value)
+// A value arrives in pieces: a doubled quote ends one.
+template <typename View, typename Sink>
+qsizetype takeQuoted(View line, qsizetype pos, Sink &sink)   // pos is just past the opening quote
 {
     qsizetype run = pos;
     while (pos < line.size()) {
@@ -41,48 +41,82 @@ qsizetype takeQuoted(View line, qsizetype pos, Value &value)
             pos += charLength(line, pos);
             continue;
         }
-        value.append(line.sliced(run, pos - run));
+        sink.append(line.sliced(run, pos - run));
         if (pos + 1 < line.size() && unit(line[pos + 1]) == '"') {
-            value.append(line.sliced(pos, 1));   // "" stands for one quote
+            sink.append(line.sliced(pos, 1));   // "" stands for one quote
             pos += 2;
             run = pos;
             continue;
         }
         return pos + 1;
     }
-    value.append(line.sliced(run, pos - run));
+    sink.append(line.sliced(run, pos - run));
     return pos;
 }
 
-template <typename View, typename Value>
-qsizetype takePlain(View line, qsizetype pos, Value &value)
+template <typename View, typename Sink>
+qsizetype takePlain(View line, qsizetype pos, Sink &sink)
 {
     const qsizetype start = pos;
     while (pos < line.size() && unit(line[pos]) != ',' && !isControl(line, pos))
         pos += charLength(line, pos);
-    value = toValue(line.sliced(start, pos - start));
+    sink.append(line.sliced(start, pos - start));
     return pos;
 }
 
-template <typename View, typename Value>
-QList<Value> splitFields(View line)
+template <typename View, typename Sink>
+void splitFields(View line, Sink &sink)
 {
-    QList<Value> values;
-    values.reserve(commaCount(line) + 1);   // one allocation for the row, mostly
     qsizetype pos = skipControls(line, 0);
     while (pos < line.size()) {
-        Value value;
+        sink.beginValue();
         if (unit(line[pos]) == '"')
-            pos = takeQuoted(line, pos + 1, value);
+            pos = takeQuoted(line, pos + 1, sink);
         else
-            pos = takePlain(line, pos, value);
-        values.append(value);
+            pos = takePlain(line, pos, sink);
+        sink.endValue();
         pos = skipControls(line, pos);
         if (pos < line.size() && unit(line[pos]) == ',')
             pos = skipControls(line, pos + 1);
     }
-    return values;
 }
+
+// One string per value.
+template <typename View, typename Value>
+struct ListSink
+{
+    explicit ListSink(View line) { values.reserve(commaCount(line) + 1); }
+
+    void beginValue() { pieces = 0; }
+    void append(View piece)
+    {
+        if (pieces++ == 0)
+            current = toValue(piece);
+        else
+            current.append(piece);
+    }
+    void endValue() { values.append(std::move(current)); }
+
+    QList<Value> values;
+    Value current;
+    int pieces = 0;
+};
+
+// Every value in one string.
+struct PackedSink
+{
+    explicit PackedSink(QStringView line)
+    {
+        packed.text.reserve(line.size());
+        packed.starts.reserve(commaCount(line) + 2);
+    }
+
+    void beginValue() { packed.starts.append(int(packed.text.size())); }
+    void append(QStringView piece) { packed.text.append(piece); }
+    void endValue() {}
+
+    PackedCsvValues packed;
+};
 
 } // namespace
 
@@ -96,12 +130,24 @@ int cp932CharBytes(QByteArrayView bytes, qsizetype pos)
 
 QList<QByteArray> SplitCsvFields(QByteArrayView line)
 {
-    return splitFields<QByteArrayView, QByteArray>(line);
+    ListSink<QByteArrayView, QByteArray> sink(line);
+    splitFields(line, sink);
+    return sink.values;
 }
 
 QStringList splitCsvText(QStringView line)
 {
-    return splitFields<QStringView, QString>(line);
+    ListSink<QStringView, QString> sink(line);
+    splitFields(line, sink);
+    return sink.values;
+}
+
+PackedCsvValues splitCsvTextPacked(QStringView line)
+{
+    PackedSink sink(line);
+    splitFields(line, sink);
+    sink.packed.starts.append(int(sink.packed.text.size()));
+    return std::move(sink.packed);
 }
 
 } // namespace pelmora::exchange

@@ -38,4 +38,17 @@ QList<QByteArray> SplitCsvFields(QByteArrayView line);
 // whole splits into the decoded values of SplitCsvFields.
 QStringList splitCsvText(QStringView line);
 
+// The values of a decoded line packed into one string, for reading large
+// files without a string per value: value k is the text from starts[k] to
+// starts[k + 1].
+struct PackedCsvValues
+{
+    QString text;
+    QList<int> starts;   // one more than there are values
+
+    int count() const { return int(starts.size()) - 1; }
+    QStringView at(int k) const { return QStringView(text).sliced(starts[k], starts[k + 1] - starts[k]); }
+};
+PackedCsvValues splitCsvTextPacked(QStringView line);
+
 } // namespace pelmora::exchange

@@ -19,6 +19,9 @@ bool needsQuotes(const QString &value)
 
 QString csvValue(const QString &value)
 {
+    // Most values go out as they are, without a copy (what is left out is a control character too).
+    if (!needsQuotes(value))
+        return value;
     QString kept = value;
     kept.removeIf(isDropped);
     if (!needsQuotes(kept))

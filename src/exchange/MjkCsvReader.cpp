@@ -84,16 +84,17 @@ QStringList decodeValuesOneByOne(const CsvLine &line, const QStringList &columnN
     return values;
 }
 
-QStringList decodeValues(const CsvLine &line, const QStringList &columnNames)
+void appendLine(MjkImportTable &table, const CsvLine &line, const QStringList &columnNames)
 {
-    // The whole line at once: one conversion instead of one per value.
+    // The whole line at once: one conversion and one string for its values.
     QString decoded;
     try {
         decoded = text::decodeCp932(line.bytes);
     } catch (const Error &) {
-        return decodeValuesOneByOne(line, columnNames);
+        table.appendRow(decodeValuesOneByOne(line, columnNames), line.lineNumber);
+        return;
     }
-    return splitCsvText(decoded);
+    table.appendPackedRow(splitCsvTextPacked(decoded), line.lineNumber);
 }
 
 } // namespace
@@ -138,7 +139,7 @@ MjkImportCheck readMjkBytes(const QByteArray &content, MjkImportTable &table,
     table.CreateMemTable(names);
     table.reserveRows(int(lines.size() - 1));
     for (qsizetype i = 1; i < lines.size(); ++i) {
-        table.appendRow(decodeValues(lines.at(i), names), lines.at(i).lineNumber);
+        appendLine(table, lines.at(i), names);
         if (progress)
             progress(int(i));
     }

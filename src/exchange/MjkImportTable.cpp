@@ -3,7 +3,6 @@
 #include "common/Error.h"
 #include "text/Cp932.h"
 
-#include <algorithm>
 
 namespace pelmora::exchange {
 
@@ -35,37 +34,81 @@ void MjkImportTable::reserveRows(int rows)
     m_rows.reserve(rows);
 }
 
-void MjkImportTable::appendRow(QStringList values, int sourceLine)
+namespace {
+
+// CP932 bytes of a value: one for ASCII and half-width katakana, two for any
+// other character (text::cp932Length, on a view).
+int cp932Bytes(QStringView text)
 {
-    if (values.size() > m_columnNames.size())
+    int bytes = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            ++i;
+        bytes += (c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F)) ? 1 : 2;
+    }
+    return bytes;
+}
+
+// The values again, each cut to maxBytes.
+PackedCsvValues cutValues(const PackedCsvValues &values, int maxBytes)
+{
+    PackedCsvValues cut;
+    for (int k = 0; k < values.count(); ++k) {
+        cut.starts.append(int(cut.text.size()));
+        cut.text += text::cutToCp932Bytes(values.at(k).toString(), maxBytes);
+    }
+    cut.starts.append(int(cut.text.size()));
+    return cut;
+}
+
+} // namespace
+
+void MjkImportTable::appendRow(const QStringList &values, int sourceLine)
+{
+    PackedCsvValues packed;
+    for (const QString &value : values) {
+        packed.starts.append(int(packed.text.size()));
+        packed.text += value;
+    }
+    packed.starts.append(int(packed.text.size()));
+    appendPackedRow(std::move(packed), sourceLine);
+}
+
+void MjkImportTable::appendPackedRow(PackedCsvValues values, int sourceLine)
+{
+    if (values.count() > m_columnNames.size())
         throw Error(QStringLiteral("%1 行目の値が %2 個あり、列の数（%3）より多いため、"
                                    "読み込みを中止しました。")
                         .arg(sourceLine)
-                        .arg(values.size())
+                        .arg(values.count())
                         .arg(m_columnNames.size()));
 
-    // The values become the row itself: a large file is read without a second copy.
+    QList<int> widths(values.count(), 0);
+    bool tooLong = false;
+    for (int c = 0; c < values.count(); ++c) {
+        widths[c] = cp932Bytes(values.at(c));
+        tooLong = tooLong || widths[c] > ValueBytes;
+    }
+    if (tooLong) {
+        // A cut that would fall inside a double-byte character drops that character whole.
+        values = cutValues(values, ValueBytes);
+        for (int c = 0; c < values.count(); ++c)
+            widths[c] = cp932Bytes(values.at(c));
+    }
+    for (int c = 0; c < values.count(); ++c) {
+        if (widths[c] > m_displayWidths[c]) {
+            m_displayWidths[c] = widths[c];
+            Q_EMIT headerDataChanged(Qt::Horizontal, c, c);
+        }
+    }
+    // Columns the line did not reach are empty.
+    while (values.starts.size() < m_columnNames.size() + 1)
+        values.starts.append(int(values.text.size()));
+
     Row row;
     row.sourceLine = sourceLine;
     row.values = std::move(values);
-    row.values.resize(m_columnNames.size());
-    for (qsizetype c = 0; c < row.values.size(); ++c) {
-        QString &value = row.values[c];
-        if (value.isEmpty()) {
-            value = QString();
-            continue;
-        }
-        // A cut that would fall inside a double-byte character drops that character whole.
-        int width = text::cp932Length(value);
-        if (width > ValueBytes) {
-            value = text::cutToCp932Bytes(value, ValueBytes);
-            width = text::cp932Length(value);
-        }
-        if (width > m_displayWidths[c]) {
-            m_displayWidths[c] = width;
-            Q_EMIT headerDataChanged(Qt::Horizontal, int(c), int(c));
-        }
-    }
 
     const int at = int(m_rows.size());
     beginInsertRows({}, at, at);
@@ -88,7 +131,14 @@ int MjkImportTable::columnIndex(QStringView name) const
 
 QString MjkImportTable::value(int row, int column) const
 {
-    return m_rows.at(row).values.at(column);
+    const QStringView v = m_rows.at(row).values.at(column);
+    return v.isEmpty() ? QString() : v.toString();
+}
+
+bool MjkImportTable::isPresent(int row, int column) const
+{
+    const QList<int> &starts = m_rows.at(row).values.starts;
+    return starts.at(column + 1) > starts.at(column);
 }
 
 QString MjkImportTable::value(int row, QStringView columnName) const
@@ -100,11 +150,17 @@ QString MjkImportTable::value(int row, QStringView columnName) const
     return value(row, column);
 }
 
+bool MjkImportTable::isPresent(int row, QStringView columnName) const
+{
+    const int column = columnIndex(columnName);
+    if (column < 0)
+        return !value(row, columnName).isNull();   // throws for the missing column
+    return isPresent(row, column);
+}
+
 bool MjkImportTable::hasAnyValue(int row) const
 {
-    const QStringList &values = m_rows.at(row).values;
-    return std::any_of(values.cbegin(), values.cend(),
-                       [](const QString &v) { return !v.isNull(); });
+    return !m_rows.at(row).values.text.isEmpty();
 }
 
 int MjkImportTable::rowCount(const QModelIndex &parent) const

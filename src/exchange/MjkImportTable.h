@@ -1,5 +1,7 @@
 #pragma once
 
+#include "exchange/CsvFields.h"
+
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QStringList>
@@ -25,7 +27,10 @@ public:
 
     // Appends a row; missing trailing values stay null. Throws Error naming
     // sourceLine when there are more values than columns (nothing is added then).
-    void appendRow(QStringList values, int sourceLine);
+    void appendRow(const QStringList &values, int sourceLine);
+    // The same for the values of a line packed into one string, as the
+    // reader splits them: a row then holds two allocations, not one per value.
+    void appendPackedRow(PackedCsvValues values, int sourceLine);
     // Room for this many rows, so a large file is read without regrowing.
     void reserveRows(int rows);
 
@@ -36,10 +41,13 @@ public:
 
     // Null when the cell is empty.
     QString value(int row, int column) const;
+    bool isPresent(int row, int column) const;
+    // The cell without a copy, for comparing; valid until the table changes.
+    QStringView view(int row, int column) const { return m_rows.at(row).values.at(column); }
     // As above by column name; throws Error when the file has no such column.
     QString value(int row, QStringView columnName) const;
     // The cell holds a value; throws Error like value() when the column is missing.
-    bool isPresent(int row, QStringView columnName) const { return !value(row, columnName).isNull(); }
+    bool isPresent(int row, QStringView columnName) const;
     // False when every cell of the row is null (an empty line of the file).
     bool hasAnyValue(int row) const;
 
@@ -59,7 +67,7 @@ public:
 private:
     struct Row
     {
-        QStringList values; // exactly one per column
+        PackedCsvValues values; // exactly one per column
         int sourceLine = 0;
     };
 

@@ -15,6 +15,16 @@ ModelCursor::ModelCursor(DatasetModel *model, QObject *parent)
     connect(model, &QAbstractItemModel::rowsInserted, this, changed);
     connect(model, &QAbstractItemModel::rowsRemoved, this, changed);
     connect(model, &QAbstractItemModel::dataChanged, this, changed);
+    connect(model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &from, const QModelIndex &to) {
+        const int row = m_model ? m_model->editRow() : -1;
+        if (row >= from.row() && row <= to.row())
+            m_insertTouched = true;
+    });
+}
+
+bool ModelCursor::isUntouchedInsert() const
+{
+    return m_model && m_model->isInserting() && !m_insertTouched;
 }
 
 int ModelCursor::count() const
@@ -96,6 +106,7 @@ bool ModelCursor::insert()
     const int row = qMax(0, current());
     if (!m_model->insertRow(row))
         return false;
+    m_insertTouched = false;
     m_returning = true;
     select(row);
     m_returning = false;

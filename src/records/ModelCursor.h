@@ -36,6 +36,8 @@ public:
 
     // Moves to the first row after the model was (re)loaded.
     void toFirst();
+    // A row inserted here and not typed into yet.
+    bool isUntouchedInsert() const;
 
 private:
     void currentRowChanged(const QModelIndex &now, const QModelIndex &before);
@@ -45,6 +47,7 @@ private:
     QItemSelectionModel *m_selection;
     bool m_editRequested = false;
     bool m_returning = false;   // moving back to a refused row
+    bool m_insertTouched = false;
 };
 
 } // namespace pelmora

@@ -14,6 +14,12 @@ RecordCursor::RecordCursor(RecordList *list, DatasetModel *record, QObject *pare
     auto changed = [this] { Q_EMIT stateChanged(); };
     connect(record, &QAbstractItemModel::dataChanged, this, changed);
     connect(list, &QAbstractItemModel::modelReset, this, changed);
+    connect(record, &QAbstractItemModel::dataChanged, this, [this] { m_insertTouched = true; });
+}
+
+bool RecordCursor::isUntouchedInsert() const
+{
+    return m_record && m_record->isInserting() && !m_insertTouched;
 }
 
 int RecordCursor::recordRow() const
@@ -136,6 +142,7 @@ bool RecordCursor::insert()
         loadRecord(QVariant());
     if (!m_record->insertRow(m_record->rowCount()))
         return false;
+    m_insertTouched = false;
     Q_EMIT recordChanged(recordRow());
     Q_EMIT stateChanged();
     return true;

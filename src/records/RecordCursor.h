@@ -29,6 +29,7 @@ public:
     // The row of record() that forms show: -1 when there is none.
     int recordRow() const;
     QVariant currentKey() const;   // of the posted record shown; null while inserting or empty
+    bool isUntouchedInsert() const;   // a new record nothing was typed into yet
 
     // Reads the list again and makes `key` (or else the first row) current.
     // Throws pelmora::Error; a pending edit is posted first (false when refused).
@@ -61,6 +62,7 @@ private:
     QPointer<DatasetModel> m_record;
     QItemSelectionModel *m_selection;
     bool m_editRequested = false;
+    bool m_insertTouched = false;
     bool m_quiet = false;   // selection changes made here, not by the user
 };
 

@@ -161,6 +161,14 @@ void DataGrid::commitOpenEditor()
     }
 }
 
+void DataGrid::discardUntouchedRow()
+{
+    if (model() && m_appended.isValid() && !m_appendTouched) {
+        m_appended = QPersistentModelIndex();
+        model()->revert();
+    }
+}
+
 void DataGrid::keyPressEvent(QKeyEvent *event)
 {
     const QModelIndex current = currentIndex();

@@ -41,6 +41,8 @@ public:
     void moveToNextColumn();
     // Writes what is typed in an open cell editor into the model and closes it.
     void commitOpenEditor();
+    // Drops a row this grid appended that was left empty (nothing to post).
+    void discardUntouchedRow();
 
     static const QColor &alternateTint();
 

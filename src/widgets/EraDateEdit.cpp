@@ -3,9 +3,31 @@
 #include "widgets/InputMode.h"
 #include "widgets/Prompts.h"
 
+#include <QAction>
+#include <QCalendarWidget>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QWidgetAction>
 
 namespace pelmora {
+
+namespace {
+
+// A small downward triangle, as on a drop-down.
+QIcon dropDownIcon(const QColor &colour)
+{
+    QPixmap pixmap(12, 12);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPolygon(QPolygonF({QPointF(2, 4), QPointF(10, 4), QPointF(6, 9)}));
+    return QIcon(pixmap);
+}
+
+} // namespace
 
 EraDateEdit::EraDateEdit(QWidget *parent, DatePrecision precision) : QLineEdit(parent), m_precision(precision)
 {
@@ -13,6 +35,44 @@ EraDateEdit::EraDateEdit(QWidget *parent, DatePrecision precision) : QLineEdit(p
     setPlaceholderText(precision == DatePrecision::Day ? QStringLiteral("例 2026/4/1")
                        : precision == DatePrecision::YearMonth ? QStringLiteral("例 2026/4")
                                                                : QStringLiteral("例 2026"));
+    QAction *calendar = addAction(dropDownIcon(palette().color(QPalette::Text)), QLineEdit::TrailingPosition);
+    calendar->setToolTip(QStringLiteral("カレンダーから選ぶ"));
+    connect(calendar, &QAction::triggered, this, &EraDateEdit::pickDate);
+}
+
+void EraDateEdit::pickDate()
+{
+    if (isReadOnly() || !isEnabled())
+        return;
+    QMenu popup(this);
+    auto *calendar = new QCalendarWidget(&popup);
+    calendar->setGridVisible(true);
+    calendar->setSelectedDate(m_date.isValid() ? m_date : QDate::currentDate());
+    auto *holder = new QWidgetAction(&popup);
+    holder->setDefaultWidget(calendar);
+    popup.addAction(holder);
+    connect(calendar, &QCalendarWidget::activated, &popup, [this, &popup](const QDate &date) {
+        accept(date);
+        popup.close();
+    });
+    connect(calendar, &QCalendarWidget::clicked, &popup, [this, &popup](const QDate &date) {
+        accept(date);
+        popup.close();
+    });
+    popup.exec(mapToGlobal(rect().bottomLeft()));
+}
+
+void EraDateEdit::accept(const QDate &date)
+{
+    // A picked day stands for its month or year in the coarser edits.
+    if (m_precision == DatePrecision::YearMonth)
+        show(QDate(date.year(), date.month(), 1));
+    else if (m_precision == DatePrecision::Year)
+        show(QDate(date.year(), 1, 1));
+    else
+        show(date);
+    Q_EMIT dateAccepted(dateValue());
+    Q_EMIT editingFinished();   // a form writes the date as when the edit is left
 }
 
 void EraDateEdit::setPrecision(DatePrecision precision)

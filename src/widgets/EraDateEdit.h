@@ -31,6 +31,8 @@ public:
 
     // Reads the typed text; false (after the message) when it is refused.
     bool acceptInput();
+    // Opens the calendar to pick a date (the button at the edit's right end).
+    void pickDate();
 
 Q_SIGNALS:
     void dateAccepted(const QVariant &value);
@@ -41,6 +43,7 @@ protected:
 
 private:
     void show(const QDate &date);
+    void accept(const QDate &date);
 
     DatePrecision m_precision;
     QDate m_date;

@@ -1,6 +1,7 @@
 #include "yearend/GradeAdvance.h"
 
 #include "data/engine/DataSession.h"
+#include "yearend/LocalPageCache.h"
 #include "yearend/PupilRowWriter.h"
 
 #include <QDate>
@@ -31,6 +32,8 @@ GradeAdvanceResult GradeAdvance::run(int year)
     result.year = year;
     if (year <= 0)
         return result;
+
+    const LocalPageCache cache(m_session);
 
     // Rows that already have their grade and keep their class are not
     // written again: a second run for the same year writes nothing.

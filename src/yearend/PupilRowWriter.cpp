@@ -11,42 +11,6 @@
 
 namespace pelmora {
 
-namespace {
-
-// The steps rewrite rows all over student_mst and three of its indexes. With
-// the local engine's default page cache (2 MB) the pages of a large register
-// are read, decrypted, encrypted and written again and again; a larger cache
-// for the run keeps that to once a page.
-class LargerPageCache
-{
-public:
-    explicit LargerPageCache(DataSession &session) : m_session(session)
-    {
-        if (session.engine() != EngineType::Local)
-            return;
-        m_previous = session.scalar(QStringLiteral("PRAGMA cache_size"));
-        session.exec(QStringLiteral("PRAGMA cache_size = -32768"));   // KiB
-    }
-    ~LargerPageCache()
-    {
-        if (m_previous.isNull())
-            return;
-        try {
-            m_session.exec(QStringLiteral("PRAGMA cache_size = %1").arg(m_previous.toLongLong()));
-        } catch (const Error &) {
-            // The session is gone; a new one starts with the default.
-        }
-    }
-    LargerPageCache(const LargerPageCache &) = delete;
-    LargerPageCache &operator=(const LargerPageCache &) = delete;
-
-private:
-    DataSession &m_session;
-    QVariant m_previous;
-};
-
-} // namespace
-
 PupilRowWriter::PupilRowWriter(DataSession &session, QString stepName)
     : m_session(session), m_stepName(std::move(stepName))
 {
@@ -100,7 +64,6 @@ void PupilRowWriter::write(const QList<PupilRow> &rows)
         return;
     const PupilUpdateSql sql(m_session.engine(), m_commonSql, m_columns);
     const qsizetype batch = sql.batchSize();
-    LargerPageCache cache(m_session);
     std::optional<Error> failure;
     {
         // Declared before the transaction, so the statements are released

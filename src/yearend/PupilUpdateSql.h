@@ -14,7 +14,7 @@ namespace pelmora {
 // The UPDATE of student_mst that writes a batch of pupil rows at once, in
 // the form that is quick on each engine. SQLite 3.15 has no UPDATE … FROM, so
 // there each row binds its key and values and a CASE picks them; the server
-// joins arrays of keys and values, three parameters whatever the batch size.
+// joins arrays of keys and values, one parameter each whatever the batch size.
 class PupilUpdateSql
 {
 public:

@@ -2,11 +2,14 @@
 
 #include "data/engine/DataSession.h"
 #include "data/rules/QueryIdioms.h"
+#include "yearend/LocalPageCache.h"
 #include "yearend/PupilRowWriter.h"
 #include "yearend/SchoolKind.h"
 #include "yearend/SiblingList.h"
 
 #include <QSqlQuery>
+
+#include <optional>
 
 namespace pelmora {
 
@@ -70,6 +73,8 @@ SiblingDetectionResult SiblingDetection::run()
     SiblingDetectionResult result;
     result.topGrade = topGradeFor(requireSchoolKind(m_session));
 
+    const LocalPageCache cache(m_session);
+
     // Pupils whose values are already right are not written again, so a
     // second run writes nothing.
     QList<PupilRow> rows;
@@ -85,7 +90,8 @@ SiblingDetectionResult SiblingDetection::run()
             const QVariant brothers = storedList(brothersText(entries, j));
             if (alreadyStored(s, order, brothers))
                 continue;
-            rows.append({s.studentId, s.name, {order, brothers}, {}});   // household order is fine for batches
+            // No batch key: neither column is in an index.
+            rows.append({s.studentId, s.name, {order, brothers}, {}});
             positions.append({SiblingProgress::Phase::Siblings, result.households, order});
         }
         if (!household.isEmpty())

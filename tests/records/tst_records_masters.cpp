@@ -187,6 +187,25 @@ private Q_SLOTS:
         QCOMPARE(w->model()->editRow(), r);
     }
 
+    void emptyNewRowsAreDroppedOnClose()
+    {
+        TForm_Staff staff(f.s());
+        staff.show();
+        QVERIFY(staff.grid()->appendRow());
+        staff.Button1Click();
+        QVERIFY(!staff.isVisible());
+
+        TForm_Toukouhan groups(f.s());
+        groups.show();
+        groups.navigator()->click(DataNavigator::Insert);
+        QVERIFY(groups.model()->isInserting());
+        groups.Button1Click();
+        QVERIFY(!groups.isVisible());
+        QCoreApplication::processEvents();
+        QVERIFY(f.warnings.isEmpty());
+        QCOMPARE(f.scalar(QStringLiteral("SELECT COUNT(*) FROM staff_mst")).toInt(), 2);
+    }
+
     void teacherLookupStoresTheStaffId()
     {
         f.s().insert(QStringLiteral("class_mst"), {{QStringLiteral("GAKUNEN"), 1}, {QStringLiteral("CLASS"), QStringLiteral("1")}});

@@ -24,6 +24,7 @@ public:
     Col &centred() { m_def.centred = true; return *this; }
     Col &readOnly() { m_def.readOnly = true; return *this; }
     Col &hourMinute() { m_def.format = DisplayFormat::HourMinute; return *this; }
+    Col &referencedOnly() { m_def.lookup.referencedOnly = true; return *this; }
     Col &lookup(const char *keyField, const char *table, const char *tableKey, QStringList resultFields,
                 ValueFormula caption = {})
     {
@@ -122,12 +123,15 @@ QList<DatasetDef> build()
                  Col("TOUKOU_HAN", "登校班").required().centred(), Col("HANTYO_ID", "班長"),
                  Col("HANTYO", "班長").size(30).width(20)
                      .lookup("HANTYO_ID", "student_mst", "STUDENT_ID", names({"GAKUNEN", "CLASS", "SEI", "MEI"}),
-                             leaderCaption),
+                             leaderCaption)
+                     .referencedOnly(),
                  Col("MEETINGPLACE", "集合場所"), Col("MEETINGTIME", "集合時刻").centred().hourMinute(),
                  Col("HANTYOSEI", "班長").size(10).readOnly()
-                     .lookup("HANTYO_ID", "student_mst", "STUDENT_ID", names({"SEI"})),
+                     .lookup("HANTYO_ID", "student_mst", "STUDENT_ID", names({"SEI"}))
+                     .referencedOnly(),
                  Col("HANTYOMEI", "名").size(10).readOnly()
-                     .lookup("HANTYO_ID", "student_mst", "STUDENT_ID", names({"MEI"}))},
+                     .lookup("HANTYO_ID", "student_mst", "STUDENT_ID", names({"MEI"}))
+                     .referencedOnly()},
                 {"TOUKOU_TIKUID", "TOUKOU_HAN"});
 
     DatasetDef ref = define("TToukouRef", "toukou_mst",

@@ -33,6 +33,10 @@ struct LookupDef
     QString tableKey;
     QStringList resultFields;
     ValueFormula caption;   // optional
+    // Read only the rows this dataset's table refers to: names shown for a
+    // few keys out of a large table (a group's leader among all pupils),
+    // never offered as a pick list.
+    bool referencedOnly = false;
 };
 
 struct ColumnDef

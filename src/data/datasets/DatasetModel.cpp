@@ -74,7 +74,7 @@ void DatasetModel::reload()
     QHash<int, LookupTable> lookups;
     for (int c = 0; c < m_def.columns.size(); ++c)
         if (m_def.columns[c].kind == ColumnKind::Lookup)
-            lookups[c].load(*m_session, m_def.columns[c].lookup);
+            lookups[c].load(*m_session, m_def.columns[c].lookup, m_def.table);
 
     beginResetModel();
     m_data = std::move(rows);
@@ -91,7 +91,7 @@ void DatasetModel::refreshLookups()
     if (!m_session)
         throw noSession();
     for (auto it = m_lookups.begin(); it != m_lookups.end(); ++it)
-        it->load(*m_session, m_def.columns[it.key()].lookup);
+        it->load(*m_session, m_def.columns[it.key()].lookup, m_def.table);
     if (!m_data.isEmpty())
         Q_EMIT dataChanged(index(0, 0), index(int(m_data.size()) - 1, columnCount() - 1));
 }
@@ -336,6 +336,10 @@ void DatasetModel::post()
         // Read back what the engine stored (its ids, its defaults).
         if (const auto fresh = m_rows->selectByKey(key))
             m_data[row] = *fresh;
+        // A lookup of referred rows only may now need a row it has not read.
+        for (auto it = m_lookups.begin(); it != m_lookups.end(); ++it)
+            if (m_def.columns[it.key()].lookup.referencedOnly)
+                it->load(*m_session, m_def.columns[it.key()].lookup, m_def.table);
     } catch (const Error &) {
         // The row is stored; the next reload shows it as the engine keeps it.
     }

@@ -13,12 +13,16 @@ QString LookupTable::hashKey(const QVariant &key)
     return key.toString();
 }
 
-void LookupTable::load(DataSession &session, const LookupDef &def)
+void LookupTable::load(DataSession &session, const LookupDef &def, const QString &referringTable)
 {
     const TableDef &table = dataTable(def.table);
     const FieldDef *keyDef = table.field(def.tableKey);
-    const QString sql = QStringLiteral("SELECT %1,%2 FROM %3 ORDER BY %1")
-                            .arg(def.tableKey, def.resultFields.join(QLatin1Char(',')), table.name);
+    QString where;
+    if (def.referencedOnly && !referringTable.isEmpty())
+        where = QStringLiteral(" WHERE %1 IN (SELECT %2 FROM %3)")
+                    .arg(def.tableKey, def.keyField, dataTable(referringTable).name);
+    const QString sql = QStringLiteral("SELECT %1,%2 FROM %3%4 ORDER BY %1")
+                            .arg(def.tableKey, def.resultFields.join(QLatin1Char(',')), table.name, where);
     QSqlQuery q = session.exec(sql);
 
     QList<LookupChoice> choices;

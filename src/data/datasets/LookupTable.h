@@ -20,7 +20,9 @@ struct LookupChoice
 class LookupTable
 {
 public:
-    void load(DataSession &session, const LookupDef &def);   // throws pelmora::Error
+    // referringTable: the table whose key field the lookup reads, for a
+    // referencedOnly lookup. Throws pelmora::Error.
+    void load(DataSession &session, const LookupDef &def, const QString &referringTable = {});
     void clear();
 
     // The text for a key; null when the key is empty or has no row.

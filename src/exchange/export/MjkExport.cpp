@@ -1,14 +1,16 @@
 #include "exchange/export/MjkExport.h"
 
 #include "common/Error.h"
-#include "exchange/CsvValueWriter.h"
+#include "exchange/CsvFields.h"
 #include "exchange/MjkColumns.h"
-#include "exchange/export/MjkExportRows.h"
+#include "exchange/export/MjkExportLines.h"
 #include "text/Cp932.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+
+#include <algorithm>
 
 namespace pelmora::exchange {
 
@@ -20,23 +22,22 @@ void report(const MjkExportProgress &progress, MjkExportStage stage)
         progress.stage(stage);
 }
 
-QByteArray encodedLine(const MjkExportRow &row)
+// A line that CP932 cannot write: the message names the pupil and the column.
+Error unwritableLine(const MjkExportLines &lines, int i)
 {
-    try {
-        return text::encodeCp932(csvLine(row.values)) + "\r\n";
-    } catch (const Error &) {
-        const QStringList header = mjkExportHeader();
-        for (qsizetype c = 0; c < row.values.size(); ++c) {
-            try {
-                text::encodeCp932(row.values.at(c));
-            } catch (const Error &e) {
-                throw Error(QStringLiteral("児童生徒「%1」の「%2」：%3\nこの児童生徒の手前で出力を中止しました。")
-                                .arg(row.pupil, header.value(c), e.message()),
-                            Error::Kind::Encoding);
-            }
+    const QStringList header = mjkExportHeader();
+    const QStringList values = splitCsvText(lines.line(i));
+    for (qsizetype c = 0; c < values.size(); ++c) {
+        try {
+            text::encodeCp932(values.at(c));
+        } catch (const Error &e) {
+            return Error(QStringLiteral("児童生徒「%1」の「%2」：%3\nこの児童生徒の手前で出力を中止しました。")
+                             .arg(lines.pupils.at(i), header.value(c), e.message()),
+                         Error::Kind::Encoding);
         }
-        throw;
     }
+    return Error(QStringLiteral("児童生徒「%1」の行を Shift_JIS（CP932）で書けません。").arg(lines.pupils.at(i)),
+                 Error::Kind::Encoding);
 }
 
 void writeBytes(QFile &file, const QByteArray &bytes)
@@ -89,16 +90,38 @@ int exportMjkFile(DataSession &session, const MjkExportOptions &options, const Q
 
     report(progress, MjkExportStage::BuildQuery);
     report(progress, MjkExportStage::RunQuery);
-    const QList<MjkExportRow> rows = mjkExportRows(session, options);
+    const MjkExportLines lines = mjkExportLines(session, options);
     report(progress, MjkExportStage::WriteRows);
 
     if (progress.rowsFound)
-        progress.rowsFound(int(rows.size()));
+        progress.rowsFound(lines.count());
     writeBytes(file, text::encodeCp932(mjkExportHeader().join(u',')) + "\r\n");
+
+    // The lines go out in chunks, each encoded in one conversion; a chunk that
+    // fails is written line by line up to the pupil whose name CP932 cannot
+    // write.
+    constexpr int ChunkLines = 1000;
     int written = 0;
-    for (const MjkExportRow &row : rows) {
-        writeBytes(file, encodedLine(row));
-        ++written;
+    while (written < lines.count()) {
+        const int end = std::min(written + ChunkLines, lines.count());
+        const QStringView chunk = QStringView(lines.text).sliced(lines.starts[written],
+                                                                 lines.starts[end] - lines.starts[written]);
+        QByteArray encoded;
+        try {
+            encoded = text::encodeCp932(chunk.toString());
+        } catch (const Error &) {
+            for (int i = written; i < end; ++i) {
+                QByteArray one;
+                try {
+                    one = text::encodeCp932(lines.line(i).toString());
+                } catch (const Error &) {
+                    throw unwritableLine(lines, i);
+                }
+                writeBytes(file, one);
+            }
+        }
+        writeBytes(file, encoded);
+        written = end;
         if (progress.rowWritten)
             progress.rowWritten(written);
     }

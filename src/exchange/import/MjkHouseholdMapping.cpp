@@ -4,7 +4,6 @@
 #include "exchange/MjkColumns.h"
 #include "exchange/import/MjkRow.h"
 #include "text/Cp932.h"
-#include "text/KanaWidth.h"
 
 namespace pelmora::exchange {
 
@@ -14,7 +13,7 @@ const QString FullWidthSpace = QStringLiteral("　");
 
 QString halfWidthOrNull(const QString &value)
 {
-    return value.isNull() ? QString() : text::toHalfWidth(value);
+    return value.isNull() ? QString() : halfWidthOf(value);
 }
 
 // The export's file has neither parent's column; its 保護者２ is "姓　母".
@@ -84,7 +83,7 @@ void insertIfPresent(QVariantMap &h, const QString &field, const QString &value)
 
 QString zipcodeWithoutHyphen(const QString &value)
 {
-    const QString z = text::toHalfWidth(value);
+    const QString z = halfWidthOf(value);
     const qsizetype hyphen = z.indexOf(u'-');
     if (hyphen < 0)
         return z;
@@ -97,7 +96,7 @@ QString householdTel(const MjkRow &row)
     if (tel.isNull())
         return {};
     static const int width = dataTable(QStringLiteral("parent_mst")).field(QStringLiteral("TEL1"))->size;
-    return text::cutToCp932Bytes(text::toHalfWidth(tel), width);
+    return text::cutToCp932Bytes(halfWidthOf(tel), width);
 }
 
 QVariantMap householdFields(const MjkRow &row, int walkingGroupId)

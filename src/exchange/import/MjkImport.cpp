@@ -73,12 +73,23 @@ const MjkImportResult &MjkImport::run()
             runStep(r);
         } catch (const Error &e) {
             m_writer->commitAfterError();
-            syncDistrictIds(r);
+            try {
+                syncDistrictIds(r);
+            } catch (const Error &) {
+                // The error being reported matters more than the next free district id.
+            }
             m_writer.reset();
             throw Error(e.message() + u'\n' + stoppedNote(m_result), e.kind());
         }
         if (m_progress.stepFinished)
             m_progress.stepFinished(r);
+    }
+    try {
+        m_writer->commit();
+    } catch (const Error &e) {
+        m_writer->commitAfterError();
+        m_writer.reset();
+        throw Error(e.message() + u'\n' + stoppedNote(m_result), e.kind());
     }
     m_writer.reset();
     return m_result;
@@ -98,7 +109,7 @@ void MjkImport::runStep(MjkStepResult &r)
     case MjkStep::Households: households(r); break;
     case MjkStep::Pupils: pupils(r); break;
     }
-    m_writer->commit();
+    // The open batch runs on into the next step; the writer commits by time.
     syncDistrictIds(r);
 }
 
@@ -133,11 +144,7 @@ void MjkImport::syncDistrictIds(const MjkStepResult &r)
     // Districts keep MJK's numbers as ids; ids handed out later must follow them.
     if (r.step != MjkStep::Districts || r.inserted == 0 || m_dryRun)
         return;
-    try {
-        m_session.syncAutoIncrement(QStringLiteral("tiku_mst"), QStringLiteral("TIKU_ID"));
-    } catch (const Error &) {
-        // Only the next id a district editor hands out is concerned; the import goes on.
-    }
+    m_session.syncAutoIncrement(QStringLiteral("tiku_mst"), QStringLiteral("TIKU_ID"));
 }
 
 void MjkImport::districts(MjkStepResult &r)

@@ -59,6 +59,7 @@ void MjkRecordWriter::begin()
         return;
     m_session.beginTransaction();
     m_inTransaction = true;
+    m_batchAge.start();
 }
 
 int MjkRecordWriter::insertNow(const QString &table, const QVariantMap &row)
@@ -111,7 +112,7 @@ int MjkRecordWriter::insert(const QString &table, QVariantMap &row)
         return dryRunId(table, idColumn);
     }
 
-    if (m_pending.size() >= BatchRows)
+    if (m_inTransaction && (m_pending.size() >= BatchRows || m_batchAge.elapsed() >= BatchMs))
         commit();
     begin();
     const int id = insertNow(table, row);

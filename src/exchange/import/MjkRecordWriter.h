@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantMap>
@@ -17,17 +18,19 @@ namespace pelmora::exchange {
 
 // Adds the records of an import. Every row passes the field rules (widths,
 // required fields, half-width addresses) and goes in through a prepared
-// statement with bound values, in transactions of BatchRows rows so that a
-// long import neither holds the database for its whole run nor pays a commit
-// per row. commit() ends the open batch; after an error the rows added before
-// it are kept by commitAfterError().
+// statement with bound values, in transactions of at most BatchMs (or
+// BatchRows rows), so that a long import neither keeps other users of the
+// database waiting longer than that nor pays a commit per row. commit() ends
+// the open batch; after an error the rows added before it are kept by
+// commitAfterError().
 //
 // A dry run writes nothing: it checks the rows the same way and hands out
 // the ids the records would get.
 class MjkRecordWriter
 {
 public:
-    static constexpr int BatchRows = 2000;
+    static constexpr int BatchRows = 10000;
+    static constexpr int BatchMs = 750;   // well below the 1.5 s others wait for a lock
 
     MjkRecordWriter(DataSession &session, bool dryRun);
     ~MjkRecordWriter();   // rolls back a batch that was neither committed nor kept
@@ -61,6 +64,7 @@ private:
     DataSession &m_session;
     bool m_dryRun;
     bool m_inTransaction = false;
+    QElapsedTimer m_batchAge;
     QList<Pending> m_pending;
     QHash<QString, std::shared_ptr<FieldRules>> m_rules;
     QHash<QString, QSqlQuery> m_statements;

@@ -14,7 +14,7 @@ namespace {
 // full-width digits are accepted, as an office may have typed them.
 bool parseWholeNumber(const QString &value, qint64 &out)
 {
-    const QString s = text::toHalfWidth(value).trimmed();
+    const QString s = halfWidthOf(value).trimmed();
     if (s.isEmpty() || s.size() > 12)
         return false;
     for (qsizetype i = 0; i < s.size(); ++i) {
@@ -28,6 +28,15 @@ bool parseWholeNumber(const QString &value, qint64 &out)
 }
 
 } // namespace
+
+QString halfWidthOf(const QString &value)
+{
+    for (QChar c : value) {
+        if (c.unicode() >= 0x80)
+            return text::toHalfWidth(value);
+    }
+    return value;
+}
 
 QString mjkPlace(int line, QStringView column)
 {
@@ -57,6 +66,14 @@ QString MjkRow::text(QStringView column) const
     if (c < 0)
         throw Error(columnMissingMessage(column), Error::Kind::Conversion);
     return m_table.value(m_row, c);
+}
+
+bool MjkRow::isPresent(QStringView column) const
+{
+    const int c = m_table.columnIndex(column);
+    if (c < 0)
+        throw Error(columnMissingMessage(column), Error::Kind::Conversion);
+    return m_table.isPresent(m_row, c);
 }
 
 QString MjkRow::textIfColumn(QStringView column) const

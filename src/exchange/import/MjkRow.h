@@ -21,7 +21,7 @@ public:
     // The cell as text, null when empty. Throws Error when the file has no
     // such column (the steps read some columns without checking first).
     QString text(QStringView column) const;
-    bool isPresent(QStringView column) const { return !text(column).isNull(); }
+    bool isPresent(QStringView column) const;
     // text() when the file has the column, else null.
     QString textIfColumn(QStringView column) const;
 
@@ -38,6 +38,10 @@ private:
     int m_row;
     int m_line;
 };
+
+// The half-width form of a cell (text::toHalfWidth). Most cells are plain
+// ASCII already; those skip the transliterator, which costs microseconds.
+QString halfWidthOf(const QString &value);
 
 // "12 行目の列「学」" — the place an error refers to.
 QString mjkPlace(int line, QStringView column);

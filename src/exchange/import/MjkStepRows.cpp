@@ -11,11 +11,11 @@ namespace pelmora::exchange {
 namespace {
 
 // Text order with empty values first, as the working table sorts them.
-int compareCells(const QString &a, const QString &b)
+int compareCells(QStringView a, QStringView b)
 {
-    if (a.isNull())
-        return b.isNull() ? 0 : -1;
-    if (b.isNull())
+    if (a.isEmpty())
+        return b.isEmpty() ? 0 : -1;
+    if (b.isEmpty())
         return 1;
     return a.compare(b);
 }
@@ -48,7 +48,7 @@ MjkStepRows allRowsOrderedBy(const MjkImportTable &table, QStringView column)
     if (c < 0)
         return out;
     std::stable_sort(out.rows.begin(), out.rows.end(),
-                     [&](int a, int b) { return compareCells(table.value(a, c), table.value(b, c)) < 0; });
+                     [&](int a, int b) { return compareCells(table.view(a, c), table.view(b, c)) < 0; });
     return out;
 }
 
@@ -63,7 +63,7 @@ MjkStepRows distinctRows(const MjkImportTable &table, const QList<QStringView> &
     for (int r = 0; r < table.rowCount(); ++r) {
         QStringList key;
         for (int c : out.columns)
-            key << (table.value(r, c).isNull() ? QStringLiteral("\x01") : u'=' + table.value(r, c));
+            key << (table.isPresent(r, c) ? u'=' + table.view(r, c).toString() : QStringLiteral("\x01"));
         if (!firstRow.contains(key)) {
             firstRow.insert(key, r);
             out.rows << r;
@@ -77,7 +77,7 @@ MjkStepRows distinctRows(const MjkImportTable &table, const QList<QStringView> &
     }
     std::stable_sort(out.rows.begin(), out.rows.end(), [&](int a, int b) {
         for (int c : order) {
-            const int cmp = compareCells(table.value(a, c), table.value(b, c));
+            const int cmp = compareCells(table.view(a, c), table.view(b, c));
             if (cmp != 0)
                 return cmp < 0;
         }

@@ -10,9 +10,9 @@ constexpr InputMode Off = InputMode::Latin;
 constexpr InputMode Kana = InputMode::Japanese;
 
 // Captions, columns (title; input mode; width in characters) of every grid editor.
-const GridEditorSpec Staff{"職員マスタ", "QStaff", {{"STAFF_ID", "職員番号", Off, 5}, {"NAME", "氏名", Kana, 12}}, true};
+const GridEditorSetup Staff{"職員マスタ", "QStaff", {{"STAFF_ID", "職員番号", Off, 5}, {"NAME", "氏名", Kana, 12}}, true};
 
-const GridEditorSpec Class{"学級マスタ",
+const GridEditorSetup Class{"学級マスタ",
                            "TClass",
                            {{"GAKUNEN", "学年", Off, 3},
                             {"CLASS", "学級", Off, 3},
@@ -23,12 +23,12 @@ const GridEditorSpec Class{"学級マスタ",
                            true};
 const char *SpecialSupportNote = "特別支援学級は学年を 9 にしてください。";
 
-const GridEditorSpec Address{
+const GridEditorSetup Address{
     "住所マスタ", "TAddress", {{"ZIPCODE", "郵便番号", InputMode::Numbers, 5}, {"ADDRESS", "住所（地名）", Kana, 20}}, true};
 
-const GridEditorSpec Tiku{"地区マスタ", "TTiku", {{"TIKU_ID", "地区ID", Off, 4}, {"TIKU", "地区名", Kana, 12}}};
+const GridEditorSetup Tiku{"地区マスタ", "TTiku", {{"TIKU_ID", "地区ID", Off, 4}, {"TIKU", "地区名", Kana, 12}}};
 
-const GridEditorSpec Seisou{"清掃班マスタ",
+const GridEditorSetup Seisou{"清掃班マスタ",
                             "TSeisou",
                             {{"SEISOU_ID", "ID", Off, 3, true},
                              {"HANNAME", "清掃班名", Kana, 8},
@@ -36,10 +36,10 @@ const GridEditorSpec Seisou{"清掃班マスタ",
                              {"SYUUGOU", "集合場所", Kana, 10},
                              {"BASYO", "清掃場所", Kana, 24}}};
 
-const GridEditorSpec Seisouyaku{
+const GridEditorSetup Seisouyaku{
     "清掃班役割分担マスタ", "TSeisouyaku", {{"YAKU_ID", "清掃役ID", Off, 4}, {"SEISOUYAKU", "役割分担", Kana, 12}}};
 
-const GridEditorSpec Club{"部活動等マスタ", "TClub", {{"CLUB_ID", "部活動ID", Off, 4}, {"CLUB", "部活動等名", Kana, 15}}};
+const GridEditorSetup Club{"部活動等マスタ", "TClub", {{"CLUB_ID", "部活動ID", Off, 4}, {"CLUB", "部活動等名", Kana, 15}}};
 
 const char *StaffQueryError = "職員クエリー.SQLエラー";
 

@@ -19,11 +19,11 @@ const char *DeleteHint = "データの削除は、[Ctrl]＋[Del]";
 const char *CloseText = "閉じる";
 }
 
-DatasetDef MasterGridWindow::definitionFor(const GridEditorSpec &spec)
+DatasetDef MasterGridWindow::definitionFor(const GridEditorSetup &setup)
 {
     // The window's titles name the fields in its messages too.
-    DatasetDef def = dataset(QString::fromLatin1(spec.dataset));
-    for (const GridColumn &g : spec.columns) {
+    DatasetDef def = dataset(QString::fromLatin1(setup.dataset));
+    for (const GridColumn &g : setup.columns) {
         const int i = def.columnIndex(QString::fromLatin1(g.name));
         if (i < 0)
             continue;
@@ -34,23 +34,23 @@ DatasetDef MasterGridWindow::definitionFor(const GridEditorSpec &spec)
     return def;
 }
 
-MasterGridWindow::MasterGridWindow(DataSession &session, const GridEditorSpec &spec, QWidget *parent)
+MasterGridWindow::MasterGridWindow(DataSession &session, const GridEditorSetup &setup, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_model(new DatasetModel(session, definitionFor(spec), this)), m_grid(new DataGrid(this)),
+      m_model(new DatasetModel(session, definitionFor(setup), this)), m_grid(new DataGrid(this)),
       m_notes(new QVBoxLayout), m_close(new QPushButton(QString::fromUtf8(CloseText), this))
 {
-    setWindowTitle(QString::fromUtf8(spec.caption));
+    setWindowTitle(QString::fromUtf8(setup.caption));
     setModal(true);
     // Messages wait until the step that refused has finished.
     connect(m_model, &DatasetModel::refused, this, [this](const QString &m) { warn(this, m); },
             Qt::QueuedConnection);
 
     m_grid->setModel(m_model);
-    m_grid->setEnterMovesToNextColumn(spec.enterMovesNext);
+    m_grid->setEnterMovesToNextColumn(setup.enterMovesNext);
     const int charWidth = m_grid->fontMetrics().horizontalAdvance(QStringLiteral("漢"));
     int shownWidth = 0;
     QList<int> shown;
-    for (const GridColumn &g : spec.columns) {
+    for (const GridColumn &g : setup.columns) {
         const int column = m_model->columnOf(QString::fromLatin1(g.name));
         if (column < 0)
             continue;
@@ -111,8 +111,10 @@ void MasterGridWindow::load()
 
 bool MasterGridWindow::postPending()
 {
-    // What is typed in an open cell goes into the row first.
+    // What is typed in an open cell goes into the row first; a new row left
+    // empty is dropped, as leaving it in the grid does.
     m_grid->commitOpenEditor();
+    m_grid->discardUntouchedRow();
     return m_model->submit();
 }
 

@@ -29,7 +29,7 @@ struct GridColumn
 
 // What makes one grid editor: caption, dataset, columns in the order shown
 // (every other column is hidden), Enter to the next column or not.
-struct GridEditorSpec
+struct GridEditorSetup
 {
     const char *caption;
     const char *dataset;
@@ -45,7 +45,7 @@ class MasterGridWindow : public QDialog
 {
     Q_OBJECT
 public:
-    MasterGridWindow(DataSession &session, const GridEditorSpec &spec, QWidget *parent = nullptr);
+    MasterGridWindow(DataSession &session, const GridEditorSetup &setup, QWidget *parent = nullptr);
     ~MasterGridWindow() override;
 
     DataGrid *grid() const { return m_grid; }
@@ -70,7 +70,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    static DatasetDef definitionFor(const GridEditorSpec &spec);
+    static DatasetDef definitionFor(const GridEditorSetup &setup);
 
     DatasetModel *m_model;
     DataGrid *m_grid;

@@ -72,6 +72,7 @@ TForm_Edit::TForm_Edit(DataSession &session, QWidget *parent)
         const QString name = m_pupils->definition().columns[c].name;
         m_pupilGrid->setColumnHidden(c, name != QLatin1String("SEI") && name != QLatin1String("MEI"));
     }
+    m_pupilGrid->horizontalHeader()->setStretchLastSection(true);
     m_pupilNav = new DataNavigator(DataNavigator::AllButtons, this);
     m_pupilNav->setTarget(m_pupilCursor);
 
@@ -304,6 +305,11 @@ bool TForm_Edit::eventFilter(QObject *watched, QEvent *event)
 
 bool TForm_Edit::FormClose()
 {
+    // A household started by entering a name and left empty is dropped.
+    if (m_parentForm->commit() && m_parentCursor->isUntouchedInsert())
+        m_parentCursor->cancel();
+    if (m_pupilForm->commit() && m_pupilCursor->isUntouchedInsert())
+        m_pupilCursor->cancel();
     return postGuardian() && postPupil();
 }
 

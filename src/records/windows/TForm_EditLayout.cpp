@@ -180,7 +180,7 @@ QWidget *TForm_Edit::buildPupilBox()
                        static_cast<QWidget *>(p.meiYomi)})
         w->setMinimumWidth(chars(w, 6));
     g->addWidget(label(Birthday, box), 7, 0);
-    fixedChars(p.birthday, 8);
+    fixedChars(p.birthday, 10);
     g->addWidget(p.birthday, 7, 1, 1, 2, Qt::AlignLeft);
     g->addWidget(labelWithNote(BirthOrder, BirthOrderNote, box), 8, 0);
     fixedChars(p.birthOrder, 2);
@@ -200,8 +200,8 @@ QWidget *TForm_Edit::buildHistoryBox()
         g->addWidget(label(rows[i], box), i * 2, 0);
         g->addWidget(p.zenreki[i], i * 2, 1, 1, 4);
         g->addWidget(label(Period, box), i * 2 + 1, 0);
-        fixedChars(p.zenrekiIn[i], 7);
-        fixedChars(p.zenrekiOut[i], 7);
+        fixedChars(p.zenrekiIn[i], 8);
+        fixedChars(p.zenrekiOut[i], 8);
         g->addWidget(p.zenrekiIn[i], i * 2 + 1, 1);
         g->addWidget(new QLabel(t(PeriodDash), box), i * 2 + 1, 2);
         g->addWidget(p.zenrekiOut[i], i * 2 + 1, 3);
@@ -215,8 +215,8 @@ QWidget *TForm_Edit::buildTransferBox()
     auto *box = new QGroupBox(t(TransferBox), this);
     PupilFields &p = m_pupil;
     auto *g = new QGridLayout(box);
-    fixedChars(p.moveInDate, 8);
-    fixedChars(p.moveOutDate, 8);
+    fixedChars(p.moveInDate, 10);
+    fixedChars(p.moveOutDate, 10);
     g->addWidget(label(MoveInDate, box), 0, 0);
     g->addWidget(p.moveInDate, 0, 1);
     g->addWidget(label(MoveInReason, box), 0, 2);

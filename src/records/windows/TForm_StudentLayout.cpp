@@ -123,7 +123,7 @@ QGroupBox *TForm_Student::buildPupilBox()
     fixedChars(p.classCode, 2);
     fixedChars(p.bangou, 2);
     fixedChars(p.kouryuClass, 2);
-    fixedChars(p.birthday, 8);
+    fixedChars(p.birthday, 10);
     fixedChars(p.birthOrder, 2);
     for (QWidget *w : {static_cast<QWidget *>(p.sei), static_cast<QWidget *>(p.mei), static_cast<QWidget *>(p.seiYomi),
                        static_cast<QWidget *>(p.meiYomi)})
@@ -224,13 +224,13 @@ QGroupBox *TForm_Student::buildRecordBox()
     auto *g = new QGridLayout(box);
     g->addWidget(new QLabel(t(History), box), 0, 0, 1, 4);
     for (int i = 0; i < 2; ++i) {
-        fixedChars(p.zenrekiIn[i], 7);
-        fixedChars(p.zenrekiOut[i], 7);
+        fixedChars(p.zenrekiIn[i], 8);
+        fixedChars(p.zenrekiOut[i], 8);
         g->addWidget(p.zenreki[i], 1 + i, 0, 1, 2);
         g->addLayout(row({p.zenrekiIn[i], new QLabel(t(PeriodDash), box), p.zenrekiOut[i]}), 1 + i, 2, 1, 2);
     }
-    fixedChars(p.moveInDate, 8);
-    fixedChars(p.moveOutDate, 8);
+    fixedChars(p.moveInDate, 10);
+    fixedChars(p.moveOutDate, 10);
     g->addWidget(label(MoveInDate, box), 3, 0);
     g->addLayout(row({p.moveInDate}), 3, 1);
     g->addWidget(label(MoveInReason, box), 3, 2);

@@ -199,7 +199,12 @@ void TForm_Toukouhan::DBNavigator1Click(int button)
 
 bool TForm_Toukouhan::postPending()
 {
-    return m_form->commit() && m_model->submit();
+    if (!m_form->commit())
+        return false;
+    // A group inserted and left empty is dropped rather than refused.
+    if (m_cursor->isUntouchedInsert())
+        m_cursor->cancel();
+    return m_model->submit();
 }
 
 void TForm_Toukouhan::Button1Click()

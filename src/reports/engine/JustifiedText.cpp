@@ -23,11 +23,11 @@ QStringList graphemes(const QString &text)
 
 qreal JustifiedText::advance(const QFontMetricsF &metrics, const QString &character) const
 {
-    const auto known = m_advances.constFind(character);
-    if (known != m_advances.constEnd())
+    const auto known = m_characterWidths.constFind(character);
+    if (known != m_characterWidths.constEnd())
         return *known;
     const qreal width = metrics.horizontalAdvance(character);
-    m_advances.insert(character, width);
+    m_characterWidths.insert(character, width);
     return width;
 }
 
@@ -38,7 +38,7 @@ qreal JustifiedText::composeLine(PageContent &out, const LineSlot &slot, const Q
         m_givenFont = font;
         m_plainFont = font;
         m_plainFont.setLetterSpacing(QFont::AbsoluteSpacing, 0);
-        m_advances.clear();
+        m_characterWidths.clear();
     }
     const QFont &plainFont = m_plainFont;
     const QFontMetricsF metrics(plainFont);

@@ -21,7 +21,7 @@ private:
     // font without its spacing and the widths are kept for the font given.
     mutable QFont m_givenFont;
     mutable QFont m_plainFont;
-    mutable QHash<QString, qreal> m_advances;
+    mutable QHash<QString, qreal> m_characterWidths;
 };
 
 } // namespace pelmora

@@ -26,9 +26,8 @@ QFont TextItem::effectiveFont() const
 
 qreal TextItem::textWidth(const QFontMetricsF &metrics, const QString &line) const
 {
-    // The spacing after the last character is no part of the line's ink.
-    const qreal advance = metrics.horizontalAdvance(line);
-    return line.isEmpty() ? 0 : advance - m_charSpace;
+    // Measured as the line breaker measures, so a line it made fits.
+    return pieceWidth(metrics, line);
 }
 
 const QFont &TextItem::laidOutFont() const

@@ -74,14 +74,15 @@ protected:
     // Returns how wide the composed line came out.
     virtual qreal composeLine(PageContent &out, const LineSlot &slot, const QFont &font) const;
 
+    // A line's width for the item's font: the sum of its characters'
+    // advances, each measured once. The Mincho fonts do not kern; a Latin
+    // ligature (fi) only makes the sum a little wide, never too narrow.
     qreal textWidth(const QFontMetricsF &metrics, const QString &line) const;
     void addText(PageContent &out, QPointF baseline, const QString &text, const QFont &font) const;
 
 private:
     QStringList layoutLines(const QString &text, qreal width, const QFontMetricsF &metrics) const;
     const QFont &laidOutFont() const;
-    // The width of a piece of a line while it is being broken: the sum of
-    // its characters' advances, each measured once for the item's font.
     qreal pieceWidth(const QFontMetricsF &metrics, QStringView piece) const;
     qreal blockTop(const QRectF &inner, qreal blockHeight) const;
 

@@ -91,9 +91,10 @@ void RosterLayout::build(PageTemplate &page, const FieldSource *pupils)
 void RosterLayout::buildHeader(LayoutPanel &header)
 {
     const CellStyle firstLine{.pixelSize = 16, .alignment = Qt::AlignLeft | Qt::AlignVCenter};
-    LRNendo = addCell(header, QRectF(0, 2, 110, 24), firstLine);
-    LRTitle = addCell(header, QRectF(170, 2, 200, 24), {.pixelSize = 16});
-    LRClass = addCell(header, QRectF(380, 2, 150, 24), firstLine);
+    // The class heading is spaced out; a special-support class's name is long.
+    LRNendo = addCell(header, QRectF(0, 2, 100, 24), firstLine);
+    LRTitle = addCell(header, QRectF(100, 2, 180, 24), {.pixelSize = 16});
+    LRClass = addCell(header, QRectF(290, 2, 246, 24), firstLine);
     LRClass->setCharSpace(5);
     addCell(header, QRectF(536, 2, 66, 24), firstLine, rosterTexts::teacherLabel());
     teacherName = addCell(header, QRectF(602, 2, 102, 24), firstLine);
@@ -142,8 +143,9 @@ void RosterLayout::buildRow(GridPanel &grid, const FieldSource *pupils)
     mother = addCell<JustifiedText>(grid, half(ParentsCol, 0, h, 1), {.pixelSize = 12, .alignment = Qt::AlignVCenter, .hMargin = 6});
     setRules(mother, None, None, Single, None);
 
-    // Top-aligned, so that a text too long for the cell keeps its first lines.
-    const CellStyle running{.pixelSize = 11, .alignment = Qt::AlignLeft | Qt::AlignTop, .hMargin = 3, .vMargin = 2,
+    // Three lines to a cell, top-aligned, so that a text too long for it
+    // keeps its first lines and the fourth falls below the rule unseen.
+    const CellStyle running{.pixelSize = 11, .alignment = Qt::AlignLeft | Qt::AlignTop, .hMargin = 3, .vMargin = 4,
                             .family = kProportionalMinchoFamily};
     siblings = addCell<VariableText>(grid, columnRect(SiblingsCol, 0, h), running);
     setRules(siblings, Single, None, Single, None);

@@ -1,36 +1,30 @@
 #include "reports/windows/ReportCommands.h"
 
 #include "app/windows/CommandRegistry.h"
+#include "app/windows/LaunchWindow.h"
 #include "reports/windows/TForm_InputDate.h"
 #include "reports/windows/TLRMeibo1.h"
 #include "reports/windows/TLRstudentsum.h"
-
-#include <memory>
 
 namespace pelmora {
 
 namespace {
 
-// Each window is created for its command and released when it closes,
-// also when an error leaves it.
 void Btn_Prt_JidomeiboClick(AppContext &context)
 {
-    const auto window = std::make_unique<TLRMeibo1>(*context.session, context.school, context.mainWindow);
-    window->exec();
+    launchWindow<TLRMeibo1>([&] { return new TLRMeibo1(*context.session, context.school, context.mainWindow); });
 }
 
 void Btn_Student_SumClick(AppContext &context)
 {
     QDate referenceDate;
-    {
-        const auto ask = std::make_unique<TForm_InputDate>(context.mainWindow);
-        if (ask->exec() != QDialog::Accepted)
-            return; // cancelled: nothing is printed
-        referenceDate = ask->date();
-    }
-    const auto window = std::make_unique<TLRstudentsum>(*context.session, context.school, referenceDate,
-                                                        context.mainWindow);
-    window->exec();
+    const int answer = launchWindow<TForm_InputDate>([&] { return new TForm_InputDate(context.mainWindow); },
+                                                     [](TForm_InputDate &) {},
+                                                     [&](TForm_InputDate &dialog, int) { referenceDate = dialog.date(); });
+    if (answer != QDialog::Accepted)
+        return; // cancelled: nothing is printed
+    launchWindow<TLRstudentsum>(
+        [&] { return new TLRstudentsum(*context.session, context.school, referenceDate, context.mainWindow); });
 }
 
 } // namespace

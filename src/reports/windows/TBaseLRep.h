@@ -57,8 +57,9 @@ public:
     bool savePdf(const QString &fileName, const PageRange &range = {});
 
 protected:
-    // The report the window shows (LightRep1 and dsMast). Its title becomes
-    // the caption, or the caption its title; its page size that of the views.
+    // The report the window shows: its page template and its master records
+    // (the data set of dsMast). Its title becomes the caption, or the
+    // caption its title; its page size becomes that of the views.
     void setReport(std::unique_ptr<Report> report);
     // Most report windows preview as soon as they are shown.
     void setPreviewOnShow(bool preview) { m_previewOnShow = preview; }

@@ -198,6 +198,24 @@ private Q_SLOTS:
         QVERIFY(!enabled(QStringLiteral("ActSchoolInfoEdit")));
     }
 
+    void changedAdministratorPasswordHoldsAtTheNextVisit()
+    {
+        signedInAsUser();
+        w().pageControl()->setCurrentIndex(TForm_main::AdminTab);
+        KihonRecord changed = test::settingsFor(m_database);
+        changed.newAdminPassword = QStringLiteral("Kanri9");
+        m_prompts.settingsDialog = test::confirmSettings(*m_settings, changed);
+        w().action(QStringLiteral("ActKihonSet"))->trigger();
+        QVERIFY(m_prompts.entries(QStringLiteral("error")).isEmpty());
+
+        w().pageControl()->setCurrentIndex(TForm_main::UserTab);
+        w().pageControl()->setCurrentIndex(TForm_main::AdminTab);   // kelpu is typed: refused
+        QCOMPARE(w().userMode(), 1);
+        m_prompts.typed[QStringLiteral("管理者")] = QStringLiteral("Kanri9");
+        w().pageControl()->setCurrentIndex(TForm_main::AdminTab);
+        QCOMPARE(w().userMode(), 2);
+    }
+
     void checkReadyEnablesTheUserTabWithoutARestart()
     {
         // A staff editor that adds the master rows and then runs the check.

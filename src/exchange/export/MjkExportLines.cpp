@@ -1,8 +1,9 @@
-#include "exchange/export/MjkExportRows.h"
+#include "exchange/export/MjkExportLines.h"
 
 #include "data/engine/DataSession.h"
 #include "data/era/TEraConv.h"
 #include "data/rules/QueryIdioms.h"
+#include "exchange/CsvValueWriter.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -43,6 +44,27 @@ QDate dateOf(const QVariant &v)
     return QDate::fromString(v.toString().left(10), Qt::ISODate);
 }
 
+// One line: values joined by commas as they come, with no list of their own.
+class LineWriter
+{
+public:
+    explicit LineWriter(QString &text) : m_text(text) {}
+
+    LineWriter &operator<<(const QString &value)
+    {
+        if (!m_first)
+            m_text += u',';
+        m_first = false;
+        m_text += csvValue(value);
+        return *this;
+    }
+    void end() { m_text += QStringLiteral("\r\n"); }
+
+private:
+    QString &m_text;
+    bool m_first = true;
+};
+
 } // namespace
 
 QString zipcodeWithHyphen(const QString &zipcode)
@@ -52,7 +74,7 @@ QString zipcodeWithHyphen(const QString &zipcode)
     return zipcode.left(3) + u'-' + zipcode.mid(3);
 }
 
-QList<MjkExportRow> mjkExportRows(DataSession &session, const MjkExportOptions &options)
+MjkExportLines mjkExportLines(DataSession &session, const MjkExportOptions &options)
 {
     QVariantMap params = idioms::enrolledOnParams(options.referenceDate);
     params.insert(QStringLiteral(":TOP"), options.topGrade);
@@ -66,34 +88,36 @@ QList<MjkExportRow> mjkExportRows(DataSession &session, const MjkExportOptions &
               tikuId = col("TIKU_ID"), zipcode = col("ZIPCODE"), banti = col("BANTI"), address2 = col("ADDRESS2"),
               tel1 = col("TEL1"), tel2 = col("TEL2"), aza = col("AZA"), tiku = col("TIKU");
 
-    QList<MjkExportRow> rows;
+    MjkExportLines out;
     while (q.next()) {
         auto text = [&](int c) { return textOf(q.value(c)); };
-        QStringList v;
-        v.reserve(31);
-        v << text(id) << text(sei) << text(seiYomi) << text(mei) << text(meiYomi);
-        v << (q.value(nendo).isNull() ? QString() : QString::number(q.value(nendo).toInt() - HeiseiOffset));
+        out.starts.append(int(out.text.size()));
+        LineWriter line(out.text);
+        line << text(id) << text(sei) << text(seiYomi) << text(mei) << text(meiYomi);
+        line << (q.value(nendo).isNull() ? QString() : QString::number(q.value(nendo).toInt() - HeiseiOffset));
         const QDate born = dateOf(q.value(birthday));
         if (born.isValid()) {
             const TEraConv era(born);
-            v << era.eraName().left(1) << QString::number(era.eraYear()) << QString::number(era.month())
-              << QString::number(era.day());
+            line << era.eraName().left(1) << QString::number(era.eraYear()) << QString::number(era.month())
+                 << QString::number(era.day());
         } else {
-            v << QString() << QString() << QString() << QString();
+            line << QString() << QString() << QString() << QString();
         }
-        v << text(grade) << text(classCode) << text(bangou);
-        v << (q.value(sex).toBool() ? QStringLiteral("1") : QStringLiteral("2"));
-        v << QString() << text(hogosya);
+        line << text(grade) << text(classCode) << text(bangou);
+        line << (q.value(sex).toBool() ? QStringLiteral("1") : QStringLiteral("2"));
+        line << QString() << text(hogosya);
         const QString motherName = text(mother);
-        v << (motherName.isEmpty() ? QString() : text(sei) + QStringLiteral("　") + motherName);
-        v << text(tikuId) << text(tiku) << QString() << zipcodeWithHyphen(text(zipcode)) << text(aza) << text(banti)
-          << text(address2) << text(tel1) << text(tel2) << text(household) << QString() << QString() << QString()
-          << text(household) + text(brotherOrder);
+        line << (motherName.isEmpty() ? QString() : text(sei) + QStringLiteral("　") + motherName);
+        line << text(tikuId) << text(tiku) << QString() << zipcodeWithHyphen(text(zipcode)) << text(aza)
+             << text(banti) << text(address2) << text(tel1) << text(tel2) << text(household) << QString()
+             << QString() << QString() << text(household) + text(brotherOrder);
+        line.end();
 
-        const QString where = QStringLiteral("%1年%2組 %3番").arg(text(grade), text(classCode), text(bangou));
-        rows.append({v, QStringLiteral("%1 %2（%3）").arg(text(sei), text(mei), where)});
+        out.pupils << QStringLiteral("%1 %2（%3年%4組 %5番）")
+                          .arg(text(sei), text(mei), text(grade), text(classCode), text(bangou));
     }
-    return rows;
+    out.starts.append(int(out.text.size()));
+    return out;
 }
 
 } // namespace pelmora::exchange
