@@ -140,7 +140,7 @@ int main(int argc, char **argv)
 
         const int pg = int(args.indexOf(QStringLiteral("--pg")));
         if (pg > 0 && pg + 1 < args.size())
-            runEngine(QStringLiteral("server engine (PostgreSQL)"), ConnectionSettings::fromServerSpec(args.at(pg + 1)),
+            runEngine(QStringLiteral("server engine (PostgreSQL)"), ConnectionSettings::fromConnectionString(args.at(pg + 1)),
                       school);
         runRosterPdf(app.applicationFilePath());
     } catch (const Error &e) {

@@ -1,42 +1,15 @@
 // pelmora-cli as the administrator runs it: a fresh program folder, a second
 // run, a wrong password, the status output and the usage errors.
+#include "CliRun.h"
 #include "app/settings/KihonSettings.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 
 using namespace pelmora;
 
 namespace {
-
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-// Runs the tool with its standard input closed, so a prompt cannot wait.
-Run runCli(const QStringList &args, const QString &adminPassword = {})
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("PELMORA_ADMIN_PASSWORD"));
-    if (!adminPassword.isNull())
-        env.insert(QStringLiteral("PELMORA_ADMIN_PASSWORD"), adminPassword);
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(PELMORA_CLI), args);
-    p.closeWriteChannel();
-    Run r;
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
-        return r;
-    r.exitCode = p.exitCode();
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
-}
 
 // "table  版N  action  N件" lines: table → action.
 QMap<QString, QString> tableLines(const QString &out)
@@ -65,7 +38,7 @@ private Q_SLOTS:
     void schemaOnFreshFolder()
     {
         const QString home = freshHome();
-        const Run first = runCli({QStringLiteral("--home"), home, QStringLiteral("schema")}, QStringLiteral("kelpu"));
+        const test::CliRun first = test::runCli({QStringLiteral("--home"), home, QStringLiteral("schema")}, QStringLiteral("kelpu"));
         QVERIFY2(first.exitCode == 0, qPrintable(first.err));
         const QMap<QString, QString> created = tableLines(first.out);
         QCOMPARE(created.size(), 12);
@@ -74,7 +47,7 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(home + QStringLiteral("/data/students.db")).isFile());
         QVERIFY(!KihonSettings(home).isFirstStart());
 
-        const Run second = runCli({QStringLiteral("schema"), QStringLiteral("--home=") + home}, QStringLiteral("kelpu"));
+        const test::CliRun second = test::runCli({QStringLiteral("schema"), QStringLiteral("--home=") + home}, QStringLiteral("kelpu"));
         QVERIFY2(second.exitCode == 0, qPrintable(second.err));
         const QMap<QString, QString> checked = tableLines(second.out);
         QCOMPARE(checked.keys(), created.keys());
@@ -84,7 +57,7 @@ private Q_SLOTS:
     void wrongPasswordIsRefused()
     {
         const QString home = freshHome();
-        const Run r = runCli({QStringLiteral("--home"), home, QStringLiteral("schema")}, QStringLiteral("KELPU"));
+        const test::CliRun r = test::runCli({QStringLiteral("--home"), home, QStringLiteral("schema")}, QStringLiteral("KELPU"));
         QVERIFY(r.exitCode != 0);
         QVERIFY(r.err.contains(QStringLiteral("パスワードが違います")));
         QVERIFY(tableLines(r.out).isEmpty());
@@ -92,7 +65,7 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(home + QStringLiteral("/data")));
 
         // Without the variable and with no terminal, the closed input refuses.
-        const Run noInput = runCli({QStringLiteral("--home"), home, QStringLiteral("schema")});
+        const test::CliRun noInput = test::runCli({QStringLiteral("--home"), home, QStringLiteral("schema")}, QString());
         QVERIFY(noInput.exitCode != 0);
         QVERIFY(KihonSettings(home).isFirstStart());
     }
@@ -100,7 +73,7 @@ private Q_SLOTS:
     void statusShowsNoSecrets()
     {
         const QString home = freshHome();
-        const Run before = runCli({QStringLiteral("--home"), home, QStringLiteral("status")});
+        const test::CliRun before = test::runCli({QStringLiteral("--home"), home, QStringLiteral("status")}, QString());
         QCOMPARE(before.exitCode, 0);
         QVERIFY(before.out.contains(home));
         QVERIFY(KihonSettings(home).isFirstStart());   // status writes nothing
@@ -113,7 +86,7 @@ private Q_SLOTS:
         r.dataKey = QStringLiteral("KeySecret");
         settings.write(r);
 
-        const Run after = runCli({QStringLiteral("--home"), home, QStringLiteral("status")});
+        const test::CliRun after = test::runCli({QStringLiteral("--home"), home, QStringLiteral("status")}, QString());
         QCOMPARE(after.exitCode, 0);
         QVERIFY(after.out.contains(QStringLiteral("クライアント／サーバ")));
         QVERIFY(after.out.contains(QStringLiteral("dbhost")));
@@ -135,7 +108,7 @@ private Q_SLOTS:
     void usageErrors()
     {
         QFETCH(QStringList, args);
-        const Run r = runCli(args);
+        const test::CliRun r = test::runCli(args, QString());
         QTEST(r.exitCode, "exitCode");
         QVERIFY(!r.err.isEmpty());
         QVERIFY(r.out.isEmpty());

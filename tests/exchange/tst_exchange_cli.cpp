@@ -1,36 +1,16 @@
 // pelmora-cli sample-mjk, import (and --dry-run), export and textbook-files
 // as an administrator runs them on a fresh program folder.
+#include "CliRun.h"
+
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 
+using pelmora::test::CliRun;
+using pelmora::test::runCli;
+
 namespace {
-
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run runCli(const QStringList &args)
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("PELMORA_ADMIN_PASSWORD"), QStringLiteral("kelpu"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(PELMORA_CLI), args);
-    p.closeWriteChannel();
-    Run r;
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
-        return r;
-    r.exitCode = p.exitCode();
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
-}
 
 // "児童生徒マスタ登録処理  対象 N 行  登録 N件" → the last number.
 int insertedBy(const QString &out, const QString &caption)
@@ -54,28 +34,28 @@ private Q_SLOTS:
     {
         const QString home = m_dir.filePath(u"home"_qs);
         const QString sample = m_dir.filePath(u"sample.csv"_qs);
-        const Run made = runCli({u"sample-mjk"_qs, u"--pupils"_qs, u"150"_qs, u"--out"_qs, sample, u"--year"_qs,
+        const CliRun made = runCli({u"sample-mjk"_qs, u"--pupils"_qs, u"150"_qs, u"--out"_qs, sample, u"--year"_qs,
                                  u"2026"_qs});
         QVERIFY2(made.exitCode == 0, qPrintable(made.err));
         QVERIFY(QFileInfo(sample).size() > 0);
         QCOMPARE(runCli({u"--home"_qs, home, u"schema"_qs}).exitCode, 0);
 
-        const Run dry = runCli({u"--home"_qs, home, u"import"_qs, sample, u"--dry-run"_qs});
+        const CliRun dry = runCli({u"--home"_qs, home, u"import"_qs, sample, u"--dry-run"_qs});
         QVERIFY2(dry.exitCode == 0, qPrintable(dry.err));
         QCOMPARE(insertedBy(dry.out, u"児童生徒マスタ登録処理"_qs), 150);
         QVERIFY(dry.out.contains(u"書き込みません"_qs));
 
-        const Run first = runCli({u"--home"_qs, home, u"import"_qs, sample});
+        const CliRun first = runCli({u"--home"_qs, home, u"import"_qs, sample});
         QVERIFY2(first.exitCode == 0, qPrintable(first.err));
         QCOMPARE(insertedBy(first.out, u"児童生徒マスタ登録処理"_qs), 150);   // the dry run wrote nothing
         QCOMPARE(insertedBy(first.out, u"保護者マスタ登録処理"_qs), insertedBy(dry.out, u"保護者マスタ登録処理"_qs));
 
-        const Run second = runCli({u"--home"_qs, home, u"import"_qs, sample});
+        const CliRun second = runCli({u"--home"_qs, home, u"import"_qs, sample});
         QCOMPARE(insertedBy(second.out, u"児童生徒マスタ登録処理"_qs), 0);
         QVERIFY(second.out.contains(u"合計 0件を登録しました。"_qs));
 
         const QString exported = m_dir.filePath(u"児童生徒data.csv"_qs);
-        const Run exportRun = runCli({u"--home"_qs, home, u"export"_qs, u"--out"_qs, exported});
+        const CliRun exportRun = runCli({u"--home"_qs, home, u"export"_qs, u"--out"_qs, exported});
         QVERIFY2(exportRun.exitCode == 0, qPrintable(exportRun.err));
         QFile file(exported);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -83,7 +63,7 @@ private Q_SLOTS:
 
         const QString rosters = m_dir.filePath(u"rosters"_qs);
         QVERIFY(QDir().mkpath(rosters));
-        const Run rosterRun = runCli({u"--home"_qs, home, u"textbook-files"_qs, rosters});
+        const CliRun rosterRun = runCli({u"--home"_qs, home, u"textbook-files"_qs, rosters});
         QVERIFY2(rosterRun.exitCode == 0, qPrintable(rosterRun.err));
         QVERIFY(QFile::exists(rosters + u"/1-1.txt"_qs));
     }
@@ -96,7 +76,7 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("id,name\r\n1,x\r\n");
         f.close();
-        const Run notMjk = runCli({u"--home"_qs, home, u"import"_qs, other});
+        const CliRun notMjk = runCli({u"--home"_qs, home, u"import"_qs, other});
         QCOMPARE(notMjk.exitCode, 1);
         QCOMPARE(notMjk.err.trimmed(), u"インポートできるファイルではないようです"_qs);
 

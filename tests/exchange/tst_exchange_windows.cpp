@@ -1,11 +1,9 @@
 // The exchange windows offscreen, on both engines: the import window's main
 // path and its messages, the export window and the roster file window.
 #include "MjkTestFile.h"
-#include "TestEngine.h"
+#include "EmptyRegister.h"
 
-#include "common/Error.h"
 #include "data/engine/DataSession.h"
-#include "data/schema/SchemaRoutine.h"
 #include "exchange/sample/SampleMjkFile.h"
 #include "exchange/windows/TForm_Export.h"
 #include "exchange/windows/TForm_Import.h"
@@ -29,7 +27,7 @@ class TestExchangeWindows : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    DataSession *m_session = nullptr;
+    std::unique_ptr<DataSession> m_session;
     QStringList m_warnings, m_notes;
 
     DataSession &s() { return *m_session; }
@@ -66,18 +64,12 @@ private Q_SLOTS:
     {
         m_warnings.clear();
         m_notes.clear();
-        m_session = new DataSession;
-        try {
-            m_session->configure(test::freshDatabase(m_dir));
-            SchemaRoutine(s()).run();
-        } catch (const Error &e) {
-            QFAIL(qPrintable(e.message()));
-        }
+        QString error;
+        QVERIFY2(test::openEmptyRegister(m_session, m_dir, error), qPrintable(error));
     }
     void cleanup()
     {
-        delete m_session;
-        m_session = nullptr;
+        m_session.reset();
     }
 
     void importRunsAndCounts();

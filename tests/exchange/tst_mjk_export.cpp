@@ -1,10 +1,9 @@
 // The MJK-format export on both engines: the header, the 31 values of a
 // pupil, who is written, CP932 with CR LF, quoting and the refusals.
-#include "TestEngine.h"
+#include "EmptyRegister.h"
 
 #include "common/Error.h"
 #include "data/engine/DataSession.h"
-#include "data/schema/SchemaRoutine.h"
 #include "exchange/MjkCsvReader.h"
 #include "exchange/MjkImportTable.h"
 #include "exchange/export/MjkExport.h"
@@ -25,7 +24,7 @@ class TestMjkExport : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    DataSession *m_session = nullptr;
+    std::unique_ptr<DataSession> m_session;
     DataSession &s() { return *m_session; }
     QString path() const { return m_dir.filePath(u"児童生徒data.csv"_qs); }
 
@@ -66,10 +65,9 @@ class TestMjkExport : public QObject
 private Q_SLOTS:
     void init()
     {
-        m_session = new DataSession;
+        QString error;
+        QVERIFY2(test::openEmptyRegister(m_session, m_dir, error), qPrintable(error));
         try {
-            m_session->configure(test::freshDatabase(m_dir));
-            SchemaRoutine(s()).run();
             s().insert(u"tiku_mst"_qs, {{u"TIKU_ID"_qs, 1}, {u"TIKU"_qs, u"本町"_qs}});
         } catch (const Error &e) {
             QFAIL(qPrintable(e.message()));
@@ -77,8 +75,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        delete m_session;
-        m_session = nullptr;
+        m_session.reset();
     }
 
     void headerAndValues();

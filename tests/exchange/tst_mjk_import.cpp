@@ -2,11 +2,10 @@
 // the matching rules that make a second import add nothing, and the errors
 // that stop a run at a named line and column.
 #include "MjkTestFile.h"
-#include "TestEngine.h"
+#include "EmptyRegister.h"
 
 #include "common/Error.h"
 #include "data/engine/DataSession.h"
-#include "data/schema/SchemaRoutine.h"
 #include "exchange/MjkCsvReader.h"
 #include "exchange/MjkImportTable.h"
 #include "exchange/import/MjkImport.h"
@@ -26,7 +25,7 @@ class TestMjkImport : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    DataSession *m_session = nullptr;
+    std::unique_ptr<DataSession> m_session;
     DataSession &s() { return *m_session; }
 
     MjkImportResult run(const QByteArray &file, bool dryRun = false)
@@ -66,18 +65,12 @@ class TestMjkImport : public QObject
 private Q_SLOTS:
     void init()
     {
-        m_session = new DataSession;
-        try {
-            m_session->configure(test::freshDatabase(m_dir));
-            SchemaRoutine(s()).run();
-        } catch (const Error &e) {
-            QFAIL(qPrintable(e.message()));
-        }
+        QString error;
+        QVERIFY2(test::openEmptyRegister(m_session, m_dir, error), qPrintable(error));
     }
     void cleanup()
     {
-        delete m_session;
-        m_session = nullptr;
+        m_session.reset();
     }
 
     void mapsEveryStep();

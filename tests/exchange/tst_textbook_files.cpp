@@ -1,10 +1,9 @@
 // The textbook roster files on both engines: one file per class, the lines
 // of today's pupils by attendance number, CP932 with CR LF, and refusals.
-#include "TestEngine.h"
+#include "EmptyRegister.h"
 
 #include "common/Error.h"
 #include "data/engine/DataSession.h"
-#include "data/schema/SchemaRoutine.h"
 #include "exchange/export/TextbookRosterFiles.h"
 #include "text/Cp932.h"
 
@@ -24,7 +23,7 @@ class TestTextbookFiles : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    DataSession *m_session = nullptr;
+    std::unique_ptr<DataSession> m_session;
     DataSession &s() { return *m_session; }
 
     void pupil(int grade, const QVariant &classCode, int bangou, const QString &sei, const QString &mei,
@@ -47,18 +46,12 @@ class TestTextbookFiles : public QObject
 private Q_SLOTS:
     void init()
     {
-        m_session = new DataSession;
-        try {
-            m_session->configure(test::freshDatabase(m_dir));
-            SchemaRoutine(s()).run();
-        } catch (const Error &e) {
-            QFAIL(qPrintable(e.message()));
-        }
+        QString error;
+        QVERIFY2(test::openEmptyRegister(m_session, m_dir, error), qPrintable(error));
     }
     void cleanup()
     {
-        delete m_session;
-        m_session = nullptr;
+        m_session.reset();
     }
 
     void oneFilePerClass();

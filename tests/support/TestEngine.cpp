@@ -22,10 +22,10 @@ QString engineName()
 
 static ConnectionSettings serverSettings()
 {
-    const QString spec = qEnvironmentVariable("PELMORA_TEST_PG");
-    if (spec.isEmpty())
+    const QString connectionString = qEnvironmentVariable("PELMORA_TEST_PG");
+    if (connectionString.isEmpty())
         throw Error(QStringLiteral("PELMORA_TEST_PG is not set: run the tests through scripts/test.sh"));
-    return ConnectionSettings::fromServerSpec(spec);
+    return ConnectionSettings::fromConnectionString(connectionString);
 }
 
 ConnectionSettings freshDatabase(const QTemporaryDir &dir)

@@ -22,7 +22,7 @@ int addHousehold(DataSession &session)
         .toInt();
 }
 
-int addPupil(DataSession &session, const PupilSpec &p)
+int addPupil(DataSession &session, const PupilFixture &p)
 {
     QVariantMap row{{QStringLiteral("NENDO"), p.nendo},
                     {QStringLiteral("GAKUNEN"), p.grade},

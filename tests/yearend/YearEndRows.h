@@ -12,7 +12,7 @@ class DataSession;
 // filled with fixed values the tables require.
 namespace pelmora::test {
 
-struct PupilSpec
+struct PupilFixture
 {
     int household = 1;
     QString mei = QStringLiteral("太郎");
@@ -28,7 +28,7 @@ struct PupilSpec
 
 void addSchool(DataSession &session, const QString &kind);
 int addHousehold(DataSession &session);
-int addPupil(DataSession &session, const PupilSpec &pupil);
+int addPupil(DataSession &session, const PupilFixture &pupil);
 
 // From now on the engine refuses every update of this pupil's row, as it
 // does for a row another user holds.

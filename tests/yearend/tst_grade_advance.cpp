@@ -1,11 +1,10 @@
 // The grade advance on both engines: grades from the entry year, classes of
 // leavers, a second run, an empty year, and a run stopped by a refused row.
-#include "TestEngine.h"
+#include "EmptyRegister.h"
 #include "YearEndRows.h"
 
 #include "common/Error.h"
 #include "data/engine/DataSession.h"
-#include "data/schema/SchemaRoutine.h"
 #include "yearend/GradeAdvance.h"
 #include "yearend/ProcessingYear.h"
 
@@ -13,7 +12,7 @@
 #include <QtTest>
 
 using namespace pelmora;
-using test::PupilSpec;
+using test::PupilFixture;
 
 namespace {
 
@@ -34,7 +33,7 @@ class TestGradeAdvance : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    DataSession *m_session = nullptr;
+    std::unique_ptr<DataSession> m_session;
     DataSession &s() { return *m_session; }
 
     QMap<int, Row> rows()
@@ -53,18 +52,12 @@ class TestGradeAdvance : public QObject
 private Q_SLOTS:
     void init()
     {
-        m_session = new DataSession;
-        try {
-            m_session->configure(test::freshDatabase(m_dir));
-            SchemaRoutine(s()).run();
-        } catch (const Error &e) {
-            QFAIL(qPrintable(e.message()));
-        }
+        QString error;
+        QVERIFY2(test::openEmptyRegister(m_session, m_dir, error), qPrintable(error));
     }
     void cleanup()
     {
-        delete m_session;
-        m_session = nullptr;
+        m_session.reset();
     }
 
     void gradeFromEntryYearAndLeaversLoseClass()

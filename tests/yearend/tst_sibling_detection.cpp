@@ -1,12 +1,11 @@
 // Sibling detection on both engines: order and sibling lists of a household,
 // twins, the field's width, the grade bound by school kind, a missing school
 // row, and a run stopped by a refused row.
-#include "TestEngine.h"
+#include "EmptyRegister.h"
 #include "YearEndRows.h"
 
 #include "common/Error.h"
 #include "data/engine/DataSession.h"
-#include "data/schema/SchemaRoutine.h"
 #include "text/Cp932.h"
 #include "yearend/SiblingDetection.h"
 
@@ -14,7 +13,7 @@
 #include <QtTest>
 
 using namespace pelmora;
-using test::PupilSpec;
+using test::PupilFixture;
 
 namespace {
 
@@ -38,7 +37,7 @@ class TestSiblingDetection : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    DataSession *m_session = nullptr;
+    std::unique_ptr<DataSession> m_session;
     DataSession &s() { return *m_session; }
 
     QMap<int, Siblings> all()
@@ -61,18 +60,12 @@ class TestSiblingDetection : public QObject
 private Q_SLOTS:
     void init()
     {
-        m_session = new DataSession;
-        try {
-            m_session->configure(test::freshDatabase(m_dir));
-            SchemaRoutine(s()).run();
-        } catch (const Error &e) {
-            QFAIL(qPrintable(e.message()));
-        }
+        QString error;
+        QVERIFY2(test::openEmptyRegister(m_session, m_dir, error), qPrintable(error));
     }
     void cleanup()
     {
-        delete m_session;
-        m_session = nullptr;
+        m_session.reset();
     }
 
     void householdNumberedEldestFirstListsYoungestFirst()

@@ -1,40 +1,16 @@
 // pelmora-cli advance-grades and siblings on a local register: the counts
 // they print, the rows they write, and the refusals before any sign-in.
+#include "CliRun.h"
 #include "YearEndRows.h"
 
 #include "app/settings/KihonSettings.h"
 #include "data/engine/DataSession.h"
 
-#include <QProcess>
 #include <QtTest>
 
 using namespace pelmora;
 
 namespace {
-
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run runCli(const QStringList &args)
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("PELMORA_ADMIN_PASSWORD"), QStringLiteral("kelpu"));
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(PELMORA_CLI), args);
-    p.closeWriteChannel();
-    Run r;
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
-        return r;
-    r.exitCode = p.exitCode();
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
-}
 
 } // namespace
 
@@ -44,12 +20,12 @@ class TestYearEndCli : public QObject
 
     QTemporaryDir m_dir;
     QString home() const { return m_dir.filePath(QStringLiteral("home")); }
-    Run cli(const QStringList &args) { return runCli(QStringList{QStringLiteral("--home"), home()} + args); }
+    test::CliRun cli(const QStringList &args) { return test::runCli(QStringList{QStringLiteral("--home"), home()} + args); }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        const Run schema = cli({QStringLiteral("schema")});
+        const test::CliRun schema = cli({QStringLiteral("schema")});
         QVERIFY2(schema.exitCode == 0, qPrintable(schema.err));
         DataSession session(QStringLiteral("cli-test"));
         KihonSettings(home()).KihondataRead(session);
@@ -62,7 +38,7 @@ private Q_SLOTS:
 
     void advanceGradesWithEraYear()
     {
-        const Run r = cli({QStringLiteral("advance-grades"), QStringLiteral("令和8")});
+        const test::CliRun r = cli({QStringLiteral("advance-grades"), QStringLiteral("令和8")});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         QVERIFY2(r.out.contains(QStringLiteral("2026")), qPrintable(r.out));
         QVERIFY(r.out.contains(QRegularExpression(QStringLiteral("変更した児童生徒\\s+2件"))));
@@ -71,7 +47,7 @@ private Q_SLOTS:
 
     void siblingsAfterTheAdvance()
     {
-        const Run r = cli({QStringLiteral("siblings")});
+        const test::CliRun r = cli({QStringLiteral("siblings")});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         QVERIFY(r.out.contains(QRegularExpression(QStringLiteral("出生順を設定した児童生徒\\s+2件"))));
 
@@ -96,7 +72,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, args);
         QFETCH(QString, says);
-        const Run r = cli(args);
+        const test::CliRun r = cli(args);
         QTEST(r.exitCode, "exitCode");
         QVERIFY2((r.out + r.err).contains(says), qPrintable(r.out + r.err));
     }

@@ -9,11 +9,11 @@ QString ConnectionSettings::dataFile() const
     return QDir(dataPath).filePath(QString::fromLatin1(DataFileName));
 }
 
-ConnectionSettings ConnectionSettings::fromServerSpec(const QString &spec)
+ConnectionSettings ConnectionSettings::fromConnectionString(const QString &connectionString)
 {
     ConnectionSettings s;
     s.type = EngineType::Server;
-    for (const QString &pair : spec.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString &pair : connectionString.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QString key = pair.section(QLatin1Char('='), 0, 0);
         const QString value = pair.section(QLatin1Char('='), 1);
         if (key == QLatin1String("host"))

@@ -28,7 +28,7 @@ struct ConnectionSettings
 
     QString dataFile() const;
     // Server values from "host=… port=… dbname=… user=… password=…".
-    static ConnectionSettings fromServerSpec(const QString &spec);
+    static ConnectionSettings fromConnectionString(const QString &connectionString);
     QString serverHost() const { return hostName.isEmpty() ? hostAddress : hostName; }
 };
 

@@ -1,4 +1,5 @@
 #include "records/windows/GuardianWindow.h"
+#include "records/windows/PanelParts.h"
 #include "common/Error.h"
 #include "data/datasets/DatasetModel.h"
 #include "records/RecordCursor.h"
@@ -26,35 +27,9 @@
 
 namespace pelmora {
 
+using namespace panelParts;
+
 using namespace guardianTexts;
-
-namespace {
-
-QString t(const char *s)
-{
-    return QString::fromUtf8(s);
-}
-
-QLabel *label(const char *text, QWidget *parent)
-{
-    auto *l = new QLabel(t(text), parent);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
-
-int chars(const QWidget *w, int n)
-{
-    return w->fontMetrics().horizontalAdvance(QStringLiteral("漢")) * n + 12;
-}
-
-void lightGreen(QWidget *w)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, QColor(0xE6, 0xF7, 0xE6));
-    w->setPalette(p);
-}
-
-} // namespace
 
 GuardianWindow::GuardianWindow(DataSession &session, const char *caption, QWidget *parent)
     : QDialog(parent), m_session(session),

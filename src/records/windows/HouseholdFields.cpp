@@ -1,4 +1,5 @@
 #include "records/windows/HouseholdFields.h"
+#include "records/windows/PanelParts.h"
 #include "widgets/InputMode.h"
 #include "widgets/LookupCombo.h"
 #include "widgets/NameEdit.h"
@@ -8,24 +9,7 @@
 
 namespace pelmora {
 
-namespace {
-
-QLineEdit *edit(QWidget *parent, InputMode mode)
-{
-    auto *e = new QLineEdit(parent);
-    applyInputMode(e, mode);
-    return e;
-}
-
-NameEdit *nameWithReading(QWidget *parent, QLineEdit *&reading)
-{
-    auto *name = new NameEdit(parent);
-    reading = edit(parent, InputMode::Japanese);
-    name->setReadingEdit(reading);
-    return name;
-}
-
-} // namespace
+using namespace panelParts;
 
 HouseholdFields::HouseholdFields(QWidget *parent)
 {

@@ -1,4 +1,5 @@
 #include "records/windows/PupilFields.h"
+#include "records/windows/PanelParts.h"
 #include "widgets/BoolChoice.h"
 #include "widgets/EraDateEdit.h"
 #include "widgets/InputMode.h"
@@ -9,16 +10,9 @@
 
 namespace pelmora {
 
-namespace {
+using namespace panelParts;
 
-QLineEdit *edit(QWidget *parent, InputMode mode, int maxLength = 0)
-{
-    auto *e = new QLineEdit(parent);
-    applyInputMode(e, mode);
-    if (maxLength > 0)
-        e->setMaxLength(maxLength);
-    return e;
-}
+namespace {
 
 QLineEdit *shown(QWidget *parent)
 {
@@ -27,14 +21,6 @@ QLineEdit *shown(QWidget *parent)
     e->setEnabled(false);
     e->setFocusPolicy(Qt::NoFocus);
     return e;
-}
-
-NameEdit *nameWithReading(QWidget *parent, QLineEdit *&reading)
-{
-    auto *name = new NameEdit(parent);
-    reading = edit(parent, InputMode::Japanese);
-    name->setReadingEdit(reading);
-    return name;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "records/windows/TForm_Edit.h"
+#include "records/windows/PanelParts.h"
 #include "common/Error.h"
 #include "data/datasets/DatasetModel.h"
 #include "records/ModelCursor.h"
@@ -24,14 +25,11 @@
 
 namespace pelmora {
 
+using namespace panelParts;
+
 using namespace editTexts;
 
 namespace {
-
-QString t(const char *s)
-{
-    return QString::fromUtf8(s);
-}
 
 constexpr int PhotoFrameSize = 129;
 

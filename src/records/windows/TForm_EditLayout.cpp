@@ -1,6 +1,7 @@
 // The panels of the student and guardian editor: what goes where, under
 // which label, and the tab order that follows the panels.
 #include "records/windows/TForm_Edit.h"
+#include "records/windows/PanelParts.h"
 #include "records/windows/PupilPhotoPanel.h"
 #include "records/windows/TForm_EditTexts.h"
 #include "widgets/BoolChoice.h"
@@ -23,41 +24,9 @@
 
 namespace pelmora {
 
+using namespace panelParts;
+
 using namespace editTexts;
-
-namespace {
-
-QString t(const char *s)
-{
-    return QString::fromUtf8(s);
-}
-
-QLabel *label(const char *text, QWidget *parent)
-{
-    auto *l = new QLabel(t(text), parent);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
-
-// Two lines for a label with a note under it: "入学年度：" over "（西暦）".
-QLabel *labelWithNote(const char *text, const char *note, QWidget *parent)
-{
-    auto *l = new QLabel(t(text) + QLatin1Char('\n') + t(note), parent);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
-
-int chars(const QWidget *w, int n)
-{
-    return w->fontMetrics().horizontalAdvance(QStringLiteral("漢")) * n + 12;
-}
-
-void fixedChars(QWidget *w, int n)
-{
-    w->setFixedWidth(chars(w, n));
-}
-
-} // namespace
 
 QWidget *TForm_Edit::buildSearch()
 {

@@ -1,4 +1,5 @@
 #include "records/windows/TForm_Student.h"
+#include "records/windows/PanelParts.h"
 #include "common/Error.h"
 #include "data/datasets/DatasetModel.h"
 #include "records/MapLink.h"
@@ -24,14 +25,11 @@
 
 namespace pelmora {
 
+using namespace panelParts;
+
 using namespace studentTexts;
 
 namespace {
-
-QString t(const char *s)
-{
-    return QString::fromUtf8(s);
-}
 
 constexpr int PhotoFrameSize = 169;
 

@@ -1,5 +1,6 @@
 // The panels of the student search window: what goes where, under which label.
 #include "records/windows/PupilPhotoPanel.h"
+#include "records/windows/PanelParts.h"
 #include "records/windows/TForm_Student.h"
 #include "records/windows/TForm_StudentTexts.h"
 #include "widgets/BoolChoice.h"
@@ -23,36 +24,11 @@
 
 namespace pelmora {
 
+using namespace panelParts;
+
 using namespace studentTexts;
 
 namespace {
-
-QString t(const char *s)
-{
-    return QString::fromUtf8(s);
-}
-
-QLabel *label(const QString &text, QWidget *parent)
-{
-    auto *l = new QLabel(text, parent);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
-
-QLabel *label(const char *text, QWidget *parent)
-{
-    return label(t(text), parent);
-}
-
-int chars(const QWidget *w, int n)
-{
-    return w->fontMetrics().horizontalAdvance(QStringLiteral("漢")) * n + 12;
-}
-
-void fixedChars(QWidget *w, int n)
-{
-    w->setFixedWidth(chars(w, n));
-}
 
 // The fields a pupil must have are shown on light green.
 void mustHave(QWidget *w)

@@ -1,12 +1,11 @@
 // Dataset models on both engines: rules on every post, lookups that show a
 // name and store a key, refused posts that keep the row, bound conditions,
 // and letting go when the session closes.
-#include "TestEngine.h"
+#include "EmptyRegister.h"
 #include "common/Error.h"
 #include "data/datasets/DatasetModel.h"
 #include "data/datasets/WalkingGroupLeaders.h"
 #include "data/engine/DataSession.h"
-#include "data/schema/SchemaRoutine.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -19,7 +18,7 @@ class TestDatasetsModel : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    DataSession *m_session = nullptr;
+    std::unique_ptr<DataSession> m_session;
 
     DataSession &s() { return *m_session; }
 
@@ -60,10 +59,9 @@ class TestDatasetsModel : public QObject
 private Q_SLOTS:
     void init()
     {
-        m_session = new DataSession;
+        QString error;
+        QVERIFY2(test::openEmptyRegister(m_session, m_dir, error), qPrintable(error));
         try {
-            m_session->configure(test::freshDatabase(m_dir));
-            SchemaRoutine(s()).run();
             s().insert(QStringLiteral("staff_mst"), {{QStringLiteral("STAFF_ID"), QStringLiteral("200")},
                                                      {QStringLiteral("NAME"), QStringLiteral("佐藤 一郎")}});
             s().insert(QStringLiteral("staff_mst"), {{QStringLiteral("STAFF_ID"), QStringLiteral("100")},
@@ -74,8 +72,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        delete m_session;
-        m_session = nullptr;
+        m_session.reset();
     }
 
     void classPostedWithItsNameDefault_data()

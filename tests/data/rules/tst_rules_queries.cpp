@@ -1,10 +1,8 @@
 // The shared SQL lines on both engines: enrolment on a reference date, the
 // school's grade range with current pupils, and LIKE keywords taken as typed.
-#include "TestEngine.h"
-#include "common/Error.h"
+#include "EmptyRegister.h"
 #include "data/engine/DataSession.h"
 #include "data/rules/QueryIdioms.h"
-#include "data/schema/SchemaRoutine.h"
 
 #include <QSqlQuery>
 #include <QtTest>
@@ -16,7 +14,7 @@ class TestRulesQueries : public QObject
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    DataSession *m_session = nullptr;
+    std::unique_ptr<DataSession> m_session;
 
     DataSession &s() { return *m_session; }
 
@@ -44,18 +42,12 @@ class TestRulesQueries : public QObject
 private Q_SLOTS:
     void init()
     {
-        m_session = new DataSession;
-        try {
-            m_session->configure(test::freshDatabase(m_dir));
-            SchemaRoutine(s()).run();
-        } catch (const Error &e) {
-            QFAIL(qPrintable(e.message()));
-        }
+        QString error;
+        QVERIFY2(test::openEmptyRegister(m_session, m_dir, error), qPrintable(error));
     }
     void cleanup()
     {
-        delete m_session;
-        m_session = nullptr;
+        m_session.reset();
     }
 
     void enrolledOnReferenceDate_data()

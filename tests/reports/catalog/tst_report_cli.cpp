@@ -1,45 +1,18 @@
 // pelmora-cli report: both reports of a small school to PDF, the print
 // range, and the refusals (unknown report or option, no file, a wrong date
 // or range) before the password is asked.
+#include "CliRun.h"
 #include "ReportFixture.h"
 
 #include "app/settings/KihonSettings.h"
 #include "data/engine/DataSession.h"
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 
 using namespace pelmora;
 
 namespace {
-
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run runCli(const QStringList &args, bool withPassword = true)
-{
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("PELMORA_ADMIN_PASSWORD"));
-    if (withPassword)
-        env.insert(QStringLiteral("PELMORA_ADMIN_PASSWORD"), QStringLiteral("kelpu"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM")); // the tool picks its own
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(PELMORA_CLI), args);
-    p.closeWriteChannel();
-    Run r;
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
-        return r;
-    r.exitCode = p.exitCode();
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
-}
 
 int pdfPageCount(const QString &fileName)
 {
@@ -59,15 +32,16 @@ class TestReportCli : public QObject
     QTemporaryDir m_dir;
     QString home() const { return m_dir.filePath(QStringLiteral("home")); }
     QString file(const QString &name) const { return m_dir.filePath(name); }
-    Run report(const QStringList &args, bool withPassword = true)
+    test::CliRun report(const QStringList &args, bool withPassword = true)
     {
-        return runCli(QStringList{QStringLiteral("--home"), home(), QStringLiteral("report")} + args, withPassword);
+        return test::runCli(QStringList{QStringLiteral("--home"), home(), QStringLiteral("report")} + args,
+                            withPassword ? QStringLiteral("kelpu") : QString());
     }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        const Run schema = runCli({QStringLiteral("--home"), home(), QStringLiteral("schema")});
+        const test::CliRun schema = test::runCli({QStringLiteral("--home"), home(), QStringLiteral("schema")});
         QVERIFY2(schema.exitCode == 0, qPrintable(schema.err));
         DataSession session(QStringLiteral("report-cli"));
         KihonSettings(home()).KihondataRead(session);
@@ -80,7 +54,7 @@ private Q_SLOTS:
 
     void rosterGoesToPdf()
     {
-        const Run r = report({u"roster"_qs, u"--pdf"_qs, file(u"roster.pdf"_qs)});
+        const test::CliRun r = report({u"roster"_qs, u"--pdf"_qs, file(u"roster.pdf"_qs)});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         QVERIFY2(r.out.contains(u"児童生徒名簿: 2 ページ"_qs), qPrintable(r.out));
         QCOMPARE(pdfPageCount(file(u"roster.pdf"_qs)), 2);
@@ -88,14 +62,14 @@ private Q_SLOTS:
 
     void countOnAGivenDateGoesToPdf()
     {
-        const Run r = report({u"count"_qs, u"--date"_qs, u"2026-04-01"_qs, u"--pdf"_qs, file(u"count.pdf"_qs)});
+        const test::CliRun r = report({u"count"_qs, u"--date"_qs, u"2026-04-01"_qs, u"--pdf"_qs, file(u"count.pdf"_qs)});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         QCOMPARE(pdfPageCount(file(u"count.pdf"_qs)), 1);
     }
 
     void rangeWritesItsPagesOnly()
     {
-        const Run r = report({u"roster"_qs, u"--from"_qs, u"2"_qs, u"--pdf"_qs, file(u"girls.pdf"_qs)});
+        const test::CliRun r = report({u"roster"_qs, u"--from"_qs, u"2"_qs, u"--pdf"_qs, file(u"girls.pdf"_qs)});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
         QCOMPARE(pdfPageCount(file(u"girls.pdf"_qs)), 1);
     }
@@ -124,7 +98,7 @@ private Q_SLOTS:
         QFETCH(QStringList, args);
         QFETCH(int, exitCode);
         QFETCH(QString, message);
-        const Run r = report(args, false);
+        const test::CliRun r = report(args, false);
         QCOMPARE(r.exitCode, exitCode);
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
         QVERIFY(!r.err.contains(u"管理者以外"_qs)); // no sign-in was tried

@@ -70,9 +70,9 @@ struct School
         rows->addSchool(kind, QStringLiteral("桜丘小学校"));
     }
 
-    PupilSpec pupil(int grade, const QString &classCode, bool boy) const
+    PupilFixture pupil(int grade, const QString &classCode, bool boy) const
     {
-        PupilSpec p;
+        PupilFixture p;
         p.grade = grade;
         p.classCode = classCode;
         p.boy = boy;
@@ -127,7 +127,7 @@ void TestCountSummary::buildElementary(School &s)
     f.addClass(9, QStringLiteral("特1"), QStringLiteral("なかよし学級"));
 
     // 1-1: three boys and two girls, two of them the eldest of a household.
-    PupilSpec eldest = s.pupil(1, QStringLiteral("1"), true);
+    PupilFixture eldest = s.pupil(1, QStringLiteral("1"), true);
     eldest.brotherOrder = 1;
     f.addPupil(eldest);
     f.addPupil(s.pupil(1, QStringLiteral("1"), true));
@@ -136,20 +136,20 @@ void TestCountSummary::buildElementary(School &s)
     f.addPupil(eldest);
     f.addPupil(s.pupil(1, QStringLiteral("1"), false));
     // A special-support boy of grade 1 who joins 1-1.
-    PupilSpec special = s.pupil(1, QStringLiteral("特1"), true);
+    PupilFixture special = s.pupil(1, QStringLiteral("特1"), true);
     special.kouryuClass = QStringLiteral("1");
     f.addPupil(special);
 
     // 1-2: a girl; a boy who moved in after the date and a girl who left
     // before it are not counted; a boy who leaves on the date is.
     f.addPupil(s.pupil(1, QStringLiteral("2"), false));
-    PupilSpec late = s.pupil(1, QStringLiteral("2"), true);
+    PupilFixture late = s.pupil(1, QStringLiteral("2"), true);
     late.moveIn = ReferenceDate.addDays(1);
     f.addPupil(late);
-    PupilSpec gone = s.pupil(1, QStringLiteral("2"), false);
+    PupilFixture gone = s.pupil(1, QStringLiteral("2"), false);
     gone.moveOut = ReferenceDate.addDays(-1);
     f.addPupil(gone);
-    PupilSpec leaving = s.pupil(1, QStringLiteral("2"), true);
+    PupilFixture leaving = s.pupil(1, QStringLiteral("2"), true);
     leaving.moveOut = ReferenceDate;
     leaving.moveIn = ReferenceDate;
     f.addPupil(leaving);

@@ -80,7 +80,7 @@ void TestRosterReport::initTestCase()
          {QStringLiteral("TEL2_NAME"), QStringLiteral("母携帯")}, {QStringLiteral("TEL3"), QStringLiteral("03-5555-6666")},
          {QStringLiteral("TEL3_NAME"), QStringLiteral("父勤務先")}, {QStringLiteral("TIKU_ID"), district},
          {QStringLiteral("TOUKOU_ID"), group}});
-    PupilSpec hanako;
+    PupilFixture hanako;
     hanako.grade = 3;
     hanako.bangou = 7;
     hanako.boy = false;
@@ -96,13 +96,13 @@ void TestRosterReport::initTestCase()
 
     // A special-support class: its pupils carry their own grades.
     school.addClass(9, QStringLiteral("特1"), QStringLiteral("なかよし学級"));
-    PupilSpec boy;
+    PupilFixture boy;
     boy.grade = 2;
     boy.classCode = QStringLiteral("特1");
     boy.mei = QStringLiteral("二年生");
     boy.kouryuClass = QStringLiteral("1");
     school.addPupil(boy);
-    PupilSpec girl = boy;
+    PupilFixture girl = boy;
     girl.grade = 5;
     girl.boy = false;
     girl.bangou = 2;

@@ -38,7 +38,7 @@ int ReportFixture::addHousehold(const QVariantMap &fields)
     return m_session.insert(QStringLiteral("parent_mst"), row, QStringLiteral("PARENT_ID")).toInt();
 }
 
-int ReportFixture::addPupil(const PupilSpec &p)
+int ReportFixture::addPupil(const PupilFixture &p)
 {
     QVariantMap row{{QStringLiteral("NENDO"), 2026 - p.grade + 1},
                     {QStringLiteral("GAKUNEN"), p.grade},
@@ -67,7 +67,7 @@ int ReportFixture::addPupil(const PupilSpec &p)
 void ReportFixture::addPupils(int grade, const QString &classCode, int count, bool boys, int firstBangou)
 {
     for (int i = 0; i < count; ++i) {
-        PupilSpec p;
+        PupilFixture p;
         p.grade = grade;
         p.classCode = classCode;
         p.bangou = firstBangou + i;

@@ -14,7 +14,7 @@ class PageContent;
 namespace test {
 
 // A pupil of a fixture school; what is not given takes a plain value.
-struct PupilSpec
+struct PupilFixture
 {
     int grade = 1;
     QString classCode = QStringLiteral("1");
@@ -46,7 +46,7 @@ public:
     void addClass(int grade, const QString &code, const QString &name = {}, const QString &teacher = {});
     // A household; `fields` are parent_mst columns beyond the required ones.
     int addHousehold(const QVariantMap &fields = {});
-    int addPupil(const PupilSpec &pupil);
+    int addPupil(const PupilFixture &pupil);
     // `count` pupils numbered from `firstBangou`, readings made distinct.
     void addPupils(int grade, const QString &classCode, int count, bool boys, int firstBangou = 1);
     int addDistrict(const QString &name);

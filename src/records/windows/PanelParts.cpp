@@ -1,0 +1,61 @@
+#include "records/windows/PanelParts.h"
+
+#include "widgets/NameEdit.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace pelmora::panelParts {
+
+QLabel *label(const QString &text, QWidget *parent)
+{
+    auto *l = new QLabel(text, parent);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+QLabel *label(const char *text, QWidget *parent)
+{
+    return label(t(text), parent);
+}
+
+QLabel *labelWithNote(const char *text, const char *note, QWidget *parent)
+{
+    return label(t(text) + QLatin1Char('\n') + t(note), parent);
+}
+
+int chars(const QWidget *w, int n)
+{
+    return w->fontMetrics().horizontalAdvance(QStringLiteral("漢")) * n + 12;
+}
+
+void fixedChars(QWidget *w, int n)
+{
+    w->setFixedWidth(chars(w, n));
+}
+
+void lightGreen(QWidget *w)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, QColor(0xE6, 0xF7, 0xE6));
+    w->setPalette(p);
+}
+
+QLineEdit *edit(QWidget *parent, InputMode mode, int maxLength)
+{
+    auto *e = new QLineEdit(parent);
+    applyInputMode(e, mode);
+    if (maxLength > 0)
+        e->setMaxLength(maxLength);
+    return e;
+}
+
+NameEdit *nameWithReading(QWidget *parent, QLineEdit *&reading)
+{
+    auto *name = new NameEdit(parent);
+    reading = edit(parent, InputMode::Japanese);
+    name->setReadingEdit(reading);
+    return name;
+}
+
+} // namespace pelmora::panelParts

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "widgets/InputMode.h"
+
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace pelmora {
+
+class NameEdit;
+
+// The small pieces the record windows build their panels from, so the
+// household, pupil and guardian panels look and behave alike.
+namespace panelParts {
+
+// A text of the windows' text tables (UTF-8 literals).
+inline QString t(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+// A field label, right-aligned to the field beside it.
+QLabel *label(const QString &text, QWidget *parent);
+QLabel *label(const char *text, QWidget *parent);
+// Two lines for a label with a note under it: "入学年度：" over "（西暦）".
+QLabel *labelWithNote(const char *text, const char *note, QWidget *parent);
+
+// The width of n full-width characters in w's font, with the frame.
+int chars(const QWidget *w, int n);
+void fixedChars(QWidget *w, int n);
+// The light green of the editable lists.
+void lightGreen(QWidget *w);
+
+// A line edit with the input method set for what is typed into it.
+QLineEdit *edit(QWidget *parent, InputMode mode, int maxLength = 0);
+// A name edit that writes the reading typed into the returned reading edit.
+NameEdit *nameWithReading(QWidget *parent, QLineEdit *&reading);
+
+} // namespace panelParts
+} // namespace pelmora

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace pelmora::test {
+
+// One finished run of the pelmora-cli of this build.
+struct CliRun
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Runs it with standard input closed, so a prompt cannot wait, and without
+// QT_QPA_PLATFORM, so the tool picks its own. adminPassword goes in through
+// PELMORA_ADMIN_PASSWORD; a null one leaves the variable out. exitCode stays
+// -1 when the tool crashed or did not end within two minutes.
+CliRun runCli(const QStringList &args, const QString &adminPassword = QStringLiteral("kelpu"));
+
+} // namespace pelmora::test
