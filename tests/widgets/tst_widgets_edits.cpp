@@ -4,6 +4,7 @@
 #include "widgets/DataNavigator.h"
 #include "widgets/EraDateEdit.h"
 #include "widgets/InputMode.h"
+#include "widgets/KeywordSearchBox.h"
 #include "widgets/LookupCombo.h"
 #include "widgets/NameEdit.h"
 #include "widgets/PhotoFrame.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -375,6 +377,37 @@ private Q_SLOTS:
         QVERIFY(nav.button(DataNavigator::Post)->isEnabled());
         nav.button(DataNavigator::Post)->click();
         QCOMPARE(target.log.last(), QStringLiteral("post"));
+    }
+
+    void keywordSearchBox()
+    {
+        QWidget form;
+        auto *other = new QLineEdit(&form);
+        auto *box = new KeywordSearchBox(&form);
+        auto *layout = new QVBoxLayout(&form);
+        layout->addWidget(other);
+        layout->addWidget(box);
+        form.show();
+        QApplication::setActiveWindow(&form);
+        other->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QSignalSpy searches(box, &KeywordSearchBox::searchRequested);
+        QSignalSpy clears(box, &KeywordSearchBox::clearRequested);
+
+        QTest::keyClick(box->keywordEdit(), Qt::Key_Return);   // nothing typed: no search
+        box->searchButton()->click();
+        QCOMPARE(searches.count(), 0);
+        QVERIFY(!box->clearButton()->isEnabled());
+
+        box->keywordEdit()->setText(QStringLiteral("山田"));
+        QTest::keyClick(box->keywordEdit(), Qt::Key_Return);
+        QCOMPARE(searches.count(), 1);
+        box->setFiltered(true);
+        box->clearButton()->click();
+        QCOMPARE(clears.count(), 1);
+
+        box->keywordEdit()->setFocus(Qt::TabFocusReason);   // moving in empties the keyword
+        QCOMPARE(box->keyword(), QString());
     }
 };
 

@@ -40,7 +40,8 @@ GuardianWindow::GuardianWindow(DataSession &session, const char *caption, QWidge
       m_nav(new DataNavigator(DataNavigator::First | DataNavigator::Prior | DataNavigator::Next | DataNavigator::Last
                                   | DataNavigator::Edit | DataNavigator::Post | DataNavigator::Cancel
                                   | DataNavigator::Refresh,
-                              this))
+                              this)),
+      m_searchBox(new KeywordSearchBox(this))
 {
     setWindowTitle(t(caption));
     connect(m_record, &DatasetModel::refused, this, &GuardianWindow::showMessage, Qt::QueuedConnection);
@@ -52,13 +53,13 @@ GuardianWindow::GuardianWindow(DataSession &session, const char *caption, QWidge
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_nav->setTarget(m_cursor);
     m_fields.bind(*m_form);
+    connect(m_searchBox, &KeywordSearchBox::searchRequested, this, [this] { ExecuteSQL(Trigger::Search); });
+    connect(m_searchBox, &KeywordSearchBox::clearRequested, this, [this] { ExecuteSQL(Trigger::ClearFilter); });
     m_cursor->setInputCommit([this] { return m_form->commit(); });
     connect(m_cursor, &RecordCursor::recordChanged, this, [this] { householdChanged(); });
     // plKanaDBEdit4Enter: entering a name puts the household into edit.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now == m_keyword)
-            m_keyword->clear();   // Edit1Enter
-        else if (now && m_fields.nameEdits().contains(now) && !static_cast<QLineEdit *>(now)->isReadOnly())
+        if (now && m_fields.nameEdits().contains(now) && !static_cast<QLineEdit *>(now)->isReadOnly())
             m_cursor->edit();
     });
     for (QWidget *w : {static_cast<QWidget *>(m_fields.parentId), static_cast<QWidget *>(m_fields.hogosya),
@@ -77,27 +78,6 @@ GuardianWindow::~GuardianWindow() = default;
 void GuardianWindow::showMessage(const QString &message)
 {
     warn(this, message);
-}
-
-QGroupBox *GuardianWindow::buildSearch()
-{
-    auto *box = new QGroupBox(t(SearchBox), this);
-    m_keyword = new QLineEdit(box);
-    applyInputMode(m_keyword, InputMode::Japanese);
-    m_search = new QPushButton(t(Search), box);
-    m_clear = new QPushButton(t(ClearFilter), box);
-    m_clear->setEnabled(false);
-    for (QPushButton *b : {m_search, m_clear})
-        b->setAutoDefault(false);
-    auto *g = new QGridLayout(box);
-    g->addWidget(new QLabel(t(Keyword), box), 0, 0);
-    g->addWidget(m_keyword, 0, 1, 1, 2);
-    g->addWidget(m_search, 1, 1);
-    g->addWidget(m_clear, 1, 2);
-    connect(m_search, &QPushButton::clicked, this, &GuardianWindow::Button2Click);
-    connect(m_clear, &QPushButton::clicked, this, [this] { ExecuteSQL(Trigger::ClearFilter); });
-    m_keyword->installEventFilter(this);
-    return box;
 }
 
 QGroupBox *GuardianWindow::buildGuardianBox()
@@ -162,7 +142,7 @@ QGroupBox *GuardianWindow::buildDetailBox()
 void GuardianWindow::arrange(QWidget *below, QHBoxLayout *buttons)
 {
     auto *left = new QVBoxLayout;
-    left->addWidget(buildSearch());
+    left->addWidget(m_searchBox);
     left->addWidget(m_grid, 1);
     left->addWidget(m_nav);
     const int navWidth = m_nav->sizeHint().width();
@@ -210,7 +190,7 @@ void GuardianWindow::ExecuteSQL(Trigger trigger)
     if (!postHousehold())
         return;
     const SqlCondition condition =
-        trigger == Trigger::Search ? guardianKeywordCondition(m_keyword->text()) : SqlCondition{};
+        trigger == Trigger::Search ? guardianKeywordCondition(m_searchBox->keyword()) : SqlCondition{};
     m_list->setCondition(condition.sql, condition.params);
     m_list->setOrder(guardianOrder());
     try {
@@ -221,28 +201,9 @@ void GuardianWindow::ExecuteSQL(Trigger trigger)
         return;
     }
     const bool filtered = trigger == Trigger::Search;
-    m_clear->setEnabled(filtered);
+    m_searchBox->setFiltered(filtered);
     if (filtered && m_noHitRestores && m_list->rowCount() == 0)
         ExecuteSQL(Trigger::ClearFilter);
-}
-
-void GuardianWindow::Button2Click()
-{
-    if (!m_keyword->text().isEmpty())
-        ExecuteSQL(Trigger::Search);
-}
-
-bool GuardianWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    // Edit1KeyPress: Enter in the keyword searches and goes no further.
-    if (watched == m_keyword && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Button2Click();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace pelmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/KeywordSearchBox.h"
 #include "records/HouseholdLookups.h"
 #include "records/windows/HouseholdFields.h"
 
@@ -37,13 +38,12 @@ public:
     DatasetModel *household() const { return m_record; }
     DataNavigator *navigator() const { return m_nav; }
     const HouseholdFields &fields() const { return m_fields; }
-    QLineEdit *keywordEdit() const { return m_keyword; }
-    QPushButton *searchButton() const { return m_search; }
-    QPushButton *clearButton() const { return m_clear; }
+    QLineEdit *keywordEdit() const { return m_searchBox->keywordEdit(); }
+    QPushButton *searchButton() const { return m_searchBox->searchButton(); }
+    QPushButton *clearButton() const { return m_searchBox->clearButton(); }
 
     enum class Trigger { Shown, Search, ClearFilter };
     void ExecuteSQL(Trigger trigger);
-    void Button2Click();
 
 protected:
     // A search without hits: the list shows the whole register again (the
@@ -56,7 +56,6 @@ protected:
     void focusList();
     bool postHousehold();
     void showMessage(const QString &message);
-    bool eventFilter(QObject *watched, QEvent *event) override;
     virtual void householdChanged();
 
     DataSession &m_session;
@@ -68,15 +67,12 @@ protected:
     HouseholdFields m_fields;
 
 private:
-    QGroupBox *buildSearch();
     QGroupBox *buildGuardianBox();
     QGroupBox *buildDetailBox();
 
     DataGrid *m_grid;
     DataNavigator *m_nav;
-    QLineEdit *m_keyword = nullptr;
-    QPushButton *m_search = nullptr;
-    QPushButton *m_clear = nullptr;
+    KeywordSearchBox *m_searchBox;
     bool m_noHitRestores = true;
 };
 

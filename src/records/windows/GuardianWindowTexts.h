@@ -10,10 +10,6 @@ inline constexpr const char *Close = "閉じる";
 inline constexpr const char *Choose = "決定";
 inline constexpr const char *Cancel = "キャンセル";
 
-inline constexpr const char *SearchBox = "検索";
-inline constexpr const char *Keyword = "キーワード：";
-inline constexpr const char *Search = "検索";
-inline constexpr const char *ClearFilter = "絞込解除";
 inline constexpr const char *GuardianColumn = "保護者";
 
 inline constexpr const char *GuardianBox = "保護者";

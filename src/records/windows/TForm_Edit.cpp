@@ -97,9 +97,8 @@ TForm_Edit::TForm_Edit(DataSession &session, QWidget *parent)
     connect(qApp, &QApplication::focusChanged, this, &TForm_Edit::focusChanged);
 
     buildLayout();
-    connect(m_search, &QPushButton::clicked, this, &TForm_Edit::Button2Click);
-    connect(m_clear, &QPushButton::clicked, this, [this] { ExecuteSQL(Trigger::ClearFilter); });
-    m_keyword->installEventFilter(this);
+    connect(m_searchBox, &KeywordSearchBox::searchRequested, this, [this] { ExecuteSQL(Trigger::Search); });
+    connect(m_searchBox, &KeywordSearchBox::clearRequested, this, [this] { ExecuteSQL(Trigger::ClearFilter); });
     FormShow();
     m_parentGrid->setFocus();
 }
@@ -137,7 +136,7 @@ void TForm_Edit::ExecuteSQL(Trigger trigger)
     if (!postGuardian() || !postPupil())
         return;
     const SqlCondition condition =
-        trigger == Trigger::Search ? guardianKeywordCondition(m_keyword->text()) : SqlCondition{};
+        trigger == Trigger::Search ? guardianKeywordCondition(m_searchBox->keyword()) : SqlCondition{};
     m_parents->setCondition(condition.sql, condition.params);
     m_parents->setOrder(guardianOrder());
     try {
@@ -148,15 +147,9 @@ void TForm_Edit::ExecuteSQL(Trigger trigger)
         return;
     }
     const bool filtered = trigger == Trigger::Search;
-    m_clear->setEnabled(filtered);
+    m_searchBox->setFiltered(filtered);
     if (filtered && m_parents->rowCount() == 0)
         ExecuteSQL(Trigger::ClearFilter);
-}
-
-void TForm_Edit::Button2Click()
-{
-    if (!m_keyword->text().isEmpty())
-        ExecuteSQL(Trigger::Search);
 }
 
 void TForm_Edit::guardianChanged()
@@ -267,9 +260,7 @@ void TForm_Edit::focusChanged(QWidget *old, QWidget *now)
     if (!now || m_returningFocus || !isAncestorOf(now))
         return;
     const bool wasPupilSide = old && m_pupilArea->isAncestorOf(old);
-    if (now == m_keyword) {
-        m_keyword->clear();   // Edit1Enter
-    } else if (m_parentGrid == now && wasPupilSide) {
+    if (m_parentGrid == now && wasPupilSide) {
         if (!OnParentsEdit()) {
             m_returningFocus = true;
             QTimer::singleShot(0, this, [this] { m_pupil.nendo->setFocus(); m_returningFocus = false; });
@@ -286,19 +277,6 @@ void TForm_Edit::focusChanged(QWidget *old, QWidget *now)
         plKanaDBEdit4Enter();
     else if (now == m_pupil.sei || now == m_pupil.mei)
         plKanaDBEdit5Enter();
-}
-
-bool TForm_Edit::eventFilter(QObject *watched, QEvent *event)
-{
-    // Edit1KeyPress: Enter in the keyword searches and goes no further.
-    if (watched == m_keyword && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Button2Click();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 bool TForm_Edit::FormClose()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/KeywordSearchBox.h"
 #include "records/HouseholdLookups.h"
 #include "records/windows/HouseholdFields.h"
 #include "records/windows/PupilFields.h"
@@ -48,15 +49,14 @@ public:
     const HouseholdFields &household() const { return m_household; }
     const PupilFields &pupil() const { return m_pupil; }
     PupilPhotoPanel *photo() const { return m_photo; }
-    QLineEdit *keywordEdit() const { return m_keyword; }
-    QPushButton *searchButton() const { return m_search; }
-    QPushButton *clearButton() const { return m_clear; }
+    QLineEdit *keywordEdit() const { return m_searchBox->keywordEdit(); }
+    QPushButton *searchButton() const { return m_searchBox->searchButton(); }
+    QPushButton *clearButton() const { return m_searchBox->clearButton(); }
 
     enum class Trigger { Shown, Search, ClearFilter };
     // Rebuilds the guardian list; a search that finds nothing brings the
     // whole list back without a word.
     void ExecuteSQL(Trigger trigger);
-    void Button2Click();
     void plKanaDBEdit4Enter();
     void plKanaDBEdit5Enter();
     bool OnParentsEdit();
@@ -68,13 +68,9 @@ public:
 public Q_SLOTS:
     void reject() override;
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     // TForm_EditLayout.cpp
     void buildLayout();
-    QWidget *buildSearch();
     QWidget *buildGuardianBox();
     QWidget *buildDetailBox();
     QWidget *buildPupilBox();
@@ -106,9 +102,7 @@ private:
     ModelCursor *m_pupilCursor;
     RecordForm *m_pupilForm;
 
-    QLineEdit *m_keyword = nullptr;
-    QPushButton *m_search = nullptr;
-    QPushButton *m_clear = nullptr;
+    KeywordSearchBox *m_searchBox = nullptr;
     DataGrid *m_parentGrid = nullptr;
     DataNavigator *m_parentNav = nullptr;
     DataGrid *m_pupilGrid = nullptr;

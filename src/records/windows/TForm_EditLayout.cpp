@@ -28,25 +28,6 @@ using namespace panelParts;
 
 using namespace editTexts;
 
-QWidget *TForm_Edit::buildSearch()
-{
-    auto *box = new QGroupBox(t(SearchBox), this);
-    box->setToolTip(t(SearchHint));
-    m_keyword = new QLineEdit(box);
-    applyInputMode(m_keyword, InputMode::Japanese);
-    m_search = new QPushButton(t(Search), box);
-    m_clear = new QPushButton(t(ClearFilter), box);
-    m_clear->setEnabled(false);
-    for (QPushButton *b : {m_search, m_clear})
-        b->setAutoDefault(false);
-    auto *layout = new QGridLayout(box);
-    layout->addWidget(new QLabel(t(Keyword), box), 0, 0);
-    layout->addWidget(m_keyword, 0, 1, 1, 2);
-    layout->addWidget(m_search, 1, 1);
-    layout->addWidget(m_clear, 1, 2);
-    return box;
-}
-
 QWidget *TForm_Edit::buildGuardianBox()
 {
     auto *box = new QGroupBox(t(GuardianBox), this);
@@ -214,7 +195,9 @@ void TForm_Edit::buildLayout()
 {
     // Left: search, guardian list and its navigator; right: the household.
     auto *guardianSide = new QVBoxLayout;
-    guardianSide->addWidget(buildSearch());
+    m_searchBox = new KeywordSearchBox(this);
+    m_searchBox->setToolTip(t(SearchHint));
+    guardianSide->addWidget(m_searchBox);
     guardianSide->addWidget(m_parentGrid, 1);
     guardianSide->addWidget(new QLabel(t(GuardianNavigatorLabel), this));
     guardianSide->addWidget(m_parentNav);
@@ -265,7 +248,7 @@ void TForm_Edit::setTabOrders()
     HouseholdFields &h = m_household;
     PupilFields &p = m_pupil;
     QList<QWidget *> order;
-    order << m_keyword << m_search << m_clear << m_parentGrid << h.hogosya << h.hogosyaYomi << h.zokugara
+    order << keywordEdit() << searchButton() << clearButton() << m_parentGrid << h.hogosya << h.hogosyaYomi << h.zokugara
           << h.sei << h.seiYomi << h.father << h.fatherYomi << h.mother << h.motherYomi << h.zipcode
           << h.place << h.address << h.address2 << h.district << h.group << h.tel[0] << h.telName[0]
           << h.tel[1] << h.telName[1] << h.tel[2] << h.telName[2] << m_pupilGrid << p.nendo << p.gakunen

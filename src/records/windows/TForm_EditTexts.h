@@ -6,11 +6,7 @@ namespace pelmora::editTexts {
 inline constexpr const char *Caption = "児童生徒情報編集";
 inline constexpr const char *Close = "閉じる";
 
-inline constexpr const char *SearchBox = "検索";
 inline constexpr const char *SearchHint = "保護者名で検索";
-inline constexpr const char *Keyword = "キーワード：";
-inline constexpr const char *Search = "検索";
-inline constexpr const char *ClearFilter = "絞込解除";
 
 inline constexpr const char *GuardianColumn = "保護者";
 inline constexpr const char *GuardianListHint = "選択した保護者情報を右側に詳細表示";

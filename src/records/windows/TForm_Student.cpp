@@ -75,24 +75,17 @@ TForm_Student::TForm_Student(DataSession &session, QWidget *parent)
     m_pupilFields.bind(*m_form);
     m_householdFields.bind(*m_householdForm);
     buildLayout();
-    for (QPushButton *b : {m_search, m_clear})
-        b->setAutoDefault(false);
 
     // Leaving a pupil posts it and its household.
     m_cursor->setInputCommit([this] { return m_form->commit() && postHousehold(); });
     connect(m_cursor, &RecordCursor::recordChanged, this, &TForm_Student::pupilChanged);
     connect(m_record, &QAbstractItemModel::dataChanged, this, &TForm_Student::followHousehold);
-    connect(m_search, &QPushButton::clicked, this, &TForm_Student::Button2Click);
-    connect(m_clear, &QPushButton::clicked, this, [this] { ExecuteSQL(Trigger::ClearFilter); });
+    connect(m_searchBox, &KeywordSearchBox::searchRequested, this, [this] { ExecuteSQL(Trigger::Search); });
+    connect(m_searchBox, &KeywordSearchBox::clearRequested, this, [this] { ExecuteSQL(Trigger::ClearFilter); });
     connect(m_sort, &QButtonGroup::idClicked, this, [this] { FormShow(); });
     connect(m_changeHousehold, &QPushButton::clicked, this, &TForm_Student::Button4Click);
     connect(m_map, &QPushButton::clicked, this, &TForm_Student::Btn_MapClick);
     connect(m_close, &QPushButton::clicked, this, &QDialog::close);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now == m_keyword)
-            m_keyword->clear();   // Edit1Enter
-    });
-    m_keyword->installEventFilter(this);
 
     m_pickHousehold = [this](QWidget *parent) { return TForm_Select_Parent::pick(m_session, parent); };
     m_openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
@@ -126,23 +119,23 @@ void TForm_Student::setSearchOnly(bool searchOnly)
                                         : browse | DataNavigator::Edit | DataNavigator::Post | DataNavigator::Cancel);
     // The search mode shows itself: a red search panel, a yellow keyword.
     QPalette panel = palette();
-    QPalette keyword = m_keyword->palette();
+    QPalette keyword = keywordEdit()->palette();
     if (searchOnly) {
         panel.setColor(QPalette::Window, Qt::red);
         keyword.setColor(QPalette::Base, Qt::yellow);
     }
     m_searchBox->setPalette(panel);
     m_searchBox->setAutoFillBackground(searchOnly);
-    m_keyword->setPalette(keyword);
+    keywordEdit()->setPalette(keyword);
     if (searchOnly)
-        m_keyword->setFocus();
+        keywordEdit()->setFocus();
 }
 
 void TForm_Student::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (m_searchOnly)
-        m_keyword->setFocus();
+        keywordEdit()->setFocus();
 }
 
 PupilSortKey TForm_Student::sortKey() const
@@ -169,7 +162,7 @@ void TForm_Student::ExecuteSQL(Trigger trigger)
 {
     if (!postAll())
         return;
-    const SqlCondition condition = trigger == Trigger::Search ? pupilKeywordCondition(m_keyword->text()) : SqlCondition{};
+    const SqlCondition condition = trigger == Trigger::Search ? pupilKeywordCondition(m_searchBox->keyword()) : SqlCondition{};
     m_list->setCondition(condition.sql, condition.params);
     m_list->setOrder(pupilOrder(sortKey()));
     try {
@@ -179,13 +172,7 @@ void TForm_Student::ExecuteSQL(Trigger trigger)
         showMessage(e.message());
     }
     // A search without hits leaves the list empty; 絞込解除 brings it back.
-    m_clear->setEnabled(trigger == Trigger::Search);
-}
-
-void TForm_Student::Button2Click()
-{
-    if (!m_keyword->text().isEmpty())
-        ExecuteSQL(Trigger::Search);
+    m_searchBox->setFiltered(trigger == Trigger::Search);
 }
 
 void TForm_Student::pupilChanged()
@@ -254,19 +241,6 @@ void TForm_Student::reject()
     if (!FormClose())
         return;
     QDialog::reject();
-}
-
-bool TForm_Student::eventFilter(QObject *watched, QEvent *event)
-{
-    // Edit1KeyPress: Enter in the keyword searches and goes no further.
-    if (watched == m_keyword && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Button2Click();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace pelmora

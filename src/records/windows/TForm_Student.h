@@ -1,5 +1,6 @@
 #pragma once
 
+#include "widgets/KeywordSearchBox.h"
 #include "records/HouseholdLookups.h"
 #include "records/RecordSearch.h"
 #include "records/windows/HouseholdFields.h"
@@ -52,9 +53,9 @@ public:
     const PupilFields &pupilFields() const { return m_pupilFields; }
     const HouseholdFields &householdFields() const { return m_householdFields; }
     PupilPhotoPanel *photo() const { return m_photo; }
-    QLineEdit *keywordEdit() const { return m_keyword; }
-    QPushButton *searchButton() const { return m_search; }
-    QPushButton *clearButton() const { return m_clear; }
+    QLineEdit *keywordEdit() const { return m_searchBox->keywordEdit(); }
+    QPushButton *searchButton() const { return m_searchBox->searchButton(); }
+    QPushButton *clearButton() const { return m_searchBox->clearButton(); }
     QButtonGroup *sortKeys() const { return m_sort; }
     QGroupBox *searchBox() const { return m_searchBox; }
     QList<QGroupBox *> dataPanels() const { return {m_pupilBox, m_householdBox, m_recordBox}; }
@@ -62,7 +63,6 @@ public:
     enum class Trigger { Shown, Search, ClearFilter };
     void ExecuteSQL(Trigger trigger);
     void FormShow();
-    void Button2Click();
     void Button4Click();
     void Btn_MapClick();
     bool FormClose();
@@ -71,7 +71,6 @@ public Q_SLOTS:
     void reject() override;
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -101,10 +100,7 @@ private:
 
     DataGrid *m_grid = nullptr;
     DataNavigator *m_nav = nullptr;
-    QGroupBox *m_searchBox = nullptr;
-    QLineEdit *m_keyword = nullptr;
-    QPushButton *m_search = nullptr;
-    QPushButton *m_clear = nullptr;
+    KeywordSearchBox *m_searchBox = nullptr;
     QButtonGroup *m_sort = nullptr;
     QGroupBox *m_pupilBox = nullptr;
     QGroupBox *m_householdBox = nullptr;

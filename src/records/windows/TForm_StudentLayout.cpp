@@ -54,17 +54,7 @@ QHBoxLayout *row(std::initializer_list<QWidget *> widgets)
 QWidget *TForm_Student::buildListSide()
 {
     auto *side = new QWidget(this);
-    m_searchBox = new QGroupBox(t(SearchBox), side);
-    m_keyword = new QLineEdit(m_searchBox);
-    applyInputMode(m_keyword, InputMode::Japanese);
-    m_search = new QPushButton(t(Search), m_searchBox);
-    m_clear = new QPushButton(t(ClearFilter), m_searchBox);
-    m_clear->setEnabled(false);
-    auto *search = new QGridLayout(m_searchBox);
-    search->addWidget(new QLabel(t(Keyword), m_searchBox), 0, 0);
-    search->addWidget(m_keyword, 0, 1, 1, 2);
-    search->addWidget(m_search, 1, 1);
-    search->addWidget(m_clear, 1, 2);
+    m_searchBox = new KeywordSearchBox(side);
 
     auto *sortBox = new QGroupBox(t(SortBox), side);
     m_sort = new QButtonGroup(this);

@@ -6,10 +6,6 @@ namespace pelmora::studentTexts {
 inline constexpr const char *Caption = "児童生徒マスタ";
 inline constexpr const char *Close = "閉じる";
 
-inline constexpr const char *SearchBox = "検索";
-inline constexpr const char *Keyword = "キーワード：";
-inline constexpr const char *Search = "検索";
-inline constexpr const char *ClearFilter = "絞込解除";
 inline constexpr const char *SortBox = "並べ替えキー";
 inline constexpr const char *SortReading = "氏名よみ";
 inline constexpr const char *SortClassNumber = "年組出席番号";
