@@ -1,5 +1,6 @@
 #include "ImportBench.h"
 
+#include "BenchDatabase.h"
 #include "BenchReport.h"
 
 #include "data/engine/DataSession.h"
@@ -10,7 +11,6 @@
 #include "exchange/import/MjkImport.h"
 #include "exchange/sample/SampleMjkFile.h"
 
-#include <QDir>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -31,21 +31,6 @@ struct Table
     QStringList columns;
     QList<QVariantList> rows;
 };
-
-ConnectionSettings freshDatabase(const ConnectionSettings &settings, QTemporaryDir &dir, const QString &name)
-{
-    ConnectionSettings fresh = settings;
-    if (settings.type == EngineType::Local) {
-        fresh.dataPath = dir.filePath(name);
-        QDir().mkpath(fresh.dataPath);
-        return fresh;
-    }
-    DataSession wipe(QStringLiteral("bench-wipe"));
-    wipe.configure(settings);
-    wipe.exec(QStringLiteral("DROP SCHEMA IF EXISTS public CASCADE"));
-    wipe.exec(QStringLiteral("CREATE SCHEMA public"));
-    return fresh;
-}
 
 Table readTable(DataSession &session, const QString &name, const QString &idColumn)
 {
@@ -115,7 +100,7 @@ void runImportBench(const ConnectionSettings &settings)
     QTemporaryDir dir;
     int serial = 0;
     auto emptyDatabase = [&](DataSession &session) {
-        session.configure(freshDatabase(settings, dir, QStringLiteral("db-%1").arg(++serial)));
+        session.configure(freshBenchDatabase(settings, dir, QStringLiteral("db-%1").arg(++serial)));
         SchemaRoutine(session).run();
     };
 

@@ -5,6 +5,7 @@
 //   pelmora-bench                      local encrypted engine in a temporary folder
 //   pelmora-bench --pg "host=… port=… dbname=… user=… password=…"   also the server
 //   pelmora-bench --sample-home DIR     only writes a program folder with the 1,200-pupil sample school
+#include "BenchDatabase.h"
 #include "BenchReport.h"
 #include "ImportBench.h"
 #include "RecordListBench.h"
@@ -87,10 +88,8 @@ void runEngine(const QString &label, const ConnectionSettings &settings, const S
     {
         DataSession session(QStringLiteral("bench"));
         session.configure(settings);
-        if (settings.type == EngineType::Server) {
-            session.exec(QStringLiteral("DROP SCHEMA IF EXISTS public CASCADE"));
-            session.exec(QStringLiteral("CREATE SCHEMA public"));
-        }
+        if (settings.type == EngineType::Server)
+            emptyServerDatabase(session);
         report(QStringLiteral("schema routine, empty database"),
                medianMs(1, [&] { SchemaRoutine(session).run(); }));
         report(QStringLiteral("insert %1 households + %2 pupils (1 txn)").arg(Households).arg(Pupils),

@@ -42,6 +42,7 @@ ConnectionSettings freshDatabase(const QTemporaryDir &dir)
     ConnectionSettings s = serverSettings();
     DataSession session(QStringLiteral("pelmora-test-wipe"));
     session.configure(s);
+    session.exec(QStringLiteral("SET client_min_messages = warning"));   // no NOTICE per dropped table
     session.exec(QStringLiteral("DROP SCHEMA IF EXISTS public CASCADE"));
     session.exec(QStringLiteral("CREATE SCHEMA public"));
     session.close();
