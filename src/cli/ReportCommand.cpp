@@ -35,18 +35,6 @@ int usageError(CliContext &context, const QString &message)
     return ExitUsage;
 }
 
-int pageNumber(const QHash<QString, QString> &options, const QString &option)
-{
-    const QString text = options.value(option);
-    if (text.isEmpty())
-        return 0;
-    bool ok = false;
-    const int page = text.toInt(&ok);
-    if (!ok)
-        throw Error(QStringLiteral("'%1' は整数ではありません").arg(text));
-    return page;
-}
-
 } // namespace
 
 int runReport(CliContext &context, const QStringList &args)
@@ -69,7 +57,7 @@ int runReport(CliContext &context, const QStringList &args)
     const QString file = options.take(PdfOption);
     if (file.isEmpty())
         return usageError(context, QStringLiteral("--pdf で書き出す PDF ファイルを指定してください。"));
-    const PageRange range{pageNumber(options, FromOption), pageNumber(options, ToOption)};
+    const PageRange range{parsePageNumber(options.value(FromOption)), parsePageNumber(options.value(ToOption))};
     // Read before the password is asked, so a mistyped value costs nothing.
     range.validate();
     if (kind->checkOptions)

@@ -6,7 +6,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 
-namespace pelmora::countQueries {
+namespace pelmora {
+namespace countQueries {
 
 namespace {
 
@@ -67,17 +68,7 @@ QStringList whereLines(CountRow row, int topGrade)
     return {};
 }
 
-int intValue(const QSqlQuery &query, const char *alias)
-{
-    return query.value(QLatin1String(alias)).toInt();
-}
-
 } // namespace
-
-QString classes()
-{
-    return QStringLiteral("SELECT GAKUNEN, CLASS, CLASS_NAME FROM class_mst ORDER BY GAKUNEN, CLASS");
-}
 
 QString sql(CountRow row, int topGrade)
 {
@@ -99,21 +90,34 @@ QVariantMap params(CountRow row, int grade, const QString &classCode, const QDat
     return values;
 }
 
-EnrolmentCounts count(DataSession &session, CountRow row, int grade, const QString &classCode, int topGrade,
-                      const QDate &referenceDate)
+} // namespace countQueries
+
+CountStatements::CountStatements(DataSession &session, int topGrade, const QDate &referenceDate)
+    : m_referenceDate(referenceDate)
 {
-    QSqlQuery query = session.exec(sql(row, topGrade), params(row, grade, classCode, referenceDate));
+    const CountRow rows[] = {CountRow::OrdinaryClass, CountRow::SupportClass, CountRow::GradeSubtotal, CountRow::Total};
+    m_statements.reserve(std::size(rows));
+    for (CountRow row : rows)
+        m_statements.emplace_back(session, countQueries::sql(row, topGrade));
+}
+
+EnrolmentCounts CountStatements::count(CountRow row, int grade, const QString &classCode)
+{
+    QSqlQuery &query = m_statements.at(size_t(row)).run(countQueries::params(row, grade, classCode, m_referenceDate));
+    const auto value = [&query](const char *alias) { return query.value(QLatin1String(alias)).toInt(); };
     EnrolmentCounts counts;
-    if (!query.next())
-        return counts;
-    counts.boys = intValue(query, "man");
-    counts.girls = intValue(query, "Woman");
-    counts.total = intValue(query, "TOTAL");
-    counts.specialBoys = intValue(query, "Toku_man");
-    counts.specialGirls = intValue(query, "Toku_Woman");
-    counts.specialTotal = intValue(query, "Toku_Total");
-    counts.households = intValue(query, "PTA");
+    if (query.next()) {
+        counts.boys = value("man");
+        counts.girls = value("Woman");
+        counts.total = value("TOTAL");
+        counts.specialBoys = value("Toku_man");
+        counts.specialGirls = value("Toku_Woman");
+        counts.specialTotal = value("Toku_Total");
+        counts.households = value("PTA");
+    }
+    // Frees the connection for the next statement.
+    query.finish();
     return counts;
 }
 
-} // namespace pelmora::countQueries
+} // namespace pelmora

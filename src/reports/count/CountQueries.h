@@ -1,8 +1,12 @@
 #pragma once
 
+#include "reports/common/PreparedQuery.h"
+
 #include <QDate>
 #include <QString>
 #include <QVariantMap>
+
+#include <vector>
 
 namespace pelmora {
 
@@ -32,17 +36,27 @@ enum class CountRow {
 
 namespace countQueries {
 
-// Every class, in grade then class order: the summary's rows.
-QString classes();
-
 // The statement of a row kind; the top grade is a number of the program's
 // own, the grade, class code and date are bound (see params()).
 QString sql(CountRow row, int topGrade);
 QVariantMap params(CountRow row, int grade, const QString &classCode, const QDate &referenceDate);
 
-// Runs the row's count; throws pelmora::Error.
-EnrolmentCounts count(DataSession &session, CountRow row, int grade, const QString &classCode, int topGrade,
-                      const QDate &referenceDate);
-
 } // namespace countQueries
+
+// The statements of every row kind for one run of the summary, each
+// prepared once and run again for every row of its kind.
+class CountStatements
+{
+public:
+    // Throws pelmora::Error.
+    CountStatements(DataSession &session, int topGrade, const QDate &referenceDate);
+
+    // Runs the row's count; throws pelmora::Error.
+    EnrolmentCounts count(CountRow row, int grade, const QString &classCode = {});
+
+private:
+    QDate m_referenceDate;
+    std::vector<PreparedQuery> m_statements; // in CountRow order
+};
+
 } // namespace pelmora

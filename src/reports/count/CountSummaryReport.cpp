@@ -1,5 +1,6 @@
 #include "reports/count/CountSummaryReport.h"
 
+#include "reports/common/ClassList.h"
 #include "reports/count/CountTexts.h"
 #include "reports/engine/GridPanel.h"
 #include "reports/engine/LayoutPanel.h"
@@ -7,9 +8,7 @@
 
 namespace pelmora {
 
-namespace {
-constexpr int SupportClassGrade = 9;
-}
+using classList::SupportClassGrade;
 
 CountSummaryReport::CountSummaryReport(DataSession &session, const SchoolInfo &school, const QDate &referenceDate)
     : m_session(session), m_referenceDate(referenceDate), m_topGrade(school.topGrade())
@@ -38,30 +37,19 @@ CountSummaryReport::CountSummaryReport(DataSession &session, const SchoolInfo &s
 
 void CountSummaryReport::prepare()
 {
-    m_classesEnded = false;
-    m_gradeChanged = false;
-    m_totalPending = false;
     m_totalPrinted = false;
-    m_currentGrade = 1;
     m_subtotalGrade = 0;
     useRowLayout(RowLayout::Class);
-    m_classes.load(m_session, countQueries::classes());
+    m_counts.emplace(m_session, m_topGrade, m_referenceDate);
+    m_classes.load(m_session, classList::sql());
     Report::prepare();
+    // The first grade of the school, not grade 1: its subtotal comes first.
+    m_currentGrade = classList::grade(m_classes);
 }
 
 bool CountSummaryReport::finished() const
 {
     return m_classes.isEmpty() || m_totalPrinted;
-}
-
-int CountSummaryReport::classGrade() const
-{
-    return m_classes.value(QStringLiteral("GAKUNEN")).toInt();
-}
-
-EnrolmentCounts CountSummaryReport::count(CountRow row, int grade, const QString &classCode) const
-{
-    return countQueries::count(m_session, row, grade, classCode, m_topGrade, m_referenceDate);
 }
 
 void CountSummaryReport::useRowLayout(RowLayout layout)
@@ -76,41 +64,37 @@ void CountSummaryReport::useRowLayout(RowLayout layout)
 
 void CountSummaryReport::dsMastDataChange()
 {
-    const int grade = classGrade();
+    const int grade = classList::grade(m_classes);
     const QString classCode = m_classes.value(QStringLiteral("CLASS")).toString();
     m_layout.grade->setText(grade == SupportClassGrade ? QString() : QString::number(grade));
     m_layout.classCode->setText(classCode);
     m_layout.className->setText(m_classes.value(QStringLiteral("CLASS_NAME")).toString());
     if (grade < SupportClassGrade)
-        m_layout.classCells.show(countCells::ordinary(count(CountRow::OrdinaryClass, grade, classCode)));
+        m_layout.classCells.show(countCells::ordinary(m_counts->count(CountRow::OrdinaryClass, grade, classCode)));
     else if (grade == SupportClassGrade)
-        m_layout.classCells.show(countCells::supportClass(count(CountRow::SupportClass, grade, classCode)));
+        m_layout.classCells.show(countCells::supportClass(m_counts->count(CountRow::SupportClass, grade, classCode)));
     else
         m_layout.classCells.show({}); // no counting rule for such a class
 }
 
 void CountSummaryReport::LRGridPanel1BeforePrintPanel(const QRectF &, PrintStatus &status)
 {
-    if (m_classesEnded)
+    if (m_classes.atEnd())
         status = PrintStatus::Skip;
 }
 
 void CountSummaryReport::LRGridPanel1AfterPrintPanel()
 {
-    if (m_classesEnded)
+    if (m_classes.atEnd())
         return;
     m_classes.next();
-    m_classesEnded = m_classes.atEnd();
-    const int grade = classGrade(); // the last class stays current at the end
+    const int grade = classList::grade(m_classes); // the last class stays current at the end
     if (grade > m_currentGrade) {
-        m_gradeChanged = true;
         m_subtotalGrade = m_currentGrade;
         m_currentGrade = grade;
-    }
-    if (m_gradeChanged)
         useRowLayout(RowLayout::Subtotal);
-    if (m_classesEnded && !m_totalPending) {
-        m_totalPending = true;
+    }
+    if (m_classes.atEnd()) {
         m_subtotalGrade = m_currentGrade;
         useRowLayout(grade < SupportClassGrade ? RowLayout::Subtotal : RowLayout::Total);
     }
@@ -119,24 +103,22 @@ void CountSummaryReport::LRGridPanel1AfterPrintPanel()
 void CountSummaryReport::LRSubPanel1BeforePrint(const QRectF &, PrintStatus &)
 {
     m_layout.subtotalLabel->setText(countCells::subtotalLabel(m_subtotalGrade));
-    m_layout.subtotalCells.show(countCells::ordinary(count(CountRow::GradeSubtotal, m_subtotalGrade)));
+    m_layout.subtotalCells.show(countCells::ordinary(m_counts->count(CountRow::GradeSubtotal, m_subtotalGrade)));
 }
 
 void CountSummaryReport::LRSubPanel1AfterPrint()
 {
-    m_gradeChanged = false;
-    useRowLayout(m_totalPending ? RowLayout::Total : RowLayout::Class);
+    useRowLayout(m_classes.atEnd() ? RowLayout::Total : RowLayout::Class);
 }
 
 void CountSummaryReport::LRSubPanel2BeforePrint(const QRectF &, PrintStatus &)
 {
-    m_layout.totalCells.show(countCells::total(count(CountRow::Total, 0)));
+    m_layout.totalCells.show(countCells::total(m_counts->count(CountRow::Total, 0)));
 }
 
 void CountSummaryReport::LRSubPanel2AfterPrint()
 {
     useRowLayout(RowLayout::Class);
-    m_classesEnded = true;
     m_totalPrinted = true;
 }
 

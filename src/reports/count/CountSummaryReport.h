@@ -3,10 +3,13 @@
 #include "app/school/SchoolInfo.h"
 #include "reports/common/QueryRecordSource.h"
 #include "reports/count/CountLayout.h"
+#include "reports/count/CountQueries.h"
 #include "reports/engine/PanelEvents.h"
 #include "reports/engine/Report.h"
 
 #include <QDate>
+
+#include <optional>
 
 namespace pelmora {
 
@@ -44,8 +47,6 @@ private:
     void LRSubPanel2AfterPrint();
 
     void useRowLayout(RowLayout layout);
-    int classGrade() const;
-    EnrolmentCounts count(CountRow row, int grade, const QString &classCode = {}) const;
 
     DataSession &m_session;
     QDate m_referenceDate;
@@ -53,12 +54,11 @@ private:
     QueryRecordSource m_classes; // the master records
     CountLayout m_layout;
 
-    // Per run.
-    bool m_classesEnded = false;
-    int m_currentGrade = 1;
+    // Per run. Once the classes are at their end, the rows still due are
+    // the last grade's subtotal (an ordinary grade's) and the total.
+    std::optional<CountStatements> m_counts;
+    int m_currentGrade = 0;
     int m_subtotalGrade = 0;
-    bool m_gradeChanged = false;
-    bool m_totalPending = false;
     bool m_totalPrinted = false;
 };
 

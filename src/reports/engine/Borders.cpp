@@ -17,12 +17,6 @@ qreal ruleWidth(LineStyle style)
     return 0;
 }
 
-bool Borders::any() const
-{
-    return top != LineStyle::None || left != LineStyle::None || right != LineStyle::None
-        || bottom != LineStyle::None;
-}
-
 void Borders::compose(const QRectF &rect, PageContent &out) const
 {
     const auto rule = [&](LineStyle style, QPointF from, QPointF to) {

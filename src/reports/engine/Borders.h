@@ -22,7 +22,6 @@ struct Borders
     QColor color = Qt::black;
 
     void setAll(LineStyle style) { top = left = right = bottom = style; }
-    bool any() const;
     // Rules run along the edges of `rect`, centred on them.
     void compose(const QRectF &rect, PageContent &out) const;
 };

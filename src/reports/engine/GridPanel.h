@@ -34,7 +34,6 @@ public:
     Borders &cellBorders() { return m_cellBorders; }
 
     SubPanel *addSubPanel();
-    SubPanel *activeSubPanel() const { return m_active; }
     // nullptr returns to the grid's own layout.
     void setActiveSubPanel(SubPanel *subPanel) { m_active = subPanel; }
 

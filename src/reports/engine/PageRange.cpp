@@ -3,6 +3,8 @@
 #include "common/Error.h"
 #include "reports/engine/EngineTexts.h"
 
+#include <QString>
+
 namespace pelmora {
 
 void PageRange::validate() const
@@ -19,6 +21,18 @@ bool PageRange::contains(int page) const
 bool PageRange::doneAfter(int pagesDone) const
 {
     return last > 0 && pagesDone >= last;
+}
+
+int parsePageNumber(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return 0;
+    bool ok = false;
+    const int page = trimmed.toInt(&ok);
+    if (!ok)
+        throw Error(engineTexts::notAnInteger(text));
+    return page;
 }
 
 } // namespace pelmora

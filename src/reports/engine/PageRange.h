@@ -1,5 +1,7 @@
 #pragma once
 
+class QString;
+
 namespace pelmora {
 
 // The pages of a job that reach the device, numbered from 1; 0 leaves that
@@ -15,5 +17,9 @@ struct PageRange
     // True once no page after `pagesDone` can fall inside the range.
     bool doneAfter(int pagesDone) const;
 };
+
+// A page number as typed for either end of a range: blank is 0 (that end
+// open); throws pelmora::Error when the text is no integer.
+int parsePageNumber(const QString &text);
 
 } // namespace pelmora

@@ -28,11 +28,6 @@ LayoutPanel *PanelList::addLayoutPanel(PanelAlign align, qreal height)
     return add(std::make_unique<LayoutPanel>(align, heightOnly(height)));
 }
 
-LayoutPanel *PanelList::addLayoutPanel(const QRectF &rect)
-{
-    return add(std::make_unique<LayoutPanel>(PanelAlign::None, rect));
-}
-
 GridPanel *PanelList::addGridPanel(PanelAlign align, qreal height)
 {
     return add(std::make_unique<GridPanel>(align, heightOnly(height)));

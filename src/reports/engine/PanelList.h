@@ -20,7 +20,6 @@ class PanelList
 public:
     // Top and bottom panels take `height`; a client panel takes the rest.
     LayoutPanel *addLayoutPanel(PanelAlign align, qreal height = 0);
-    LayoutPanel *addLayoutPanel(const QRectF &rect);
     GridPanel *addGridPanel(PanelAlign align, qreal height = 0);
     GridPanel *addGridPanel(const QRectF &rect);
 

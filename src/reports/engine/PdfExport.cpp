@@ -19,21 +19,6 @@ void checkWritable(const QString &fileName)
         throw Error(engineTexts::pdfNotWritable(fileName), Error::Kind::File);
 }
 
-int printAll(ReportDocument &document, QPdfWriter &writer, const PageRange &range)
-{
-    document.beginJob(writer, range);
-    try {
-        do {
-            document.printPage();
-        } while (!document.finished());
-    } catch (...) {
-        document.endJob();
-        throw;
-    }
-    document.endJob();
-    return document.pagesSent();
-}
-
 } // namespace
 
 int writePdf(Report &report, const QString &fileName, const PageRange &range)
@@ -51,7 +36,7 @@ int writePdf(Report &report, const QString &fileName, const PageRange &range)
         writer.setResolution(int(kLayoutDpi));
         writer.setTitle(report.page().setup().title);
         writer.setCreator(QStringLiteral("Pelmora"));
-        written = printAll(document, writer, range);
+        written = document.runJob(writer, range);
     } catch (...) {
         QFile::remove(fileName);
         throw;

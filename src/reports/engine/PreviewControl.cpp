@@ -36,7 +36,8 @@ int PreviewControl::renderView(int zoom)
     }
     painter.end();
     const int laidOut = m_document.pageCount() - firstIndex;
-    m_views.push_back({sheet.convertToFormat(m_pixelFormat), firstIndex + 1, laidOut});
+    // Views are kept in 8-bit grey, a quarter of the memory of colour.
+    m_views.push_back({sheet.convertToFormat(QImage::Format_Grayscale8), firstIndex + 1, laidOut});
     return viewCount() - 1;
 }
 

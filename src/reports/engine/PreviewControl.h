@@ -19,11 +19,6 @@ class PreviewControl
 public:
     explicit PreviewControl(ReportDocument &document);
 
-    // How views are kept: 8-bit grey by default; a report of photographs
-    // asks for colour.
-    QImage::Format pixelFormat() const { return m_pixelFormat; }
-    void setPixelFormat(QImage::Format format) { m_pixelFormat = format; }
-
     // A new preview on views of `viewSize` layout pixels: the views and the
     // document's pages are dropped. Throws while the document prints.
     void begin(const QSize &viewSize);
@@ -61,7 +56,6 @@ private:
     };
 
     ReportDocument &m_document;
-    QImage::Format m_pixelFormat = QImage::Format_Grayscale8;
     QSize m_viewSize;
     std::vector<View> m_views;
     int m_current = -1;

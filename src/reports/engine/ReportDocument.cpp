@@ -86,15 +86,30 @@ void ReportDocument::beginJob(QPagedPaintDevice &device)
     beginJob(device, m_report.page().setup().printRange);
 }
 
+int ReportDocument::runJob(QPagedPaintDevice &device, const PageRange &range, const std::function<void()> &betweenPages)
+{
+    beginJob(device, range);
+    try {
+        for (;;) {
+            printPage();
+            if (finished())
+                break;
+            if (betweenPages)
+                betweenPages();
+        }
+    } catch (...) {
+        endJob();
+        throw;
+    }
+    endJob();
+    return m_pagesSent;
+}
+
 void ReportDocument::beginJob(QPagedPaintDevice &device, const PageRange &range)
 {
     range.validate();
     endJob();
     device.setPageLayout(m_report.page().setup().pageLayout());
-    auto painter = std::make_unique<QPainter>();
-    if (!painter->begin(&device))
-        throw Error(engineTexts::printStartFailed());
-    m_painter = std::move(painter);
     m_device = &device;
     m_range = range;
     m_pagesDone = 0;
@@ -110,10 +125,16 @@ void ReportDocument::printPage()
     ++m_pagesDone;
     if (!m_range.contains(m_pagesDone))
         return;
-    // A new sheet only between two pages that are sent, so that pages
-    // outside the range leave no blank sheets.
-    if (m_pagesSent > 0)
+    // The device begins with the first page sent, and a new sheet comes
+    // only between two pages sent: pages outside the range leave no sheets.
+    if (!m_painter) {
+        auto painter = std::make_unique<QPainter>();
+        if (!painter->begin(m_device))
+            throw Error(engineTexts::printStartFailed());
+        m_painter = std::move(painter);
+    } else {
         m_device->newPage();
+    }
     paintPageContent(content, *m_painter);
     ++m_pagesSent;
 }

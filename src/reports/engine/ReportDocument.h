@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -52,11 +53,21 @@ public:
     void beginPreview();
     void endPreview();
 
-    // A print job on a printer or a PDF writer, over the template's print range
-    // or the one given; throws when the range is wrong or the device refuses.
+    // A whole print job on a printer or a PDF writer, from the current
+    // record to the end of the report or of the range: each page laid out
+    // and, inside the range, sent; `betweenPages` (if any) runs after every
+    // page but the last. Returns the pages sent. The device is begun only
+    // at the first page inside the range, so a range past the last page
+    // sends nothing, not even a blank sheet. Throws when the range is wrong
+    // or the device refuses; the job is ended either way.
+    int runJob(QPagedPaintDevice &device, const PageRange &range, const std::function<void()> &betweenPages = {});
+
+    // The steps of a job: over the template's print range or the one given;
+    // throws when the range is wrong.
     void beginJob(QPagedPaintDevice &device);
     void beginJob(QPagedPaintDevice &device, const PageRange &range);
-    // Lays out the next page and sends it when it is inside the range.
+    // Lays out the next page and sends it when it is inside the range;
+    // throws when the device refuses to begin.
     void printPage();
     // Safe to call after an error and more than once.
     void endJob();

@@ -1,23 +1,10 @@
 #include "reports/roster/RosterQueries.h"
 
+#include "reports/common/ClassList.h"
+
 #include <QStringList>
 
 namespace pelmora::rosterQueries {
-
-QString classes()
-{
-    return QStringLiteral("SELECT * FROM class_mst ORDER BY GAKUNEN, CLASS");
-}
-
-QString teacher()
-{
-    return QStringLiteral("SELECT NAME FROM staff_mst WHERE STAFF_ID = :STAFFID");
-}
-
-QVariantMap teacherParams(const QVariant &tannin)
-{
-    return {{QStringLiteral(":STAFFID"), tannin.toString()}};
-}
 
 QString pupils(int classGrade)
 {
@@ -33,7 +20,7 @@ QString pupils(int classGrade)
         QStringLiteral("LEFT JOIN toukou_mst U ON P.TOUKOU_ID = U.TOUKOU_ID"),
         QStringLiteral("LEFT JOIN club_mst C ON S.CLUB_ID = C.CLUB_ID"),
     };
-    if (classGrade == SupportClassGrade) {
+    if (classGrade == classList::SupportClassGrade) {
         lines << QStringLiteral("WHERE S.CLASS = :KUMI");
     } else {
         lines << QStringLiteral("WHERE S.GAKUNEN = :NEN") << QStringLiteral("AND S.CLASS = :KUMI");
@@ -45,7 +32,7 @@ QString pupils(int classGrade)
 QVariantMap pupilParams(int classGrade, const QString &classCode, bool boys)
 {
     QVariantMap params{{QStringLiteral(":KUMI"), classCode}, {QStringLiteral(":SEI"), boys}};
-    if (classGrade != SupportClassGrade)
+    if (classGrade != classList::SupportClassGrade)
         params.insert(QStringLiteral(":NEN"), classGrade);
     return params;
 }

@@ -3,18 +3,9 @@
 #include <QString>
 #include <QVariantMap>
 
-// The roster's statements. Values are bound, never written into the text.
+// The roster's statements beside the class list (reports/common/ClassList.h).
+// Values are bound, never written into the text.
 namespace pelmora::rosterQueries {
-
-// Every class, in grade then class order.
-QString classes();
-
-// The class teacher's name: bind :STAFFID (the class's TANNIN, as text).
-QString teacher();
-QVariantMap teacherParams(const QVariant &tannin);
-
-// A special-support class is one of grade 9.
-inline constexpr int SupportClassGrade = 9;
 
 // One half of a class with its household, place name, district, walking
 // group and club, in attendance-number order. A special-support class

@@ -1,6 +1,7 @@
 #include "reports/roster/RosterReport.h"
 
 #include "data/engine/DataSession.h"
+#include "reports/common/ClassList.h"
 #include "reports/engine/FieldItem.h"
 #include "reports/engine/GridPanel.h"
 #include "reports/engine/JustifiedText.h"
@@ -12,7 +13,7 @@
 
 namespace pelmora {
 
-using rosterQueries::SupportClassGrade;
+using classList::SupportClassGrade;
 
 RosterReport::RosterReport(DataSession &session, const SchoolInfo &school, const QDate &today)
     : m_session(session)
@@ -41,23 +42,17 @@ void RosterReport::prepare()
     m_boys = true;
     m_pupilsEnded = false;
     m_pupils.clear();
-    m_teacherQuery.emplace(m_session, rosterQueries::teacher());
     m_regularPupilsQuery.emplace(m_session, rosterQueries::pupils(1));
     m_supportPupilsQuery.emplace(m_session, rosterQueries::pupils(SupportClassGrade));
-    m_classes.load(m_session, rosterQueries::classes());
+    m_classes.load(m_session, classList::sql());
     Report::prepare();
-}
-
-int RosterReport::classGrade() const
-{
-    return m_classes.value(QStringLiteral("GAKUNEN")).toInt();
 }
 
 bool RosterReport::openHalf(bool boys)
 {
     m_boys = boys;
     m_pupilsEnded = false;
-    const int grade = classGrade();
+    const int grade = classList::grade(m_classes);
     const QString classCode = m_classes.value(QStringLiteral("CLASS")).toString();
     PreparedQuery &query = grade == SupportClassGrade ? *m_supportPupilsQuery : *m_regularPupilsQuery;
     m_pupils.load(query.run(rosterQueries::pupilParams(grade, classCode, boys)));
@@ -67,9 +62,7 @@ bool RosterReport::openHalf(bool boys)
 
 void RosterReport::dsMastDataChange()
 {
-    const QVariant tannin = m_classes.value(QStringLiteral("TANNIN"));
-    QSqlQuery &teacher = m_teacherQuery->run(rosterQueries::teacherParams(tannin));
-    m_layout.teacherName->setText(teacher.next() ? teacher.value(0).toString() : QString());
+    m_layout.teacherName->setText(m_classes.value(QStringLiteral("TANNIN_NAME")).toString());
 
     // A class without pupils prints no page: the next class takes its place.
     if (!openHalf(true) && !openHalf(false))

@@ -28,7 +28,6 @@ public:
     void prepare() override;
 
     const RosterLayout &layout() const { return m_layout; }
-    bool inBoysHalf() const { return m_boys; }
 
 private:
     void dsMastDataChange();
@@ -40,14 +39,12 @@ private:
 
     // Opens one half of the current class; false when it has no pupils.
     bool openHalf(bool boys);
-    int classGrade() const;
 
     DataSession &m_session;
     QueryRecordSource m_classes;  // the master records
     QueryRecordSource m_pupils;
-    // Prepared once a run: the teacher, and one half of a regular or of a
-    // special-support class.
-    std::optional<PreparedQuery> m_teacherQuery;
+    // Prepared once a run: one half of a regular or of a special-support
+    // class.
     std::optional<PreparedQuery> m_regularPupilsQuery;
     std::optional<PreparedQuery> m_supportPupilsQuery;
     RosterLayout m_layout;

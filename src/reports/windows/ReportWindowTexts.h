@@ -49,7 +49,6 @@ inline QString printingText() { return QStringLiteral("ただいま印刷中で�
 
 // Messages.
 inline QString noMasterDataSet() { return QStringLiteral("dsMast.DataSet にデータセットを指定してください．"); }
-inline QString notAnInteger(const QString &typed) { return QStringLiteral("'%1' は整数ではありません").arg(typed); }
 inline QString noPrinterOfferPdf()
 {
     return QStringLiteral("印刷できるプリンタがありません．\nプリンタが設定されていないか、接続されていません．\n\n"

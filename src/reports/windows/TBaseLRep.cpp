@@ -172,9 +172,6 @@ void TBaseLRep::buildActions()
     connect(m_actSuspend, &QAction::triggered, this, [this] { ActSuspendExecute(); });
     m_actExit = makeAction(this, "ActExit", texts::exit());
     connect(m_actExit, &QAction::triggered, this, &QDialog::close);
-    // The prepare step has no menu entry; preview and print run it.
-    m_actPrintPrepare = makeAction(this, "ActPrintPrepare", QString());
-    connect(m_actPrintPrepare, &QAction::triggered, this, [this] { guarded([this] { ActPrintPrepareExecute(); }); });
     m_actPrinterSettings = makeAction(this, "ActPrinterSettings", texts::printerSettings());
     connect(m_actPrinterSettings, &QAction::triggered, this, [this] { printerSettingsClick(); });
 

@@ -41,9 +41,6 @@ public:
     ~TBaseLRep() override;
 
     Report *report() const { return m_report.get(); }
-    // 0: one page a view at full size; else 80, 50 or 25 (per cent).
-    int zoom() const { return m_zoom; }
-    const PreviewControl *previewControl() const { return m_preview.get(); }
     bool isPumpRunning() const;
     QPrinter &printer() { return *m_printer; }
     QString counterText() const;
@@ -113,7 +110,7 @@ private:
     PreviewPump *m_pump = nullptr;
     PrintingBox *m_printingBox = nullptr;
     QSize m_pageSize;
-    int m_zoom = 0;
+    int m_zoom = 0; // 0: one page a view at full size; else 80, 50 or 25 (per cent)
     bool m_previewLive = false; // the stored views follow the report's data
     bool m_previewOnShow = false;
     bool m_shown = false;
@@ -130,7 +127,6 @@ private:
     QAction *m_actLastPage = nullptr;
     QAction *m_actSuspend = nullptr;
     QAction *m_actExit = nullptr;
-    QAction *m_actPrintPrepare = nullptr;
     QAction *m_actPrinterSettings = nullptr;
     QMenu *m_printerMenu = nullptr;
     QActionGroup *m_printerGroup = nullptr;

@@ -12,6 +12,7 @@
 #include "reports/windows/PrintRangeBox.h"
 #include "reports/windows/PrintingBox.h"
 #include "reports/windows/ReportWindowTexts.h"
+#include "reports/windows/WaitCursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,19 +26,6 @@
 namespace pelmora {
 
 namespace texts = reportWindowTexts;
-
-namespace {
-
-// The hourglass while a command works.
-struct WaitCursor
-{
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
-
-} // namespace
 
 void TBaseLRep::guarded(const std::function<void()> &command)
 {
@@ -216,12 +204,11 @@ bool TBaseLRep::commitRangeBox(PrintRangeBox *box, bool from)
 {
     if (!box->isModified() || !m_report)
         return true;
-    const QString typed = box->text();
-    bool ok = false;
-    const QString text = typed.trimmed().isEmpty() ? QStringLiteral("0") : typed.trimmed();
-    const int page = text.toInt(&ok);
-    if (!ok) {
-        refuse(texts::notAnInteger(typed));
+    int page = 0;
+    try {
+        page = parsePageNumber(box->text());
+    } catch (const Error &e) {
+        refuse(e.message());
         activateWindow();
         box->setFocus();
         box->selectAll();

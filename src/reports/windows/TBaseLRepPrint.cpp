@@ -3,11 +3,13 @@
 #include "reports/windows/TBaseLRep.h"
 
 #include "common/Error.h"
+#include "reports/engine/EngineTexts.h"
 #include "reports/engine/PdfExport.h"
 #include "reports/engine/Report.h"
 #include "reports/engine/ReportDocument.h"
 #include "reports/windows/PrintingBox.h"
 #include "reports/windows/ReportWindowTexts.h"
+#include "reports/windows/WaitCursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +21,8 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QStandardPaths>
+
+#include <optional>
 
 namespace pelmora {
 
@@ -39,23 +43,18 @@ bool canPrintTo(const QPrinter &printer)
 
 void TBaseLRep::ActPrintExecute()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    std::optional<WaitCursor> wait(std::in_place);
     // A range box being edited gives its value first.
-    if (!commitRangeBoxes()) {
-        QApplication::restoreOverrideCursor();
+    if (!commitRangeBoxes())
         return;
-    }
     if (!canPrintTo(*m_printer)) {
-        QApplication::restoreOverrideCursor();
+        wait.reset();
         offerPdfInstead();
         return;
     }
     m_printingBox->showNow();
     guarded([this] { printJob(); });
-    if (m_document)
-        m_document->endJob();
     m_printingBox->hide();
-    QApplication::restoreOverrideCursor();
     updateActions();
 }
 
@@ -64,16 +63,12 @@ void TBaseLRep::printJob()
     if (!ActPrintPrepareExecute())
         return;
     m_printer->setDocName(m_report->page().setup().title);
-    m_document->beginJob(*m_printer);
-    for (;;) {
-        m_document->printPage();
-        if (isFinished())
-            break;
-        // Keeps the printing box painted; the user waits.
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
-    m_document->endJob();
-    tell(texts::printed(m_document->pagesSent()));
+    // Keeps the printing box painted between pages; the user waits.
+    const int pages = m_document->runJob(*m_printer, m_report->page().setup().printRange,
+                                         [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    if (pages == 0)
+        throw Error(engineTexts::nothingToPrint()); // the range starts after the last page
+    tell(texts::printed(pages));
 }
 
 void TBaseLRep::offerPdfInstead()
@@ -137,13 +132,14 @@ bool TBaseLRep::savePdf(const QString &fileName, const PageRange &range)
     stopPump();
     m_previewLive = false;
     bool saved = false;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    guarded([&] {
-        const int pages = writePdf(*m_report, fileName, range);
-        tell(texts::pdfSaved(pages, QDir::toNativeSeparators(fileName)));
-        saved = true;
-    });
-    QApplication::restoreOverrideCursor();
+    {
+        const WaitCursor wait;
+        guarded([&] {
+            const int pages = writePdf(*m_report, fileName, range);
+            tell(texts::pdfSaved(pages, QDir::toNativeSeparators(fileName)));
+            saved = true;
+        });
+    }
     updateActions();
     return saved;
 }

@@ -95,6 +95,8 @@ private Q_SLOTS:
     void juniorHighCountsGradesOneToThree();
     void rowsEndingAtThePageFootGoOnANewPage();
     void lastClassOfTopGradeIsFollowedBySubtotalAndTotal();
+    void subtotalsFollowTheSchoolsOwnGrades_data();
+    void subtotalsFollowTheSchoolsOwnGrades();
     void schoolWithoutClassesHasNothingToPrint();
 
 private:
@@ -257,6 +259,34 @@ void TestCountSummary::lastClassOfTopGradeIsFollowedBySubtotalAndTotal()
     QCOMPARE(rowCells(page, 10).first(), u"616-1"_qs);
     QCOMPARE(rowCells(page, 11).first(), u"6年計"_qs);
     QCOMPARE(cellsText(rowCells(page, 12)), u"総計 6  0  6  0"_qs);
+}
+
+void TestCountSummary::subtotalsFollowTheSchoolsOwnGrades_data()
+{
+    QTest::addColumn<QStringList>("classes"); // "grade/class"
+    QTest::addColumn<QStringList>("labels");  // the label part of each row, up to the total
+    // No grade-1 subtotal of zeros where the school has no grade 1.
+    QTest::newRow("lowest grade 2") << QStringList{u"2/1"_qs, u"2/2"_qs, u"3/1"_qs}
+                                    << QStringList{u"212-1"_qs, u"222-2"_qs, u"2年計"_qs, u"313-1"_qs, u"3年計"_qs, u"総計"_qs};
+    QTest::newRow("special-support classes only") << QStringList{u"9/特1"_qs, u"9/特2"_qs}
+                                                  << QStringList{u"特19-特1"_qs, u"特29-特2"_qs, u"総計"_qs};
+}
+
+void TestCountSummary::subtotalsFollowTheSchoolsOwnGrades()
+{
+    QFETCH(QStringList, classes);
+    QFETCH(QStringList, labels);
+    School school(QStringLiteral("小学校"));
+    for (const QString &entry : classes) {
+        const QStringList gradeAndClass = entry.split(u'/');
+        school.rows->addClass(gradeAndClass.at(0).toInt(), gradeAndClass.at(1));
+    }
+    CountSummaryReport report(*school.session, SchoolInfo::read(*school.session), ReferenceDate);
+    const PageContent page = layoutAll(report).front();
+    QStringList printed;
+    for (int row = 0; row < labels.size(); ++row)
+        printed << rowCells(page, row).first();
+    QCOMPARE(printed, labels);
 }
 
 void TestCountSummary::schoolWithoutClassesHasNothingToPrint()

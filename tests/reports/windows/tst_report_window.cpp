@@ -76,7 +76,8 @@ private Q_SLOTS:
     void rangeBoxTakesIntegersOnly();
     void enterMovesToTheNextBox();
     void printsOnlyTheRangeAndStopsAfterIt();
-    void rangeEndingBeforeItStartsPrintsNothing();
+    void rangeOutsideTheReportPrintsNothing_data();
+    void rangeOutsideTheReportPrintsNothing();
     void printWithoutPrinterOffersPdf();
     void savesWholeReportOrRangeAsPdf();
 
@@ -313,18 +314,32 @@ void TestReportWindow::printsOnlyTheRangeAndStopsAfterIt()
     QVERIFY(!w.findChild<QDialog *>(u"PrintingBox"_qs)->isVisible());
 }
 
-void TestReportWindow::rangeEndingBeforeItStartsPrintsNothing()
+void TestReportWindow::rangeOutsideTheReportPrintsNothing_data()
 {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("ending before it starts") << u"5"_qs << u"3"_qs << u"印刷ページ範囲が正しくありません．"_qs;
+    // Ten pages: no blank sheet goes out, and no "0 pages printed".
+    QTest::newRow("starting after the last page") << u"11"_qs << QString() << u"印刷対象データがありません．"_qs;
+}
+
+void TestReportWindow::rangeOutsideTheReportPrintsNothing()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, message);
     DemoWindow w(100);
     w.show();
-    const QString file = m_dir.filePath(u"wrong-range.pdf"_qs);
+    const QString file = m_dir.filePath(u"outside-range.pdf"_qs);
     w.printer().setOutputFormat(QPrinter::PdfFormat);
     w.printer().setOutputFileName(file);
-    typeInto(w.box("Edit1"), u"5"_qs);
-    typeInto(w.box("Edit2"), u"3"_qs);
+    typeInto(w.box("Edit1"), from);
+    if (!to.isEmpty())
+        typeInto(w.box("Edit2"), to);
     MessageBoxes boxes;
     w.action("ActPrint")->trigger();
-    QCOMPARE(boxes.texts, QStringList{u"印刷ページ範囲が正しくありません．"_qs});
+    QCOMPARE(boxes.texts, QStringList{message});
     QVERIFY(!QFile::exists(file));
     QVERIFY(!w.findChild<QDialog *>(u"PrintingBox"_qs)->isVisible());
 }
