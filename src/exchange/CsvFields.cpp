@@ -4,6 +4,12 @@ namespace pelmora::exchange {
 
 namespace {
 
+// CP932 double-byte characters: a lead byte, then a trail byte. A trail byte
+// is never a comma, a double quote or a control byte, but it can be 0x5C
+// ('\'), 0x7C ('|') or 0x40 ('@'), so nothing here gives those a meaning.
+bool isCp932LeadByte(quint8 b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+bool isCp932TrailByte(quint8 b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
+
 // The field rules are written once, for the raw CP932 bytes of a line and
 // for a line already decoded: every character the rules look at (comma,
 // double quote, control byte) is a single byte in CP932, and no trail byte
@@ -11,7 +17,16 @@ namespace {
 quint8 unit(char c) { return quint8(c); }
 char16_t unit(QChar c) { return c.unicode(); }
 
-int charLength(QByteArrayView line, qsizetype pos) { return cp932CharBytes(line, pos); }
+// Bytes of the character at pos: two for a lead byte followed by a trail
+// byte, else one (a broken lead byte is taken alone, so it cannot swallow
+// the comma or quote after it; decoding reports it later).
+int charLength(QByteArrayView line, qsizetype pos)
+{
+    if (isCp932LeadByte(quint8(line[pos])) && pos + 1 < line.size() && isCp932TrailByte(quint8(line[pos + 1])))
+        return 2;
+    return 1;
+}
+
 int charLength(QStringView, qsizetype) { return 1; }
 
 qsizetype commaCount(QByteArrayView v) { return v.count(','); }
@@ -119,14 +134,6 @@ struct PackedSink
 };
 
 } // namespace
-
-int cp932CharBytes(QByteArrayView bytes, qsizetype pos)
-{
-    if (isCp932LeadByte(quint8(bytes[pos])) && pos + 1 < bytes.size()
-        && isCp932TrailByte(quint8(bytes[pos + 1])))
-        return 2;
-    return 1;
-}
 
 QList<QByteArray> SplitCsvFields(QByteArrayView line)
 {

@@ -9,17 +9,6 @@
 // The field syntax of an MJK CSV line, taken on the CP932 bytes as they stand.
 namespace pelmora::exchange {
 
-// CP932 double-byte characters: a lead byte, then a trail byte. A trail byte
-// is never a comma, a double quote or a control byte, but it can be 0x5C
-// ('\'), 0x7C ('|') or 0x40 ('@'), so nothing here gives those a meaning.
-inline bool isCp932LeadByte(quint8 b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-inline bool isCp932TrailByte(quint8 b) { return (b >= 0x40 && b <= 0x7E) || (b >= 0x80 && b <= 0xFC); }
-
-// Bytes of the character at pos: two for a lead byte followed by a trail
-// byte, else one (a broken lead byte is taken alone, so it cannot swallow
-// the comma or quote after it; decoding reports it later).
-int cp932CharBytes(QByteArrayView bytes, qsizetype pos);
-
 // Splits one line (without its line break) into raw values:
 // - values are separated by commas; two commas in a row give an empty
 //   value, a comma at the end of the line gives none;

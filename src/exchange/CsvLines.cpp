@@ -56,12 +56,16 @@ int lineNumberAt(const QByteArray &content, qsizetype offset)
 
 void joinQuotedLineBreaks(QList<CsvLine> &lines)
 {
-    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-        if (lines[i].bytes.count('"') % 2 == 1) {
-            lines[i].bytes += lines[i + 1].bytes;
-            lines.removeAt(i + 1);
-        }
+    // The lines are kept in place: kept counts those that stay.
+    qsizetype kept = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (kept != i)
+            lines[kept] = std::move(lines[i]);
+        if (i + 1 < lines.size() && lines[kept].bytes.count('"') % 2 == 1)
+            lines[kept].bytes += lines[++i].bytes;
+        ++kept;
     }
+    lines.resize(kept);
 }
 
 } // namespace pelmora::exchange

@@ -68,6 +68,10 @@ inline constexpr QStringView BiNo = u"備№";
 inline constexpr QStringView Tokusyu = u"特殊";
 inline constexpr QStringView JidouCode = u"児童コード";
 
+// NYUNEN and the kindergarten years are 平成 years: NYUNEN 20 is the school
+// year 2008.
+inline constexpr int HeiseiOffset = 1988;
+
 // A file without all of these is not a pupil file we can import.
 inline constexpr std::array<QStringView, 8> RequiredColumns = {
     Sei, SeiYomi, Mei, MeiYomi, Nyunen, Gakunen, Kumi, Tiku,

@@ -3,14 +3,11 @@
 #include "common/Error.h"
 #include "exchange/CsvFields.h"
 #include "exchange/CsvLines.h"
-#include "exchange/MjkColumns.h"
 #include "exchange/MjkImportTable.h"
 #include "text/Cp932.h"
 
 #include <QFile>
 #include <QSet>
-
-#include <algorithm>
 
 namespace pelmora::exchange {
 
@@ -27,18 +24,6 @@ QStringList decodeHeader(const CsvLine &line)
         return {};
     }
     return names;
-}
-
-bool namesRequiredColumns(const QStringList &names)
-{
-    for (QStringView required : mjk::RequiredColumns) {
-        const bool found = std::any_of(names.cbegin(), names.cend(), [&](const QString &name) {
-            return required.compare(name, Qt::CaseInsensitive) == 0;
-        });
-        if (!found)
-            return false;
-    }
-    return true;
 }
 
 // Columns are found by name, so each needs one that no other column shares.
@@ -127,7 +112,7 @@ MjkImportCheck readMjkBytes(const QByteArray &content, MjkImportTable &table,
     // The header decides first whether this is a pupil file at all, so a file
     // of some other kind gets that message rather than one about its bytes.
     const QStringList names = decodeHeader(lines.first());
-    if (!namesRequiredColumns(names))
+    if (!hasRequiredColumns(names))
         return MjkImportCheck::NotAnImportFile;
     const qsizetype nul = content.indexOf('\0');
     if (nul >= 0)

@@ -3,14 +3,23 @@
 #include "exchange/MjkColumns.h"
 #include "exchange/MjkImportTable.h"
 
+#include <algorithm>
+
 namespace pelmora::exchange {
+
+bool hasRequiredColumns(const QStringList &columnNames)
+{
+    return std::all_of(mjk::RequiredColumns.begin(), mjk::RequiredColumns.end(), [&](QStringView required) {
+        return std::any_of(columnNames.cbegin(), columnNames.cend(), [&](const QString &name) {
+            return required.compare(name, Qt::CaseInsensitive) == 0;
+        });
+    });
+}
 
 MjkImportCheck checkImportTable(const MjkImportTable &table)
 {
-    for (QStringView name : mjk::RequiredColumns) {
-        if (!table.hasColumn(name))
-            return MjkImportCheck::NotAnImportFile;
-    }
+    if (!hasRequiredColumns(table.columnNames()))
+        return MjkImportCheck::NotAnImportFile;
     // Empty lines give empty rows; a file of nothing else has nothing to import.
     for (int row = 0; row < table.rowCount(); ++row) {
         if (table.hasAnyValue(row))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace pelmora::exchange {
 
@@ -15,6 +16,9 @@ enum class MjkImportCheck {
 };
 
 MjkImportCheck checkImportTable(const MjkImportTable &table);
+
+// Whether the column names (in any case) hold every required column.
+bool hasRequiredColumns(const QStringList &columnNames);
 
 // The message for the user; empty for Ready.
 QString importCheckMessage(MjkImportCheck check);

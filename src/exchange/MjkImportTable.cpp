@@ -36,27 +36,13 @@ void MjkImportTable::reserveRows(int rows)
 
 namespace {
 
-// CP932 bytes of a value: one for ASCII and half-width katakana, two for any
-// other character (text::cp932Length, on a view).
-int cp932Bytes(QStringView text)
-{
-    int bytes = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            ++i;
-        bytes += (c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F)) ? 1 : 2;
-    }
-    return bytes;
-}
-
 // The values again, each cut to maxBytes.
 PackedCsvValues cutValues(const PackedCsvValues &values, int maxBytes)
 {
     PackedCsvValues cut;
     for (int k = 0; k < values.count(); ++k) {
         cut.starts.append(int(cut.text.size()));
-        cut.text += text::cutToCp932Bytes(values.at(k).toString(), maxBytes);
+        cut.text += text::cutToCp932Bytes(values.at(k), maxBytes);
     }
     cut.starts.append(int(cut.text.size()));
     return cut;
@@ -87,14 +73,14 @@ void MjkImportTable::appendPackedRow(PackedCsvValues values, int sourceLine)
     QList<int> widths(values.count(), 0);
     bool tooLong = false;
     for (int c = 0; c < values.count(); ++c) {
-        widths[c] = cp932Bytes(values.at(c));
+        widths[c] = text::cp932Length(values.at(c));
         tooLong = tooLong || widths[c] > ValueBytes;
     }
     if (tooLong) {
         // A cut that would fall inside a double-byte character drops that character whole.
         values = cutValues(values, ValueBytes);
         for (int c = 0; c < values.count(); ++c)
-            widths[c] = cp932Bytes(values.at(c));
+            widths[c] = text::cp932Length(values.at(c));
     }
     for (int c = 0; c < values.count(); ++c) {
         if (widths[c] > m_displayWidths[c]) {

@@ -175,16 +175,16 @@ namespace {
 
 // Bytes of the character that starts at index i; *units gets its UTF-16 length.
 // Only ASCII and half-width katakana are single bytes in CP932.
-int charBytes(const QString &text, qsizetype i, int *units)
+int charBytes(QStringView text, qsizetype i, int *units)
 {
-    const char16_t c = text.at(i).unicode();
-    *units = (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) ? 2 : 1;
+    const char16_t c = text[i].unicode();
+    *units = (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ? 2 : 1;
     return (c < 0x80 || (c >= 0xFF61 && c <= 0xFF9F)) ? 1 : 2;
 }
 
 } // namespace
 
-int cp932Length(const QString &text)
+int cp932Length(QStringView text)
 {
     int bytes = 0;
     int units = 1;
@@ -193,16 +193,16 @@ int cp932Length(const QString &text)
     return bytes;
 }
 
-QString cutToCp932Bytes(const QString &text, int maxBytes)
+QString cutToCp932Bytes(QStringView text, int maxBytes)
 {
     int bytes = 0;
     int units = 1;
     for (qsizetype i = 0; i < text.size(); i += units) {
         bytes += charBytes(text, i, &units);
         if (bytes > maxBytes)
-            return text.left(i);
+            return text.left(i).toString();
     }
-    return text;
+    return text.toString();
 }
 
 } // namespace pelmora::text

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 // CP932 (Shift_JIS as Windows writes it) at the file boundaries. Inside
 // Pelmora all text is UTF-16/UTF-8; field widths are counted in CP932 bytes.
@@ -17,9 +18,9 @@ QString decodeCp932(const QByteArray &bytes);
 bool canEncodeCp932(const QString &text, qsizetype *badIndex = nullptr);
 
 // Length in CP932 bytes: one for ASCII and half-width katakana, two for any other character.
-int cp932Length(const QString &text);
+int cp932Length(QStringView text);
 
 // The longest prefix of text that fits in maxBytes CP932 bytes; never splits a character.
-QString cutToCp932Bytes(const QString &text, int maxBytes);
+QString cutToCp932Bytes(QStringView text, int maxBytes);
 
 } // namespace pelmora::text

@@ -88,6 +88,8 @@ private Q_SLOTS:
     void engineErrorKeepsTheRowsBefore();
     void dryRunWritesNothing();
     void stepsWithoutTheirColumnsArePassedOver();
+    void householdsWithoutWalkingGroupColumns_data();
+    void householdsWithoutWalkingGroupColumns();
 };
 
 void TestMjkImport::mapsEveryStep()
@@ -465,6 +467,28 @@ void TestMjkImport::stepsWithoutTheirColumnsArePassedOver()
         QVERIFY(!step.ran);
         QCOMPARE(step.inserted, 0);
     }
+}
+
+// A file with only part of the walking-group columns skips that step, and the
+// households are stored without a walking group instead of stopping the run.
+void TestMjkImport::householdsWithoutWalkingGroupColumns_data()
+{
+    QTest::addColumn<QString>("missing");
+    QTest::newRow("登校班") << u"登校班"_qs;
+    QTest::newRow("登校地区コード") << u"登校地区コード"_qs;
+}
+
+void TestMjkImport::householdsWithoutWalkingGroupColumns()
+{
+    QFETCH(QString, missing);
+    QStringList header = test::mjkHeader();
+    header.removeAll(missing);
+    const MjkImportResult result = run(mjkFile({mjkPupil()}, header));
+    QVERIFY(!result.steps.at(1).ran);
+    QCOMPARE(count(u"toukou_mst"_qs), 0);
+    QCOMPARE(count(u"parent_mst"_qs), 1);
+    QCOMPARE(count(u"student_mst"_qs), 1);
+    QVERIFY(s().scalar(u"SELECT TOUKOU_ID FROM parent_mst"_qs).isNull());
 }
 
 QTEST_GUILESS_MAIN(TestMjkImport)

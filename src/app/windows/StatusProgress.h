@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QElapsedTimer>
+#include "app/windows/Throttle.h"
+
 #include <QString>
 
 #include <functional>
@@ -17,10 +18,8 @@ public:
 
     void update(const QString &text)
     {
-        if (!m_show || (m_timer.isValid() && m_timer.elapsed() < IntervalMs))
-            return;
-        m_timer.start();
-        m_show(text);
+        if (m_show && m_throttle.due())
+            m_show(text);
     }
     void clear()
     {
@@ -31,7 +30,7 @@ public:
 private:
     static constexpr int IntervalMs = 40;
     std::function<void(const QString &)> m_show;
-    QElapsedTimer m_timer;
+    Throttle m_throttle{IntervalMs};
 };
 
 } // namespace pelmora

@@ -27,16 +27,20 @@ Error unwritableLine(const MjkExportLines &lines, int i)
 {
     const QStringList header = mjkExportHeader();
     const QStringList values = splitCsvText(lines.line(i));
+    auto value = [&](QStringView column) { return values.value(header.indexOf(column.toString())); };
+    const QString pupil = QStringLiteral("%1 %2（%3年%4組 %5番）")
+                              .arg(value(mjk::Sei), value(mjk::Mei), value(mjk::Gakunen), value(mjk::Kumi),
+                                   value(mjk::Bangou));
     for (qsizetype c = 0; c < values.size(); ++c) {
         try {
             text::encodeCp932(values.at(c));
         } catch (const Error &e) {
             return Error(QStringLiteral("児童生徒「%1」の「%2」：%3\nこの児童生徒の手前で出力を中止しました。")
-                             .arg(lines.pupils.at(i), header.value(c), e.message()),
+                             .arg(pupil, header.value(c), e.message()),
                          Error::Kind::Encoding);
         }
     }
-    return Error(QStringLiteral("児童生徒「%1」の行を Shift_JIS（CP932）で書けません。").arg(lines.pupils.at(i)),
+    return Error(QStringLiteral("児童生徒「%1」の行を Shift_JIS（CP932）で書けません。").arg(pupil),
                  Error::Kind::Encoding);
 }
 

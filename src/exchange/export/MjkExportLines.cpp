@@ -4,6 +4,7 @@
 #include "data/era/TEraConv.h"
 #include "data/rules/QueryIdioms.h"
 #include "exchange/CsvValueWriter.h"
+#include "exchange/MjkColumns.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -11,8 +12,6 @@
 namespace pelmora::exchange {
 
 namespace {
-
-constexpr int HeiseiOffset = 1988;
 
 QString exportSql(ExportGrades grades)
 {
@@ -35,13 +34,6 @@ QString exportSql(ExportGrades grades)
 QString textOf(const QVariant &v)
 {
     return v.isNull() ? QString() : v.toString();
-}
-
-QDate dateOf(const QVariant &v)
-{
-    if (v.typeId() == QMetaType::QDate)
-        return v.toDate();
-    return QDate::fromString(v.toString().left(10), Qt::ISODate);
 }
 
 // One line: values joined by commas as they come, with no list of their own.
@@ -94,8 +86,8 @@ MjkExportLines mjkExportLines(DataSession &session, const MjkExportOptions &opti
         out.starts.append(int(out.text.size()));
         LineWriter line(out.text);
         line << text(id) << text(sei) << text(seiYomi) << text(mei) << text(meiYomi);
-        line << (q.value(nendo).isNull() ? QString() : QString::number(q.value(nendo).toInt() - HeiseiOffset));
-        const QDate born = dateOf(q.value(birthday));
+        line << (q.value(nendo).isNull() ? QString() : QString::number(q.value(nendo).toInt() - mjk::HeiseiOffset));
+        const QDate born = q.value(birthday).toDate();
         if (born.isValid()) {
             const TEraConv era(born);
             line << era.eraName().left(1) << QString::number(era.eraYear()) << QString::number(era.month())
@@ -112,9 +104,6 @@ MjkExportLines mjkExportLines(DataSession &session, const MjkExportOptions &opti
              << text(banti) << text(address2) << text(tel1) << text(tel2) << text(household) << QString()
              << QString() << QString() << text(household) + text(brotherOrder);
         line.end();
-
-        out.pupils << QStringLiteral("%1 %2（%3年%4組 %5番）")
-                          .arg(text(sei), text(mei), text(grade), text(classCode), text(bangou));
     }
     out.starts.append(int(out.text.size()));
     return out;

@@ -12,10 +12,9 @@ namespace pelmora::exchange {
 struct MjkExportLines
 {
     QString text;
-    QList<int> starts;
-    QStringList pupils;   // per line, for messages: "山田 太郎（1年1組 3番）"
+    QList<int> starts;   // one more than there are lines
 
-    int count() const { return int(pupils.size()); }
+    int count() const { return int(starts.size()) - 1; }
     QStringView line(int i) const { return QStringView(text).sliced(starts[i], starts[i + 1] - starts[i]); }
 };
 

@@ -1,9 +1,7 @@
 #include "exchange/import/MjkHouseholdMapping.h"
 
-#include "data/schema/DataTables.h"
 #include "exchange/MjkColumns.h"
 #include "exchange/import/MjkRow.h"
-#include "text/Cp932.h"
 
 namespace pelmora::exchange {
 
@@ -88,15 +86,6 @@ QString zipcodeWithoutHyphen(const QString &value)
     if (hyphen < 0)
         return z;
     return z.left(hyphen) + z.mid(hyphen + 1, 10);
-}
-
-QString householdTel(const MjkRow &row)
-{
-    const QString tel = row.text(mjk::Tel);
-    if (tel.isNull())
-        return {};
-    static const int width = dataTable(QStringLiteral("parent_mst")).field(QStringLiteral("TEL1"))->size;
-    return text::cutToCp932Bytes(halfWidthOf(tel), width);
 }
 
 QVariantMap householdFields(const MjkRow &row, int walkingGroupId)

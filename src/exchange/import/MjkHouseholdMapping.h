@@ -21,10 +21,6 @@ class MjkRow;
 // is not a whole number.
 QVariantMap householdFields(const MjkRow &row, int walkingGroupId);
 
-// The household key of the row as parent_mst stores it (half-width, cut to
-// the field's width); null when the row has no telephone number.
-QString householdTel(const MjkRow &row);
-
 // 郵便番号 without its first hyphen ("100-0001" → "1000001"). Full-width
 // digits and hyphen are read as half-width first, so the code still fits.
 QString zipcodeWithoutHyphen(const QString &value);

@@ -3,24 +3,28 @@
 #include "common/Error.h"
 #include "data/engine/DataSession.h"
 #include "data/rules/FieldRules.h"
-#include "data/schema/DataTables.h"
 #include "exchange/MjkColumns.h"
 #include "exchange/MjkImportTable.h"
 #include "exchange/import/MjkHouseholdMapping.h"
 #include "exchange/import/MjkPupilMapping.h"
 #include "exchange/import/MjkRecordWriter.h"
 #include "exchange/import/MjkRow.h"
-#include "text/Cp932.h"
+
+#include <algorithm>
 
 namespace pelmora::exchange {
 
 namespace {
 
-// A value as the field stores it, so that a value longer than its field is
-// still recognised the next time.
-QString stored(const QString &table, const char *field, const QString &value)
+const QString HouseholdTable = QStringLiteral("parent_mst");
+
+// The key of a household without a telephone number, from its stored fields.
+QString withoutTelKey(const QVariantMap &household)
 {
-    return text::cutToCp932Bytes(value, dataTable(table).field(QString::fromLatin1(field))->size);
+    return MjkKnownRecords::withoutTelKey(household.value(QStringLiteral("SEI")).toString(),
+                                          household.value(QStringLiteral("HOGOSYA")).toString(),
+                                          household.value(QStringLiteral("ZIPCODE")).toString(),
+                                          household.value(QStringLiteral("ADDRESS")).toString());
 }
 
 QString stoppedNote(const MjkImportResult &result)
@@ -63,7 +67,6 @@ const MjkImportResult &MjkImport::run()
     m_result = MjkImportResult();
     m_result.dryRun = m_dryRun;
     m_known.load(m_session);
-    m_householdRules = std::make_unique<FieldRules>(QStringLiteral("parent_mst"));
     m_writer = std::make_unique<MjkRecordWriter>(m_session, m_dryRun);
 
     for (MjkStep step : MjkStepOrder) {
@@ -95,12 +98,16 @@ const MjkImportResult &MjkImport::run()
     return m_result;
 }
 
+bool MjkImport::hasColumnsOf(MjkStep step) const
+{
+    const QList<QStringView> gate = stepGateColumns(step);
+    return std::all_of(gate.begin(), gate.end(), [this](QStringView column) { return m_table.hasColumn(column); });
+}
+
 void MjkImport::runStep(MjkStepResult &r)
 {
-    for (QStringView column : stepGateColumns(r.step)) {
-        if (!m_table.hasColumn(column))
-            return;
-    }
+    if (!hasColumnsOf(r.step))
+        return;
     r.ran = true;
     switch (r.step) {
     case MjkStep::Districts: districts(r); break;
@@ -125,13 +132,13 @@ void MjkImport::walk(MjkStepResult &r, const MjkStepRows &rows, const std::funct
     }
 }
 
-int MjkImport::add(MjkStepResult &r, const MjkRow &row, const QString &table, QVariantMap &fields)
+int MjkImport::add(MjkStepResult &r, const MjkRow &row, const QString &table, QVariantMap &fields, bool ruled)
 {
     if (m_progress.inserting)
         m_progress.inserting(r.step, r.inserted + 1);
     int id = 0;
     try {
-        id = m_writer->insert(table, fields);
+        id = ruled ? m_writer->insertRuled(table, fields) : m_writer->insert(table, fields);
     } catch (const Error &e) {
         throw Error(QStringLiteral("%1 行目を登録できません。%2").arg(row.line()).arg(e.message()), e.kind());
     }
@@ -169,7 +176,8 @@ void MjkImport::walkingGroups(MjkStepResult &r)
         if (!row.isPresent(mjk::ToukouTikuCode) || !row.isPresent(mjk::ToukouTiku) || !row.isPresent(mjk::ToukouHan))
             return;
         const int code = row.number(mjk::ToukouTikuCode);
-        const QString group = stored(QStringLiteral("toukou_mst"), "TOUKOU_HAN", row.text(mjk::ToukouHan));
+        const QString group = m_writer->storedText(QStringLiteral("toukou_mst"), QStringLiteral("TOUKOU_HAN"),
+                                                   row.text(mjk::ToukouHan));
         if (m_known.walkingGroup(code, group) > 0)
             return;
         QVariantMap fields{{QStringLiteral("TOUKOU_TIKUID"), code},
@@ -184,7 +192,8 @@ void MjkImport::ptaRoles(MjkStepResult &r)
     walk(r, distinctRows(m_table, {mjk::Yakuinmei}, {mjk::Yakuinmei}), [&](const MjkRow &row) {
         if (!row.isPresent(mjk::Yakuinmei))
             return;
-        const QString name = stored(QStringLiteral("pta_mst"), "YAKUINMEI", row.text(mjk::Yakuinmei));
+        const QString name = m_writer->storedText(QStringLiteral("pta_mst"), QStringLiteral("YAKUINMEI"),
+                                                  row.text(mjk::Yakuinmei));
         if (m_known.ptaRole(name) > 0)
             return;
         QVariantMap fields{{QStringLiteral("YAKUINMEI"), name}};
@@ -203,40 +212,49 @@ QVariantMap MjkImport::householdToAdd(const MjkRow &row, int walkingGroup)
     return fields;
 }
 
-QString MjkImport::withoutTelKey(const MjkRow &row)
+QVariantMap MjkImport::householdAsStored(const MjkRow &row, int walkingGroup)
 {
-    QVariantMap h = householdToAdd(row, 0);
-    m_householdRules->apply(h, FieldRules::Post::Insert);
-    return MjkKnownRecords::withoutTelKey(h.value(QStringLiteral("SEI")).toString(),
-                                          h.value(QStringLiteral("HOGOSYA")).toString(),
-                                          h.value(QStringLiteral("ZIPCODE")).toString(),
-                                          h.value(QStringLiteral("ADDRESS")).toString());
+    QVariantMap fields = householdToAdd(row, walkingGroup);
+    m_writer->rulesFor(HouseholdTable).apply(fields, FieldRules::Post::Insert);
+    return fields;
+}
+
+QString MjkImport::householdTel(const MjkRow &row)
+{
+    const QString tel = row.text(mjk::Tel);
+    if (tel.isNull())
+        return {};
+    return m_writer->storedText(HouseholdTable, QStringLiteral("TEL1"), halfWidthOf(tel));
 }
 
 void MjkImport::households(MjkStepResult &r)
 {
-    const bool hasGroups = m_table.hasColumn(mjk::ToukouTiku);
+    // Households join a walking group only when the file carries all its columns.
+    const bool hasGroups = hasColumnsOf(MjkStep::WalkingGroups);
     walk(r, allRows(m_table), [&](const MjkRow &row) {
         if (!row.isPresent(mjk::Sei))
             return;
         int group = 0;
         if (hasGroups && row.isPresent(mjk::ToukouTikuCode) && row.isPresent(mjk::ToukouHan))
             group = m_known.walkingGroup(row.number(mjk::ToukouTikuCode),
-                                         stored(QStringLiteral("toukou_mst"), "TOUKOU_HAN", row.text(mjk::ToukouHan)));
+                                         m_writer->storedText(QStringLiteral("toukou_mst"),
+                                                              QStringLiteral("TOUKOU_HAN"), row.text(mjk::ToukouHan)));
 
         const QString tel = householdTel(row);
-        if (!tel.isNull() && m_known.householdByTel(tel) > 0)
+        if (!tel.isNull()) {
+            if (m_known.householdByTel(tel) > 0)
+                return;
+            QVariantMap fields = householdToAdd(row, group);
+            m_known.addHouseholdByTel(tel, add(r, row, HouseholdTable, fields));
             return;
-        const QString key = tel.isNull() ? withoutTelKey(row) : QString();
-        if (tel.isNull() && m_known.householdWithoutTel(key) > 0)
+        }
+        // Without a telephone number the key comes from the fields as stored:
+        // they pass the rules once, before the key, and go in as they are.
+        QVariantMap fields = householdAsStored(row, group);
+        const QString key = withoutTelKey(fields);
+        if (m_known.householdWithoutTel(key) > 0)
             return;
-
-        QVariantMap fields = householdToAdd(row, group);
-        const int id = add(r, row, QStringLiteral("parent_mst"), fields);
-        if (tel.isNull())
-            m_known.addHouseholdWithoutTel(key, id);
-        else
-            m_known.addHouseholdByTel(tel, id);
+        m_known.addHouseholdWithoutTel(key, add(r, row, HouseholdTable, fields, true));
     });
 }
 
@@ -247,23 +265,25 @@ void MjkImport::pupils(MjkStepResult &r)
         if (!row.isPresent(mjk::Sei))
             return;
         const QString tel = householdTel(row);
-        const int household = tel.isNull() ? m_known.householdWithoutTel(withoutTelKey(row))
+        const int household = tel.isNull() ? m_known.householdWithoutTel(withoutTelKey(householdAsStored(row, 0)))
                                            : m_known.householdByTel(tel);
         int role = 0;
         if (hasRoles && row.isPresent(mjk::Yakuinmei))
-            role = m_known.ptaRole(stored(QStringLiteral("pta_mst"), "YAKUINMEI", row.text(mjk::Yakuinmei)));
+            role = m_known.ptaRole(m_writer->storedText(QStringLiteral("pta_mst"), QStringLiteral("YAKUINMEI"),
+                                                        row.text(mjk::Yakuinmei)));
 
         const std::optional<QDate> birthday = birthDate(row);
         if (!birthday) {
             m_result.skippedLines << row.line();
             return;
         }
-        const QString sei = stored(QStringLiteral("student_mst"), "SEI", row.text(mjk::Sei));
-        const QString mei = stored(QStringLiteral("student_mst"), "MEI", row.text(mjk::Mei));
+        const QString pupilTable = QStringLiteral("student_mst");
+        const QString sei = m_writer->storedText(pupilTable, QStringLiteral("SEI"), row.text(mjk::Sei));
+        const QString mei = m_writer->storedText(pupilTable, QStringLiteral("MEI"), row.text(mjk::Mei));
         if (m_known.hasPupil(sei, mei, *birthday))
             return;
         QVariantMap fields = pupilFields(row, *birthday, household, role);
-        add(r, row, QStringLiteral("student_mst"), fields);
+        add(r, row, pupilTable, fields);
         m_known.addPupil(sei, mei, *birthday);
     });
 }

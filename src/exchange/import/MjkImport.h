@@ -12,7 +12,6 @@
 
 namespace pelmora {
 class DataSession;
-class FieldRules;
 }
 
 namespace pelmora::exchange {
@@ -68,6 +67,8 @@ public:
     const MjkImportResult &result() const { return m_result; }
 
 private:
+    // Whether the file carries every column the step needs.
+    bool hasColumnsOf(MjkStep step) const;
     void runStep(MjkStepResult &result);
     void districts(MjkStepResult &r);
     void walkingGroups(MjkStepResult &r);
@@ -76,9 +77,15 @@ private:
     void pupils(MjkStepResult &r);
 
     void walk(MjkStepResult &r, const MjkStepRows &rows, const std::function<void(const MjkRow &)> &perRow);
-    int add(MjkStepResult &r, const MjkRow &row, const QString &table, QVariantMap &fields);
+    // Inserts fields through the writer (which applies the rules to them,
+    // unless they are ruled already) and counts the record.
+    int add(MjkStepResult &r, const MjkRow &row, const QString &table, QVariantMap &fields, bool ruled = false);
     QVariantMap householdToAdd(const MjkRow &row, int walkingGroup);
-    QString withoutTelKey(const MjkRow &row);
+    // The household fields after the rules, as parent_mst stores them.
+    QVariantMap householdAsStored(const MjkRow &row, int walkingGroup);
+    // The household key of the row as parent_mst stores it (half-width, cut
+    // to the field's width); null when the row has no telephone number.
+    QString householdTel(const MjkRow &row);
     void syncDistrictIds(const MjkStepResult &r);
 
     DataSession &m_session;
@@ -88,7 +95,6 @@ private:
     MjkImportResult m_result;
     MjkKnownRecords m_known;
     std::unique_ptr<MjkRecordWriter> m_writer;
-    std::unique_ptr<FieldRules> m_householdRules;
 };
 
 } // namespace pelmora::exchange

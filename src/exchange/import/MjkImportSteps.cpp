@@ -6,27 +6,12 @@ namespace pelmora::exchange {
 
 QString stepCaption(MjkStep step)
 {
-    switch (step) {
-    case MjkStep::Districts: return QStringLiteral("地区マスタ登録処理");
-    case MjkStep::WalkingGroups: return QStringLiteral("登校班マスタ登録処理");
-    case MjkStep::PtaRoles: return QStringLiteral("ＰＴＡ役員マスタ登録処理");
-    case MjkStep::Households: return QStringLiteral("保護者マスタ登録処理");
-    case MjkStep::Pupils: return QStringLiteral("児童生徒マスタ登録処理");
-    }
-    return {};
+    return stepName(step) + QStringLiteral("マスタ登録処理");
 }
 
 QString stepInsertText(MjkStep step, int n)
 {
-    QString head;
-    switch (step) {
-    case MjkStep::Districts: head = QStringLiteral("地区マスタ登録中・・・（"); break;
-    case MjkStep::WalkingGroups: head = QStringLiteral("登校班マスタ登録中・・・（"); break;
-    case MjkStep::PtaRoles: head = QStringLiteral("ＰＴＡ役員マスタ登録中・・・（"); break;
-    case MjkStep::Households: head = QStringLiteral("保護者マスタ登録中・・・（"); break;
-    case MjkStep::Pupils: head = QStringLiteral("児童生徒マスタ登録中・・・（"); break;
-    }
-    return head + QString::number(n) + QStringLiteral("）件");
+    return stepName(step) + QStringLiteral("マスタ登録中・・・（%1）件").arg(n);
 }
 
 QString stepName(MjkStep step)

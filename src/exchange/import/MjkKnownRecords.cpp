@@ -11,13 +11,6 @@ namespace {
 // Separates the parts of a composite key; no stored text holds it.
 constexpr QChar Separator = u'\x1F';
 
-QDate dateOf(const QVariant &v)
-{
-    if (v.typeId() == QMetaType::QDate)
-        return v.toDate();
-    return QDate::fromString(v.toString().left(10), Qt::ISODate);
-}
-
 } // namespace
 
 void MjkKnownRecords::load(DataSession &session)
@@ -53,7 +46,7 @@ void MjkKnownRecords::load(DataSession &session)
 
     q = session.exec(QStringLiteral("SELECT SEI, MEI, BIRTHDAY FROM student_mst"));
     while (q.next())
-        addPupil(q.value(0).toString(), q.value(1).toString(), dateOf(q.value(2)));
+        addPupil(q.value(0).toString(), q.value(1).toString(), q.value(2).toDate());
 }
 
 QString MjkKnownRecords::groupKey(int areaCode, const QString &group)

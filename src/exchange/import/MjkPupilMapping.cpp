@@ -9,8 +9,6 @@ namespace pelmora::exchange {
 
 namespace {
 
-// 平成 year to Gregorian: NYUNEN 20 is the school year 2008.
-constexpr int HeiseiOffset = 1988;
 constexpr int MaxEraNumber = 65535;
 
 QString heisei() { return QStringLiteral("平成"); }
@@ -132,7 +130,7 @@ QVariantMap pupilFields(const MjkRow &row, const QDate &birthday, int householdI
         p.insert(QString::fromLatin1(field), QVariant());
 
     // The bounds only keep the sum a whole number.
-    p.insert(QStringLiteral("NENDO"), row.number(mjk::Nyunen, -1000000, 1000000) + HeiseiOffset);
+    p.insert(QStringLiteral("NENDO"), row.number(mjk::Nyunen, -1000000, 1000000) + mjk::HeiseiOffset);
     p.insert(QStringLiteral("GAKUNEN"), row.number(mjk::Gakunen));
     p.insert(QStringLiteral("CLASS"), row.text(mjk::Kumi));
     if (row.isPresent(mjk::Bangou))

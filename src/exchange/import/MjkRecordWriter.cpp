@@ -4,6 +4,7 @@
 #include "data/engine/DataSession.h"
 #include "data/engine/DbErrors.h"
 #include "data/rules/FieldRules.h"
+#include "text/Cp932.h"
 
 #include <QSqlError>
 
@@ -31,6 +32,15 @@ const FieldRules &MjkRecordWriter::rulesFor(const QString &table)
     if (it == m_rules.end())
         it = m_rules.insert(table, std::make_shared<FieldRules>(table));
     return *it.value();
+}
+
+QString MjkRecordWriter::storedText(const QString &table, const QString &field, const QString &value)
+{
+    const std::pair<QString, QString> key(table, field);
+    auto it = m_widths.constFind(key);
+    if (it == m_widths.cend())
+        it = m_widths.insert(key, rulesFor(table).table().field(field)->size);
+    return text::cutToCp932Bytes(value, it.value());
 }
 
 QSqlQuery &MjkRecordWriter::statementFor(const QString &table, const QStringList &columns, bool returnsId)
@@ -100,9 +110,13 @@ int MjkRecordWriter::dryRunId(const QString &table, const QString &idColumn)
 
 int MjkRecordWriter::insert(const QString &table, QVariantMap &row)
 {
-    const FieldRules &rules = rulesFor(table);
-    rules.apply(row, FieldRules::Post::Insert);
-    const QString idColumn = rules.table().autoIncField();
+    rulesFor(table).apply(row, FieldRules::Post::Insert);
+    return insertRuled(table, row);
+}
+
+int MjkRecordWriter::insertRuled(const QString &table, const QVariantMap &row)
+{
+    const QString idColumn = rulesFor(table).table().autoIncField();
 
     if (m_dryRun) {
         if (idColumn.isEmpty())

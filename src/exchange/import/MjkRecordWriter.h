@@ -8,6 +8,7 @@
 #include <QVariantMap>
 
 #include <memory>
+#include <utility>
 
 namespace pelmora {
 class DataSession;
@@ -41,6 +42,15 @@ public:
     // Applies the rules to row (in place) and inserts it; returns its id: the
     // one given in row, else the one the table assigned. Throws pelmora::Error.
     int insert(const QString &table, QVariantMap &row);
+    // The same for a row that has passed rulesFor(table) already.
+    int insertRuled(const QString &table, const QVariantMap &row);
+
+    // The rules of a table, made once for the writer's life.
+    const FieldRules &rulesFor(const QString &table);
+    // value as the field stores it: cut to the field's width in CP932 bytes,
+    // so that a value longer than its field is still recognised the next
+    // time. The width is looked up once per field.
+    QString storedText(const QString &table, const QString &field, const QString &value);
 
     void commit();
     // After an error: keeps the rows the open batch added. The server ends a
@@ -55,7 +65,6 @@ private:
         QVariantMap row;   // with its id
     };
 
-    const FieldRules &rulesFor(const QString &table);
     QSqlQuery &statementFor(const QString &table, const QStringList &columns, bool returnsId);
     int insertNow(const QString &table, const QVariantMap &row);
     int dryRunId(const QString &table, const QString &idColumn);
@@ -67,6 +76,7 @@ private:
     QElapsedTimer m_batchAge;
     QList<Pending> m_pending;
     QHash<QString, std::shared_ptr<FieldRules>> m_rules;
+    QHash<std::pair<QString, QString>, int> m_widths;   // (table, field) → CP932 bytes
     QHash<QString, QSqlQuery> m_statements;
     QHash<QString, int> m_nextDryRunId;
 };

@@ -2,7 +2,7 @@
 
 #include "exchange/MjkImportTable.h"
 
-#include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -59,13 +59,13 @@ MjkStepRows distinctRows(const MjkImportTable &table, const QList<QStringView> &
     out.columns = indexesOf(table, columns);
 
     // A null cell and an empty text never meet: the table stores empty as null.
-    QHash<QStringList, int> firstRow;
+    QSet<QStringList> seen;
     for (int r = 0; r < table.rowCount(); ++r) {
         QStringList key;
         for (int c : out.columns)
             key << (table.isPresent(r, c) ? u'=' + table.view(r, c).toString() : QStringLiteral("\x01"));
-        if (!firstRow.contains(key)) {
-            firstRow.insert(key, r);
+        if (!seen.contains(key)) {
+            seen.insert(key);
             out.rows << r;
         }
     }

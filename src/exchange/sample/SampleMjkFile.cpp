@@ -3,6 +3,8 @@
 #include "data/era/TEraConv.h"
 #include "data/schema/SeedRows.h"
 #include "exchange/CsvValueWriter.h"
+#include "exchange/MjkColumns.h"
+#include "exchange/export/MjkExportLines.h"
 #include "exchange/sample/SampleNames.h"
 #include "text/Cp932.h"
 #include "text/KanaWidth.h"
@@ -20,20 +22,28 @@ namespace {
 
 using sample::Name;
 
-constexpr int HeiseiOffset = 1988;
 constexpr int ClassSize = 35;
 
 const char16_t *const Districts[] = {u"神田北", u"神田南", u"番町", u"富士見", u"飯田橋",
                                      u"神保町", u"小川町", u"岩本町", u"大手町", u"麹町"};
 
-const QStringList Header{
-    u"姓"_qs, u"せい"_qs, u"名"_qs, u"めい"_qs, u"NYUNEN"_qs, u"学"_qs, u"組"_qs, u"出席番号"_qs, u"性別"_qs,
-    u"生"_qs, u"年"_qs, u"月"_qs, u"日"_qs, u"地区№"_qs, u"地区"_qs, u"登校地区コード"_qs, u"登校地区"_qs,
-    u"登校班"_qs, u"学級役員名"_qs, u"氏２"_qs, u"うじ２"_qs, u"名（父）"_qs, u"名（ちち）"_qs, u"名（母）"_qs,
-    u"名（はは）"_qs, u"郵便番号"_qs, u"番地"_qs, u"アパート等"_qs, u"電話番号"_qs, u"電話番号登録名"_qs,
-    u"連絡先"_qs, u"連絡先登録名"_qs, u"連絡先２"_qs, u"連絡先２登録名"_qs, u"幼稚園名１"_qs, u"入園年１"_qs,
-    u"入園月１"_qs, u"卒園年１"_qs, u"卒園月１"_qs, u"幼稚園名２"_qs, u"入園年２"_qs, u"入園月２"_qs,
-    u"卒園年２"_qs, u"卒園月２"_qs};
+// The 44 columns of an MJK pupil file, in the order MJK writes them.
+QStringList header()
+{
+    const QStringView names[] = {
+        mjk::Sei, mjk::SeiYomi, mjk::Mei, mjk::MeiYomi, mjk::Nyunen, mjk::Gakunen, mjk::Kumi, mjk::Bangou,
+        mjk::Seibetsu, mjk::Era, mjk::EraYear, mjk::Month, mjk::Day, mjk::TikuNo, mjk::Tiku, mjk::ToukouTikuCode,
+        mjk::ToukouTiku, mjk::ToukouHan, mjk::Yakuinmei, mjk::Uji2, mjk::Uji2Yomi, mjk::Father, mjk::FatherYomi,
+        mjk::Mother, mjk::MotherYomi, mjk::Zipcode, mjk::Banti, mjk::Apartment, mjk::Tel, mjk::TelName,
+        mjk::Renraku, mjk::RenrakuName, mjk::Renraku2, mjk::Renraku2Name, mjk::Youchien1, mjk::NyuenYear1,
+        mjk::NyuenMonth1, mjk::SotsuenYear1, mjk::SotsuenMonth1, mjk::Youchien2, mjk::NyuenYear2, mjk::NyuenMonth2,
+        mjk::SotsuenYear2, mjk::SotsuenMonth2,
+    };
+    QStringList out;
+    for (QStringView name : names)
+        out << name.toString();
+    return out;
+}
 
 struct Family
 {
@@ -218,7 +228,7 @@ QStringList Generator::line(const Child &c)
     // The year a pupil entered the school, and the first school year of elementary school.
     const int entered = m_o.schoolYear - c.grade + 1;
     const int elementary = m_o.topGrade == 3 ? entered - 6 : entered;
-    auto heisei = [](int year) { return QString::number(year - HeiseiOffset); };
+    auto heisei = [](int year) { return QString::number(year - mjk::HeiseiOffset); };
 
     QString tel = f.tel;
     if (!tel.isEmpty() && chance(10))
@@ -239,7 +249,6 @@ QStringList Generator::line(const Child &c)
             kinder[9] = u"3"_qs;
         }
     }
-    const QString zip = f.zipcode.left(3) + u'-' + f.zipcode.mid(3);
     QStringList v{f.surname.text(), f.surname.reading(), c.given.text(), c.given.reading(), heisei(entered),
                   QString::number(c.grade), c.classCode, QString::number(c.bangou), c.boy ? u"男"_qs : u"女"_qs,
                   era.eraName().left(1), QString::number(era.eraYear()), QString::number(era.month()),
@@ -247,7 +256,8 @@ QStringList Generator::line(const Child &c)
                   QString::fromUtf16(Districts[f.district - 1]), QString::number(f.areaCode),
                   QString::fromUtf16(Districts[f.district - 1]) + (f.areaCode % 10 == 1 ? u"東"_qs : u"西"_qs),
                   QStringLiteral("%1班").arg(f.group), c.role, f.uji2, f.uji2Yomi, f.father, f.fatherYomi,
-                  f.mother, f.motherYomi, zip, f.banti, f.apartment, tel, tel.isEmpty() ? QString() : u"自宅"_qs,
+                  f.mother, f.motherYomi, zipcodeWithHyphen(f.zipcode), f.banti, f.apartment, tel,
+                  tel.isEmpty() ? QString() : u"自宅"_qs,
                   f.renraku, f.renraku.isEmpty() ? QString() : u"母携帯"_qs, f.renraku2,
                   f.renraku2.isEmpty() ? QString() : u"父勤務先"_qs};
     return v + kinder;
@@ -276,7 +286,7 @@ QByteArray Generator::make()
         return x.bangou < y.bangou;
     });
 
-    QByteArray out = text::encodeCp932(csvLine(Header)) + "\r\n";
+    QByteArray out = text::encodeCp932(csvLine(header())) + "\r\n";
     for (int i : order)
         out += text::encodeCp932(csvLine(line(m_children.at(i)))) + "\r\n";
     return out;

@@ -47,8 +47,6 @@ QString stage(MjkExportStage s)
 }
 } // namespace texts
 
-constexpr int PaintIntervalMs = 50;
-
 } // namespace
 
 TForm_Export::TForm_Export(DataSession &session, int topGrade, QWidget *parent)
@@ -114,14 +112,12 @@ void TForm_Export::Btn_ExportClick()
         m_progress->setRange(0, rows);
         m_progress->setValue(0);
         m_progress->show();
-        m_sincePaint.start();
+        m_paint.restart();
     };
     progress.rowWritten = [this](int written) {
         m_progress->setValue(written);
-        if (m_sincePaint.elapsed() >= PaintIntervalMs) {
+        if (m_paint.due())
             m_progress->repaint();
-            m_sincePaint.start();
-        }
     };
 
     m_export->setEnabled(false);

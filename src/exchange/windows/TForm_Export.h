@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/windows/Throttle.h"
+
 #include <QDialog>
-#include <QElapsedTimer>
 
 class QLabel;
 class QProgressBar;
@@ -37,7 +38,7 @@ private:
     QPushButton *m_export = nullptr;
     QProgressBar *m_progress = nullptr;
     QLabel *m_label = nullptr;
-    QElapsedTimer m_sincePaint;
+    Throttle m_paint{50};   // the progress bar is painted at most this often (ms)
 };
 
 } // namespace pelmora

@@ -60,8 +60,6 @@ QString stopped(const MjkImportResult &result)
 }
 } // namespace texts
 
-constexpr int ResponsiveIntervalMs = 50;
-
 } // namespace
 
 TForm_Import::TForm_Import(DataSession &session, QWidget *parent)
@@ -176,14 +174,6 @@ void TForm_Import::showStatus(const QString &text)
     m_statusBar->showMessage(text);
 }
 
-void TForm_Import::keepResponsive(bool now)
-{
-    if (!now && m_sinceEvents.isValid() && m_sinceEvents.elapsed() < ResponsiveIntervalMs)
-        return;
-    m_sinceEvents.start();
-    QCoreApplication::processEvents();
-}
-
 void TForm_Import::showSourceTable()
 {
     m_sourceGrid->setModel(&m_table);
@@ -203,9 +193,10 @@ bool TForm_Import::ImportToDB()
     MjkImportCheck check = MjkImportCheck::NotAnImportFile;
     try {
         check = readMjkFile(QDir::fromNativeSeparators(m_path->text().trimmed()), m_table, [this](int n) {
-            if (!m_sinceEvents.isValid() || m_sinceEvents.elapsed() >= ResponsiveIntervalMs)
-                showStatus(readingStatusText(n));
-            keepResponsive();
+            if (!m_responsive.due())
+                return;
+            showStatus(readingStatusText(n));
+            QCoreApplication::processEvents();
         });
     } catch (const Error &e) {
         showStatus(QString());
@@ -228,14 +219,15 @@ void TForm_Import::runSteps()
         m_stepRows.setRows(&m_table, rows);
         fitColumns(m_stepGrid, rows.columns);
         showStatus(stepCaption(step));
-        keepResponsive(true);
+        m_responsive.restart();
+        QCoreApplication::processEvents();
     };
     progress.rowReached = [this](MjkStep, int row) {
-        if (m_sinceEvents.isValid() && m_sinceEvents.elapsed() < ResponsiveIntervalMs)
+        if (!m_responsive.due())
             return;
         m_stepGrid->selectRow(row);
         m_statusBar->showMessage(m_pendingStatus);
-        keepResponsive(true);
+        QCoreApplication::processEvents();
     };
     progress.inserting = [this](MjkStep step, int n) { m_pendingStatus = stepInsertText(step, n); };
     progress.stepFinished = [this](const MjkStepResult &) { showStatus(QString()); };
@@ -256,7 +248,7 @@ void TForm_Import::Button2Click()
         return;
     setRunning(true);
     const auto done = qScopeGuard([this] { setRunning(false); });
-    m_sinceEvents.invalidate();
+    m_responsive.reset();
     if (ImportToDB())
         runSteps();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/windows/Throttle.h"
 #include "exchange/MjkImportTable.h"
 #include "exchange/import/MjkStepRows.h"
 
 #include <QDialog>
-#include <QElapsedTimer>
 
 class QLineEdit;
 class QPushButton;
@@ -47,16 +47,14 @@ private:
     void runSteps();
     void setRunning(bool running);
     void showStatus(const QString &text);
-    // Lets the window paint and answer at most every few hundredths of a second.
-    void keepResponsive(bool now = false);
     void fitColumns(QTableView *grid, const QList<int> &tableColumns);
 
     DataSession &m_session;
     exchange::MjkImportTable m_table;
     exchange::MjkStepRowsModel m_stepRows;
-    QList<int> m_stepColumns;
     bool m_running = false;
-    QElapsedTimer m_sinceEvents;
+    // The window paints and answers at most every few hundredths of a second.
+    Throttle m_responsive{50};
     QString m_pendingStatus;
 
     QLineEdit *m_path = nullptr;
