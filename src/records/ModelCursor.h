@@ -18,7 +18,6 @@ class ModelCursor : public NavigationTarget
 public:
     explicit ModelCursor(DatasetModel *model, QObject *parent = nullptr);
 
-    DatasetModel *model() const { return m_model; }
     QItemSelectionModel *selection() const { return m_selection; }
 
     int count() const override;

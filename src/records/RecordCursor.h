@@ -23,7 +23,6 @@ public:
     RecordCursor(RecordList *list, DatasetModel *record, QObject *parent = nullptr);
 
     RecordList *list() const { return m_list; }
-    DatasetModel *record() const { return m_record; }
     QItemSelectionModel *selection() const { return m_selection; }
 
     // The row of record() that forms show: -1 when there is none.

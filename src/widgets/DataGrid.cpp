@@ -19,8 +19,7 @@ DataGrid::DataGrid(QWidget *parent) : QTableView(parent), m_delegate(new GridDel
     p.setColor(QPalette::AlternateBase, alternateTint());
     setPalette(p);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                    | QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    setBrowseOnly(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     verticalHeader()->hide();
@@ -130,10 +129,7 @@ bool DataGrid::deleteCurrentRow()
     }
     if (!confirm(window(), QString::fromUtf8(DeleteQuestion)))
         return false;
-    if (!m->removeRow(row))
-        return false;
-    Q_EMIT rowDeleted();
-    return true;
+    return m->removeRow(row);
 }
 
 void DataGrid::moveToNextColumn()

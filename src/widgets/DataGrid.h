@@ -32,7 +32,6 @@ public:
     void setEnterMovesToNextColumn(bool on) { m_enterMovesNext = on; }
     bool enterMovesToNextColumn() const { return m_enterMovesNext; }
     void setBrowseOnly(bool on);
-    bool isBrowseOnly() const { return m_browseOnly; }
     void setDeleteEnabled(bool on) { m_deleteEnabled = on; }
 
     // The actions of the keys, for windows and tests alike.
@@ -45,9 +44,6 @@ public:
     void discardUntouchedRow();
 
     static const QColor &alternateTint();
-
-Q_SIGNALS:
-    void rowDeleted();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

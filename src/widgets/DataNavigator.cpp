@@ -54,14 +54,6 @@ DataNavigator::DataNavigator(Buttons visible, QWidget *parent) : QWidget(parent)
     setVisibleButtons(visible);
 }
 
-QString DataNavigator::hint(Button which)
-{
-    for (const Face &f : Faces)
-        if (f.button == which)
-            return QString::fromUtf8(f.hint);
-    return {};
-}
-
 void DataNavigator::setTarget(NavigationTarget *target)
 {
     if (m_target)
@@ -111,26 +103,27 @@ void DataNavigator::click(Button which)
         return;
     if (which == Delete && !confirm(window(), QString::fromUtf8(DeleteQuestion)))
         return;
-    act(which);
-    Q_EMIT clicked(which);
+    if (act(which))
+        Q_EMIT clicked(which);
     updateButtons();
 }
 
-void DataNavigator::act(Button which)
+bool DataNavigator::act(Button which)
 {
     NavigationTarget &t = *m_target;
     switch (which) {
-    case First: t.moveTo(0); break;
-    case Prior: t.moveTo(t.current() - 1); break;
-    case Next: t.moveTo(t.current() + 1); break;
-    case Last: t.moveTo(t.count() - 1); break;
-    case Insert: t.insert(); break;
-    case Delete: t.remove(); break;
-    case Edit: t.edit(); break;
-    case Post: t.post(); break;
-    case Cancel: t.cancel(); break;
-    case Refresh: t.refresh(); break;
+    case First: return t.moveTo(0);
+    case Prior: return t.moveTo(t.current() - 1);
+    case Next: return t.moveTo(t.current() + 1);
+    case Last: return t.moveTo(t.count() - 1);
+    case Insert: return t.insert();
+    case Delete: return t.remove();
+    case Edit: return t.edit();
+    case Post: return t.post();
+    case Cancel: t.cancel(); return true;
+    case Refresh: return t.refresh();
     }
+    return false;
 }
 
 } // namespace pelmora

@@ -13,8 +13,8 @@ namespace pelmora {
 // The record navigator: First, Prior, Next, Last, Insert, Delete, Edit,
 // Post, Cancel and Refresh, with Japanese hints; a window shows any subset
 // and may hide Delete while a record must not be deleted. Delete asks for
-// confirmation. clicked() follows each action, so a window can move the
-// focus after Insert or Edit.
+// confirmation. clicked() follows each action the target carried out, so a
+// window can move the focus after Insert or Edit; a refused one sends none.
 class DataNavigator : public QWidget
 {
     Q_OBJECT
@@ -38,15 +38,10 @@ public:
     explicit DataNavigator(Buttons visible = AllButtons, QWidget *parent = nullptr);
 
     void setTarget(NavigationTarget *target);
-    NavigationTarget *target() const { return m_target; }
-
     void setVisibleButtons(Buttons visible);
-    Buttons visibleButtons() const { return m_visible; }
     void setDeleteHidden(bool hidden);
-    bool isDeleteHidden() const { return m_deleteHidden; }
 
     QToolButton *button(Button which) const { return m_buttons.value(which); }
-    static QString hint(Button which);
 
     // Does what a click on the button does (with the confirmation of Delete).
     void click(Button which);
@@ -55,7 +50,7 @@ Q_SIGNALS:
     void clicked(pelmora::DataNavigator::Button which);
 
 private:
-    void act(Button which);
+    bool act(Button which);   // false when the target refused
     void updateButtons();
 
     QHash<Button, QToolButton *> m_buttons;

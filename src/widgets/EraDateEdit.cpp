@@ -75,12 +75,6 @@ void EraDateEdit::accept(const QDate &date)
     Q_EMIT editingFinished();   // a form writes the date as when the edit is left
 }
 
-void EraDateEdit::setPrecision(DatePrecision precision)
-{
-    m_precision = precision;
-    show(m_date);
-}
-
 void EraDateEdit::show(const QDate &date)
 {
     m_date = date.isValid() ? date : QDate();

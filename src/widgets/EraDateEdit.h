@@ -21,9 +21,6 @@ class EraDateEdit : public QLineEdit
 public:
     explicit EraDateEdit(QWidget *parent = nullptr, DatePrecision precision = DatePrecision::Day);
 
-    DatePrecision precision() const { return m_precision; }
-    void setPrecision(DatePrecision precision);
-
     QDate date() const { return m_date; }
     void setDate(const QDate &date);
     QVariant dateValue() const;

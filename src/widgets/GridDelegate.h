@@ -22,7 +22,6 @@ public:
     void setInputMode(int column, InputMode mode) { m_modes.insert(column, mode); }
     InputMode inputMode(int column) const { return m_modes.value(column, InputMode::Japanese); }
     void setLookup(int column, Choices choices) { m_lookups.insert(column, std::move(choices)); }
-    bool isLookup(int column) const { return m_lookups.contains(column); }
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;

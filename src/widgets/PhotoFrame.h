@@ -26,12 +26,10 @@ public:
     // means no record.
     void setPhotoSource(std::function<QByteArray()> loader);
     void setDisplayOn(bool on);
-    bool displayOn() const { return m_displayOn; }
     void showPhoto();   // reads the photo now, as a double-click does
 
     void setPicture(const QImage &picture);
     QImage picture() const { return m_picture; }
-    bool isLoaded() const { return m_loaded; }
     QWidget *imageControl() const;
 
     void setPasteEnabled(bool enabled) { m_pasteEnabled = enabled; }

@@ -126,10 +126,7 @@ bool RecordForm::commit(QWidget *widget)
         const QVariant stored = m_model->data(m_model->index(m_row, b.column), Qt::EditRole);
         if (sameValue(typed.typeId() == QMetaType::QString && typed.toString().isEmpty() ? QVariant() : typed, stored))
             return true;
-        if (!m_model->setData(m_model->index(m_row, b.column), typed))
-            return false;
-        Q_EMIT committed();
-        return true;
+        return m_model->setData(m_model->index(m_row, b.column), typed);
     }
     return true;
 }

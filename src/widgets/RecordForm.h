@@ -23,14 +23,11 @@ class RecordForm : public QObject
 public:
     explicit RecordForm(DatasetModel *model, QObject *parent = nullptr);
 
-    DatasetModel *model() const { return m_model; }
-
     void bind(QWidget *widget, const QString &column);
     void bindShown(QWidget *widget, const QString &column);
 
     // The row shown; -1 empties the edits.
     void setRow(int row);
-    int row() const { return m_row; }
 
     // Writes the edits into the row; false at the first value the model
     // refuses (it reports why).
@@ -39,9 +36,6 @@ public:
 
     // The edits become read-only (or disabled, for drop-downs and radio buttons).
     void setReadOnly(bool readOnly);
-
-Q_SIGNALS:
-    void committed();
 
 private:
     struct Binding

@@ -208,6 +208,24 @@ private Q_SLOTS:
         QCOMPARE(w.guardians()->index(w.guardianCursor()->current(), 0).data().toString(), QStringLiteral("佐藤 花子"));
     }
 
+    void refusedPupilBlocksInsertOnce()
+    {
+        TForm_Edit w(f.s());
+        w.show();
+        QVERIFY(w.guardianCursor()->moveTo(w.guardians()->rowOfKey(m_yamada)));
+        QCOMPARE(w.pupils()->rowCount(), 1);
+        w.pupil().nendo->clear();   // the pending edit cannot be posted
+        QSignalSpy clicked(w.pupilNavigator(), &DataNavigator::clicked);
+        w.pupilNavigator()->click(DataNavigator::Insert);
+        QTRY_COMPARE(f.warnings, QStringList{QStringLiteral("「入学年度」は必ず入力してください。")});
+        QTest::qWait(20);
+        QCOMPARE(f.warnings.size(), 1);   // one refusal, one message
+        QCOMPARE(clicked.count(), 0);
+        QCOMPARE(w.pupils()->rowCount(), 1);
+        QVERIFY(!w.pupils()->isInserting());
+        QVERIFY(w.pupils()->isEditing());
+    }
+
     void readingsAndLookupsReachTheRecord()
     {
         TForm_Edit w(f.s());

@@ -1,12 +1,12 @@
 #include "records/windows/GuardianWindow.h"
 #include "records/windows/PanelParts.h"
-#include "common/Error.h"
 #include "data/datasets/DatasetModel.h"
 #include "records/RecordCursor.h"
 #include "records/RecordDefinitions.h"
 #include "records/RecordList.h"
 #include "records/RecordSearch.h"
 #include "records/windows/GuardianWindowTexts.h"
+#include "records/windows/ListSearch.h"
 #include "widgets/DataGrid.h"
 #include "widgets/DataNavigator.h"
 #include "widgets/InputMode.h"
@@ -32,7 +32,7 @@ using namespace panelParts;
 using namespace guardianTexts;
 
 GuardianWindow::GuardianWindow(DataSession &session, const char *caption, QWidget *parent)
-    : QDialog(parent), m_session(session),
+    : QDialog(parent),
       m_list(new RecordList(session, QStringLiteral("parent_mst"), {{QStringLiteral("HOGOSYA"), t(GuardianColumn)}}, this)),
       m_record(new DatasetModel(session, householdRecordDefinition(), this)),
       m_cursor(new RecordCursor(m_list, m_record, this)), m_form(new RecordForm(m_record, this)), m_fields(this),
@@ -65,12 +65,7 @@ GuardianWindow::GuardianWindow(DataSession &session, const char *caption, QWidge
     for (QWidget *w : {static_cast<QWidget *>(m_fields.parentId), static_cast<QWidget *>(m_fields.hogosya),
                        static_cast<QWidget *>(m_fields.sei)})
         lightGreen(w);
-    try {
-        m_lookups = HouseholdLookups::read(session);
-    } catch (const Error &e) {
-        showMessage(e.message());
-    }
-    m_fields.setLookups(m_lookups);
+    m_fields.loadLookups(session, this);
 }
 
 GuardianWindow::~GuardianWindow() = default;
@@ -84,7 +79,7 @@ QGroupBox *GuardianWindow::buildGuardianBox()
 {
     auto *box = new QGroupBox(t(GuardianBox), this);
     HouseholdFields &h = m_fields;
-    h.parentId->setFixedWidth(chars(h.parentId, 4));
+    fixedChars(h.parentId, 4);
     auto *g = new QGridLayout(box);
     g->addWidget(label(Id, box), 0, 0);
     g->addWidget(h.parentId, 0, 1, Qt::AlignLeft);
@@ -101,8 +96,6 @@ QGroupBox *GuardianWindow::buildDetailBox()
 {
     auto *box = new QGroupBox(t(DetailBox), this);
     HouseholdFields &h = m_fields;
-    h.zipcode->setFixedWidth(chars(h.zipcode, 5));
-    h.place->setMinimumWidth(chars(h.place, 9));
     auto *g = new QGridLayout(box);
     g->addWidget(label(Surname, box), 0, 0);
     g->addWidget(h.sei, 0, 1);
@@ -189,21 +182,8 @@ void GuardianWindow::ExecuteSQL(Trigger trigger)
 {
     if (!postHousehold())
         return;
-    const SqlCondition condition =
-        trigger == Trigger::Search ? guardianKeywordCondition(m_searchBox->keyword()) : SqlCondition{};
-    m_list->setCondition(condition.sql, condition.params);
-    m_list->setOrder(guardianOrder());
-    try {
-        m_cursor->reloadList();
-    } catch (const Error &e) {
-        m_list->clear();
-        showMessage(e.message());
-        return;
-    }
-    const bool filtered = trigger == Trigger::Search;
-    m_searchBox->setFiltered(filtered);
-    if (filtered && m_noHitRestores && m_list->rowCount() == 0)
-        ExecuteSQL(Trigger::ClearFilter);
+    listSearch::reload(*m_cursor, *m_searchBox, trigger == Trigger::Search, guardianKeywordCondition, guardianOrder(),
+                       m_noHitRestores ? listSearch::NoHit::RestoreList : listSearch::NoHit::StayEmpty, this);
 }
 
 } // namespace pelmora

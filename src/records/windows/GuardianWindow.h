@@ -1,7 +1,6 @@
 #pragma once
 
 #include "widgets/KeywordSearchBox.h"
-#include "records/HouseholdLookups.h"
 #include "records/windows/HouseholdFields.h"
 
 #include <QDialog>
@@ -58,8 +57,6 @@ protected:
     void showMessage(const QString &message);
     virtual void householdChanged();
 
-    DataSession &m_session;
-    HouseholdLookups m_lookups;
     RecordList *m_list;
     DatasetModel *m_record;
     RecordCursor *m_cursor;

@@ -1,8 +1,10 @@
 #include "records/windows/HouseholdFields.h"
 #include "records/windows/PanelParts.h"
+#include "common/Error.h"
 #include "widgets/InputMode.h"
 #include "widgets/LookupCombo.h"
 #include "widgets/NameEdit.h"
+#include "widgets/Prompts.h"
 #include "widgets/RecordForm.h"
 
 #include <QLineEdit>
@@ -15,10 +17,7 @@ HouseholdFields::HouseholdFields(QWidget *parent)
 {
     hogosya = nameWithReading(parent, hogosyaYomi);
     zokugara = edit(parent, InputMode::Japanese);
-    parentId = edit(parent, InputMode::Latin);
-    parentId->setReadOnly(true);
-    parentId->setEnabled(false);
-    parentId->setFocusPolicy(Qt::NoFocus);
+    parentId = shownEdit(parent);
     sei = nameWithReading(parent, seiYomi);
     father = nameWithReading(parent, fatherYomi);
     mother = nameWithReading(parent, motherYomi);
@@ -34,22 +33,20 @@ HouseholdFields::HouseholdFields(QWidget *parent)
         telName[i] = edit(parent, InputMode::Japanese);
     }
     // Wide enough for the usual names, readings and numbers.
-    auto atLeast = [](QWidget *w, int fullWidthChars) {
-        w->setMinimumWidth(w->fontMetrics().horizontalAdvance(QStringLiteral("漢")) * fullWidthChars + 12);
-    };
     for (QWidget *w : {static_cast<QWidget *>(hogosya), static_cast<QWidget *>(sei), static_cast<QWidget *>(father),
                        static_cast<QWidget *>(mother), static_cast<QWidget *>(zokugara)})
-        atLeast(w, 6);
+        minimumChars(w, 6);
     for (QWidget *w : {hogosyaYomi, seiYomi, fatherYomi, motherYomi})
-        atLeast(w, 7);
-    atLeast(address, 10);
-    atLeast(place, 10);
-    atLeast(district, 6);
-    atLeast(group, 7);
+        minimumChars(w, 7);
+    minimumChars(address, 10);
+    minimumChars(place, 9);
+    minimumChars(district, 6);
+    minimumChars(group, 7);
     for (int i = 0; i < 3; ++i) {
-        atLeast(tel[i], 8);
-        atLeast(telName[i], 6);
+        minimumChars(tel[i], 8);
+        minimumChars(telName[i], 6);
     }
+    fixedChars(zipcode, 5);
 }
 
 void HouseholdFields::bind(RecordForm &form)
@@ -77,11 +74,21 @@ void HouseholdFields::bind(RecordForm &form)
     }
 }
 
-void HouseholdFields::setLookups(const HouseholdLookups &lookups)
+void HouseholdFields::loadLookups(DataSession &session, QWidget *window)
 {
-    place->setChoices(lookups.places);
-    district->setChoices(lookups.districts);
-    group->setChoices(lookups.groups);
+    try {
+        m_lookups = HouseholdLookups::read(session);
+    } catch (const Error &e) {
+        warn(window, e.message());
+    }
+    place->setChoices(m_lookups.places);
+    district->setChoices(m_lookups.districts);
+    group->setChoices(m_lookups.groups);
+}
+
+QString HouseholdFields::placeName() const
+{
+    return m_lookups.placeName(zipcode->text());
 }
 
 } // namespace pelmora

@@ -7,6 +7,7 @@ class QWidget;
 
 namespace pelmora {
 
+class DataSession;
 class LookupCombo;
 class NameEdit;
 class RecordForm;
@@ -19,7 +20,11 @@ struct HouseholdFields
     explicit HouseholdFields(QWidget *parent);
 
     void bind(RecordForm &form);   // to a form over a parent_mst dataset
-    void setLookups(const HouseholdLookups &lookups);
+    // Reads the pick lists of the drop-downs; a failed read is warned about
+    // over `window` and leaves them empty.
+    void loadLookups(DataSession &session, QWidget *window);
+    // The place name of the postal code in the edit; empty when not listed.
+    QString placeName() const;
 
     NameEdit *hogosya;
     QLineEdit *hogosyaYomi;
@@ -41,6 +46,9 @@ struct HouseholdFields
     QLineEdit *telName[3];
 
     QList<NameEdit *> nameEdits() const { return {hogosya, sei, father, mother}; }
+
+private:
+    HouseholdLookups m_lookups;
 };
 
 } // namespace pelmora

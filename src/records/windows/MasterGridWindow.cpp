@@ -1,4 +1,5 @@
 #include "records/windows/MasterGridWindow.h"
+#include "records/windows/PanelParts.h"
 #include "common/Error.h"
 #include "data/datasets/DatasetCatalog.h"
 #include "data/datasets/DatasetModel.h"
@@ -47,7 +48,6 @@ MasterGridWindow::MasterGridWindow(DataSession &session, const GridEditorSetup &
 
     m_grid->setModel(m_model);
     m_grid->setEnterMovesToNextColumn(setup.enterMovesNext);
-    const int charWidth = m_grid->fontMetrics().horizontalAdvance(QStringLiteral("漢"));
     int shownWidth = 0;
     QList<int> shown;
     for (const GridColumn &g : setup.columns) {
@@ -60,7 +60,7 @@ MasterGridWindow::MasterGridWindow(DataSession &session, const GridEditorSetup &
             const QString name = QString::fromLatin1(g.name);
             m_grid->setLookupColumn(column, [this, name] { return m_model->lookupChoices(name); });
         }
-        const int width = qMax(charWidth * g.widthChars + 12,
+        const int width = qMax(panelParts::chars(m_grid, g.widthChars),
                                m_grid->horizontalHeader()->fontMetrics().horizontalAdvance(QString::fromUtf8(g.title)) + 16);
         m_grid->setColumnWidth(column, width);
         shownWidth += width;
@@ -72,7 +72,8 @@ MasterGridWindow::MasterGridWindow(DataSession &session, const GridEditorSetup &
         m_grid->setColumnHidden(c, !shown.contains(c));
     header->setStretchLastSection(true);
     // Wide enough for the columns, and for the hint and the button below.
-    m_grid->setMinimumWidth(qMax(shownWidth + m_grid->verticalScrollBar()->sizeHint().width() + 8, charWidth * 24));
+    m_grid->setMinimumWidth(qMax(shownWidth + m_grid->verticalScrollBar()->sizeHint().width() + 8,
+                                  panelParts::fullWidthChar(m_grid) * 24));
     m_grid->setMinimumHeight(m_grid->verticalHeader()->defaultSectionSize() * 14);
 
     m_close->setDefault(true);

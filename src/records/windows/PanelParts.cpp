@@ -24,14 +24,24 @@ QLabel *labelWithNote(const char *text, const char *note, QWidget *parent)
     return label(t(text) + QLatin1Char('\n') + t(note), parent);
 }
 
+int fullWidthChar(const QWidget *w)
+{
+    return w->fontMetrics().horizontalAdvance(QStringLiteral("漢"));
+}
+
 int chars(const QWidget *w, int n)
 {
-    return w->fontMetrics().horizontalAdvance(QStringLiteral("漢")) * n + 12;
+    return fullWidthChar(w) * n + 12;
 }
 
 void fixedChars(QWidget *w, int n)
 {
     w->setFixedWidth(chars(w, n));
+}
+
+void minimumChars(QWidget *w, int n)
+{
+    w->setMinimumWidth(chars(w, n));
 }
 
 void lightGreen(QWidget *w)
@@ -47,6 +57,15 @@ QLineEdit *edit(QWidget *parent, InputMode mode, int maxLength)
     applyInputMode(e, mode);
     if (maxLength > 0)
         e->setMaxLength(maxLength);
+    return e;
+}
+
+QLineEdit *shownEdit(QWidget *parent)
+{
+    auto *e = new QLineEdit(parent);
+    e->setReadOnly(true);
+    e->setEnabled(false);
+    e->setFocusPolicy(Qt::NoFocus);
     return e;
 }
 

@@ -28,14 +28,19 @@ QLabel *label(const char *text, QWidget *parent);
 // Two lines for a label with a note under it: "入学年度：" over "（西暦）".
 QLabel *labelWithNote(const char *text, const char *note, QWidget *parent);
 
+// The width of one full-width character in w's font.
+int fullWidthChar(const QWidget *w);
 // The width of n full-width characters in w's font, with the frame.
 int chars(const QWidget *w, int n);
 void fixedChars(QWidget *w, int n);
+void minimumChars(QWidget *w, int n);
 // The light green of the editable lists.
 void lightGreen(QWidget *w);
 
 // A line edit with the input method set for what is typed into it.
 QLineEdit *edit(QWidget *parent, InputMode mode, int maxLength = 0);
+// A line edit that only shows a value (an id the database gives).
+QLineEdit *shownEdit(QWidget *parent);
 // A name edit that writes the reading typed into the returned reading edit.
 NameEdit *nameWithReading(QWidget *parent, QLineEdit *&reading);
 

@@ -12,22 +12,9 @@ namespace pelmora {
 
 using namespace panelParts;
 
-namespace {
-
-QLineEdit *shown(QWidget *parent)
-{
-    auto *e = new QLineEdit(parent);
-    e->setReadOnly(true);
-    e->setEnabled(false);
-    e->setFocusPolicy(Qt::NoFocus);
-    return e;
-}
-
-} // namespace
-
 PupilFields::PupilFields(QWidget *parent)
 {
-    studentId = shown(parent);
+    studentId = shownEdit(parent);
     nendo = edit(parent, InputMode::Numbers, 4);
     gakunen = edit(parent, InputMode::Numbers, 1);
     classCode = edit(parent, InputMode::Latin, 2);
@@ -51,8 +38,23 @@ PupilFields::PupilFields(QWidget *parent)
     moveOutReason = edit(parent, InputMode::Japanese);
     nextSchool = edit(parent, InputMode::Japanese);
     nextSchoolAddress = edit(parent, InputMode::Japanese);
-    brotherOrder = shown(parent);
-    brothers = shown(parent);
+    brotherOrder = shownEdit(parent);
+    brothers = shownEdit(parent);
+
+    // The sizes every window shows them at.
+    fixedChars(studentId, 4);
+    fixedChars(nendo, 3);
+    for (QWidget *w : {gakunen, classCode, bangou, kouryuClass, birthOrder, brotherOrder})
+        fixedChars(w, 2);
+    for (QWidget *w : {static_cast<QWidget *>(sei), static_cast<QWidget *>(seiYomi), static_cast<QWidget *>(mei),
+                       static_cast<QWidget *>(meiYomi)})
+        minimumChars(w, 6);
+    for (EraDateEdit *d : {birthday, moveInDate, moveOutDate})
+        fixedChars(d, 10);
+    for (int i = 0; i < 2; ++i) {
+        fixedChars(zenrekiIn[i], 8);
+        fixedChars(zenrekiOut[i], 8);
+    }
 }
 
 void PupilFields::bind(RecordForm &form)

@@ -7,6 +7,7 @@
 #include "records/RecordDefinitions.h"
 #include "records/RecordList.h"
 #include "records/RecordSearch.h"
+#include "records/windows/ListSearch.h"
 #include "records/windows/PupilPhotoPanel.h"
 #include "records/windows/TForm_EditTexts.h"
 #include "widgets/DataGrid.h"
@@ -112,12 +113,7 @@ void TForm_Edit::showMessage(const QString &message)
 
 void TForm_Edit::FormShow()
 {
-    try {
-        m_lookups = HouseholdLookups::read(m_session);
-    } catch (const Error &e) {
-        showMessage(e.message());
-    }
-    m_household.setLookups(m_lookups);
+    m_household.loadLookups(m_session, this);
     ExecuteSQL(Trigger::Shown);
 }
 
@@ -135,21 +131,8 @@ void TForm_Edit::ExecuteSQL(Trigger trigger)
 {
     if (!postGuardian() || !postPupil())
         return;
-    const SqlCondition condition =
-        trigger == Trigger::Search ? guardianKeywordCondition(m_searchBox->keyword()) : SqlCondition{};
-    m_parents->setCondition(condition.sql, condition.params);
-    m_parents->setOrder(guardianOrder());
-    try {
-        m_parentCursor->reloadList();
-    } catch (const Error &e) {
-        m_parents->clear();
-        showMessage(e.message());
-        return;
-    }
-    const bool filtered = trigger == Trigger::Search;
-    m_searchBox->setFiltered(filtered);
-    if (filtered && m_parents->rowCount() == 0)
-        ExecuteSQL(Trigger::ClearFilter);
+    listSearch::reload(*m_parentCursor, *m_searchBox, trigger == Trigger::Search, guardianKeywordCondition,
+                       guardianOrder(), listSearch::NoHit::RestoreList, this);
 }
 
 void TForm_Edit::guardianChanged()
@@ -164,8 +147,10 @@ void TForm_Edit::guardianChanged()
     } catch (const Error &e) {
         showMessage(e.message());
     }
+    // Moving to the first pupil shows it; an empty list moves nowhere.
     m_pupilCursor->toFirst();
-    pupilChanged();
+    if (m_pupils->rowCount() == 0)
+        pupilChanged();
 }
 
 void TForm_Edit::pupilChanged()
@@ -173,7 +158,6 @@ void TForm_Edit::pupilChanged()
     const int row = m_pupilCursor->current();
     m_pupilForm->setRow(row);
     m_photo->setPupil(row >= 0 ? m_pupils->value(row, QStringLiteral("STUDENT_ID")) : QVariant());
-    m_parentNav->setDeleteHidden(m_pupils->rowCount() > 0);
 }
 
 bool TForm_Edit::insertPupil()
@@ -204,8 +188,6 @@ void TForm_Edit::DBNavigator1Click(int button)
 {
     if (button == DataNavigator::Insert || button == DataNavigator::Edit)
         m_household.hogosya->setFocus();
-    if (button == DataNavigator::Insert)
-        guardianChanged();
 }
 
 void TForm_Edit::DBNavigator2Click(int button)
@@ -222,7 +204,10 @@ void TForm_Edit::DBNavigator2Click(int button)
     }
     if (button == DataNavigator::Insert || button == DataNavigator::Edit)
         m_pupil.nendo->setFocus();
-    if (button != DataNavigator::Insert)
+    // A move shows its pupil through the selection; these change the row
+    // (or its id) where the selection does not follow.
+    if (button == DataNavigator::Post || button == DataNavigator::Cancel || button == DataNavigator::Delete
+        || button == DataNavigator::Refresh)
         pupilChanged();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "widgets/KeywordSearchBox.h"
-#include "records/HouseholdLookups.h"
 #include "records/windows/HouseholdFields.h"
 #include "records/windows/PupilFields.h"
 
@@ -92,7 +91,6 @@ private:
     void showMessage(const QString &message);
 
     DataSession &m_session;
-    HouseholdLookups m_lookups;
 
     RecordList *m_parents;
     DatasetModel *m_parent;

@@ -56,7 +56,7 @@ QWidget *TForm_Edit::buildGuardianBox()
     for (QWidget *w : {static_cast<QWidget *>(h.zokugara), static_cast<QWidget *>(h.parentId), static_cast<QWidget *>(h.sei),
                        static_cast<QWidget *>(h.seiYomi), static_cast<QWidget *>(h.father), static_cast<QWidget *>(h.fatherYomi),
                        static_cast<QWidget *>(h.mother), static_cast<QWidget *>(h.motherYomi)})
-        w->setMinimumWidth(chars(w, 6));
+        minimumChars(w, 6);
     g->setRowStretch(6, 1);
     return box;
 }
@@ -67,13 +67,11 @@ QWidget *TForm_Edit::buildDetailBox()
     HouseholdFields &h = m_household;
     auto *g = new QGridLayout(box);
     g->addWidget(label(Zipcode, box), 0, 0);
-    fixedChars(h.zipcode, 5);
     g->addWidget(h.zipcode, 0, 1);
     g->addWidget(label(Address, box), 1, 0);
-    h.place->setMinimumWidth(chars(h.place, 9));
     g->addWidget(h.place, 1, 1, 1, 2);
     g->addWidget(h.address, 1, 3);
-    h.address->setMinimumWidth(chars(h.address, 8));
+    minimumChars(h.address, 8);
     g->addWidget(label(Address2, box), 2, 0);
     g->addWidget(h.address2, 2, 1, 1, 3);
     g->addWidget(label(District, box), 3, 0);
@@ -84,7 +82,7 @@ QWidget *TForm_Edit::buildDetailBox()
     for (int i = 0; i < 3; ++i) {
         g->addWidget(label(tels[i], box), 5 + i, 0);
         g->addWidget(h.tel[i], 5 + i, 1);
-        h.tel[i]->setMinimumWidth(chars(h.tel[i], 6));
+        minimumChars(h.tel[i], 6);
         g->addWidget(label(TelName, box), 5 + i, 2);
         g->addWidget(h.telName[i], 5 + i, 3);
     }
@@ -98,14 +96,10 @@ QWidget *TForm_Edit::buildPupilBox()
     PupilFields &p = m_pupil;
     auto *g = new QGridLayout(box);
     g->addWidget(label(StudentId, box), 0, 0);
-    fixedChars(p.studentId, 4);
     g->addWidget(p.studentId, 0, 1, Qt::AlignLeft);
     g->addWidget(labelWithNote(EntryYear, EntryYearNote, box), 1, 0);
-    fixedChars(p.nendo, 3);
     g->addWidget(p.nendo, 1, 1, Qt::AlignLeft);
     auto *gradeClass = new QHBoxLayout;
-    fixedChars(p.gakunen, 2);
-    fixedChars(p.classCode, 2);
     gradeClass->addWidget(p.gakunen);
     gradeClass->addWidget(new QLabel(t(GradeClassDash), box));
     gradeClass->addWidget(p.classCode);
@@ -113,10 +107,8 @@ QWidget *TForm_Edit::buildPupilBox()
     g->addWidget(label(GradeClass, box), 2, 0);
     g->addLayout(gradeClass, 2, 1);
     g->addWidget(label(Number, box), 3, 0);
-    fixedChars(p.bangou, 2);
     g->addWidget(p.bangou, 3, 1, Qt::AlignLeft);
     g->addWidget(labelWithNote(Exchange, ExchangeNote, box), 4, 0);
-    fixedChars(p.kouryuClass, 2);
     g->addWidget(p.kouryuClass, 4, 1, Qt::AlignLeft);
     g->addWidget(label(PupilSurname, box), 5, 0);
     g->addWidget(p.sei, 5, 1);
@@ -126,14 +118,9 @@ QWidget *TForm_Edit::buildPupilBox()
     g->addWidget(p.mei, 6, 1);
     g->addWidget(label(PupilGivenReading, box), 6, 2);
     g->addWidget(p.meiYomi, 6, 3);
-    for (QWidget *w : {static_cast<QWidget *>(p.sei), static_cast<QWidget *>(p.seiYomi), static_cast<QWidget *>(p.mei),
-                       static_cast<QWidget *>(p.meiYomi)})
-        w->setMinimumWidth(chars(w, 6));
     g->addWidget(label(Birthday, box), 7, 0);
-    fixedChars(p.birthday, 10);
     g->addWidget(p.birthday, 7, 1, 1, 2, Qt::AlignLeft);
     g->addWidget(labelWithNote(BirthOrder, BirthOrderNote, box), 8, 0);
-    fixedChars(p.birthOrder, 2);
     g->addWidget(p.birthOrder, 8, 1, Qt::AlignLeft);
     g->addWidget(label(Sex, box), 9, 0);
     g->addWidget(p.sex, 9, 1);
@@ -150,8 +137,6 @@ QWidget *TForm_Edit::buildHistoryBox()
         g->addWidget(label(rows[i], box), i * 2, 0);
         g->addWidget(p.zenreki[i], i * 2, 1, 1, 4);
         g->addWidget(label(Period, box), i * 2 + 1, 0);
-        fixedChars(p.zenrekiIn[i], 8);
-        fixedChars(p.zenrekiOut[i], 8);
         g->addWidget(p.zenrekiIn[i], i * 2 + 1, 1);
         g->addWidget(new QLabel(t(PeriodDash), box), i * 2 + 1, 2);
         g->addWidget(p.zenrekiOut[i], i * 2 + 1, 3);
@@ -165,8 +150,6 @@ QWidget *TForm_Edit::buildTransferBox()
     auto *box = new QGroupBox(t(TransferBox), this);
     PupilFields &p = m_pupil;
     auto *g = new QGridLayout(box);
-    fixedChars(p.moveInDate, 10);
-    fixedChars(p.moveOutDate, 10);
     g->addWidget(label(MoveInDate, box), 0, 0);
     g->addWidget(p.moveInDate, 0, 1);
     g->addWidget(label(MoveInReason, box), 0, 2);
@@ -186,7 +169,7 @@ QWidget *TForm_Edit::buildTransferBox()
     for (QWidget *w : {static_cast<QWidget *>(p.lastSchool), static_cast<QWidget *>(p.nextSchool),
                        static_cast<QWidget *>(p.moveInReason), static_cast<QWidget *>(p.moveOutReason),
                        static_cast<QWidget *>(p.lastSchoolAddress), static_cast<QWidget *>(p.nextSchoolAddress)})
-        w->setMinimumWidth(chars(w, 8));
+        minimumChars(w, 8);
     g->setColumnStretch(3, 1);
     return box;
 }

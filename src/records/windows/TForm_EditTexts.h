@@ -36,8 +36,6 @@ inline constexpr const char *Tel2 = "緊急連絡先１：";
 inline constexpr const char *Tel3 = "緊急連絡先２：";
 inline constexpr const char *TelName = "登録名：";
 
-inline constexpr const char *PupilSurnameColumn = "姓";
-inline constexpr const char *PupilGivenColumn = "名";
 
 inline constexpr const char *PupilBox = "児童生徒詳細";
 inline constexpr const char *StudentId = "児童生徒ID：";

@@ -4,6 +4,7 @@
 #include "records/RecordCursor.h"
 #include "records/RecordDefinitions.h"
 #include "records/windows/GuardianWindowTexts.h"
+#include "records/windows/PanelParts.h"
 #include "widgets/DataGrid.h"
 
 #include <QGroupBox>
@@ -47,7 +48,7 @@ TForm_Parent::TForm_Parent(DataSession &session, QWidget *parent)
         header->moveSection(header->visualIndex(shown[i]), i);
     for (int c = 0; c < m_pupils->columnCount(); ++c)
         m_pupilGrid->setColumnHidden(c, !shown.contains(c));
-    const int unit = m_pupilGrid->fontMetrics().horizontalAdvance(QStringLiteral("漢"));
+    const int unit = panelParts::fullWidthChar(m_pupilGrid);
     int width = 0;
     for (int i = 0; i < shown.size(); ++i) {
         m_pupilGrid->setColumnWidth(shown[i], unit * (i < 3 ? 2 : 4) + 16);
@@ -68,7 +69,6 @@ TForm_Parent::TForm_Parent(DataSession &session, QWidget *parent)
     buttons->addStretch();
     buttons->addWidget(close);
     arrange(box, buttons);
-    setNoHitRestoresList(true);
     ExecuteSQL(Trigger::Shown);
     focusList();
 }

@@ -6,6 +6,7 @@
 #include "records/RecordCursor.h"
 #include "records/RecordDefinitions.h"
 #include "records/RecordList.h"
+#include "records/windows/ListSearch.h"
 #include "records/windows/PupilPhotoPanel.h"
 #include "records/windows/TForm_Select_Parent.h"
 #include "records/windows/TForm_StudentTexts.h"
@@ -90,12 +91,7 @@ TForm_Student::TForm_Student(DataSession &session, QWidget *parent)
     m_pickHousehold = [this](QWidget *parent) { return TForm_Select_Parent::pick(m_session, parent); };
     m_openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
 
-    try {
-        m_lookups = HouseholdLookups::read(session);
-    } catch (const Error &e) {
-        showMessage(e.message());
-    }
-    m_householdFields.setLookups(m_lookups);
+    m_householdFields.loadLookups(session, this);
     FormShow();
     m_grid->setFocus();
 }
@@ -162,17 +158,8 @@ void TForm_Student::ExecuteSQL(Trigger trigger)
 {
     if (!postAll())
         return;
-    const SqlCondition condition = trigger == Trigger::Search ? pupilKeywordCondition(m_searchBox->keyword()) : SqlCondition{};
-    m_list->setCondition(condition.sql, condition.params);
-    m_list->setOrder(pupilOrder(sortKey()));
-    try {
-        m_cursor->reloadList();
-    } catch (const Error &e) {
-        m_list->clear();
-        showMessage(e.message());
-    }
-    // A search without hits leaves the list empty; 絞込解除 brings it back.
-    m_searchBox->setFiltered(trigger == Trigger::Search);
+    listSearch::reload(*m_cursor, *m_searchBox, trigger == Trigger::Search, pupilKeywordCondition,
+                       pupilOrder(sortKey()), listSearch::NoHit::StayEmpty, this);
 }
 
 void TForm_Student::pupilChanged()
@@ -218,7 +205,7 @@ void TForm_Student::Button4Click()
 
 void TForm_Student::Btn_MapClick()
 {
-    const QString place = m_lookups.placeName(m_householdFields.zipcode->text());
+    const QString place = m_householdFields.placeName();
     const QString address = m_householdFields.address->text();
     if (place.isEmpty() && address.trimmed().isEmpty()) {
         showMessage(t(NoAddress));

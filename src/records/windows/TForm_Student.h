@@ -1,7 +1,6 @@
 #pragma once
 
 #include "widgets/KeywordSearchBox.h"
-#include "records/HouseholdLookups.h"
 #include "records/RecordSearch.h"
 #include "records/windows/HouseholdFields.h"
 #include "records/windows/PupilFields.h"
@@ -89,7 +88,6 @@ private:
     void showMessage(const QString &message);
 
     DataSession &m_session;
-    HouseholdLookups m_lookups;
     RecordList *m_list;
     DatasetModel *m_record;
     RecordCursor *m_cursor;

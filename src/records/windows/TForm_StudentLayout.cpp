@@ -83,17 +83,6 @@ QGroupBox *TForm_Student::buildPupilBox()
     QGroupBox *box = m_pupilBox;
     PupilFields &p = m_pupilFields;
     auto *g = new QGridLayout(box);
-    fixedChars(p.studentId, 4);
-    fixedChars(p.nendo, 3);
-    fixedChars(p.gakunen, 2);
-    fixedChars(p.classCode, 2);
-    fixedChars(p.bangou, 2);
-    fixedChars(p.kouryuClass, 2);
-    fixedChars(p.birthday, 10);
-    fixedChars(p.birthOrder, 2);
-    for (QWidget *w : {static_cast<QWidget *>(p.sei), static_cast<QWidget *>(p.mei), static_cast<QWidget *>(p.seiYomi),
-                       static_cast<QWidget *>(p.meiYomi)})
-        w->setMinimumWidth(chars(w, 6));
     g->addWidget(label(StudentId, box), 0, 0);
     g->addLayout(row({p.studentId}), 0, 1);
     g->addWidget(label(EntryYear, box), 1, 0);
@@ -102,7 +91,7 @@ QGroupBox *TForm_Student::buildPupilBox()
     g->addLayout(row({p.gakunen, new QLabel(t(Dash), box), p.classCode}), 2, 1);
     g->addWidget(label(Number, box), 3, 0);
     g->addLayout(row({p.bangou}), 3, 1);
-    g->addWidget(label(t(Exchange) + QLatin1Char('\n') + t(ExchangeNote), box), 4, 0);
+    g->addWidget(labelWithNote(Exchange, ExchangeNote, box), 4, 0);
     g->addLayout(row({p.kouryuClass}), 4, 1);
     g->addWidget(label(Name, box), 5, 0);
     g->addLayout(row({p.sei, p.mei}), 5, 1);
@@ -110,7 +99,7 @@ QGroupBox *TForm_Student::buildPupilBox()
     g->addLayout(row({p.seiYomi, p.meiYomi}), 6, 1);
     g->addWidget(label(Birthday, box), 7, 0);
     g->addLayout(row({p.birthday}), 7, 1);
-    g->addWidget(label(t(BirthOrder) + QLatin1Char('\n') + t(BirthOrderNote), box), 8, 0);
+    g->addWidget(labelWithNote(BirthOrder, BirthOrderNote, box), 8, 0);
     g->addLayout(row({p.birthOrder}), 8, 1);
     g->addWidget(label(Sex, box), 9, 0);
     g->addWidget(p.sex, 9, 1);
@@ -130,8 +119,6 @@ QGroupBox *TForm_Student::buildHouseholdBox()
     HouseholdFields &h = m_householdFields;
     auto *g = new QGridLayout(box);
     fixedChars(h.parentId, 4);
-    fixedChars(h.zipcode, 5);
-    h.place->setMinimumWidth(chars(h.place, 9));
     g->addWidget(label(HouseholdId, box), 0, 0);
     g->addLayout(row({h.parentId}), 0, 1);
     g->addWidget(label(Relation, box), 0, 2);
@@ -173,7 +160,6 @@ QGroupBox *TForm_Student::buildHouseholdBox()
     g->addWidget(h.group, 11, 3);
 
     auto *siblings = new QGroupBox(t(SiblingsBox), box);
-    fixedChars(m_pupilFields.brotherOrder, 2);
     auto *s = new QHBoxLayout(siblings);
     s->addWidget(m_pupilFields.brotherOrder);
     s->addWidget(m_pupilFields.brothers, 1);
@@ -190,13 +176,9 @@ QGroupBox *TForm_Student::buildRecordBox()
     auto *g = new QGridLayout(box);
     g->addWidget(new QLabel(t(History), box), 0, 0, 1, 4);
     for (int i = 0; i < 2; ++i) {
-        fixedChars(p.zenrekiIn[i], 8);
-        fixedChars(p.zenrekiOut[i], 8);
         g->addWidget(p.zenreki[i], 1 + i, 0, 1, 2);
         g->addLayout(row({p.zenrekiIn[i], new QLabel(t(PeriodDash), box), p.zenrekiOut[i]}), 1 + i, 2, 1, 2);
     }
-    fixedChars(p.moveInDate, 10);
-    fixedChars(p.moveOutDate, 10);
     g->addWidget(label(MoveInDate, box), 3, 0);
     g->addLayout(row({p.moveInDate}), 3, 1);
     g->addWidget(label(MoveInReason, box), 3, 2);

@@ -4,6 +4,7 @@
 #include "data/datasets/DatasetModel.h"
 #include "data/datasets/WalkingGroupLeaders.h"
 #include "records/ModelCursor.h"
+#include "records/windows/PanelParts.h"
 #include "widgets/DataGrid.h"
 #include "widgets/DataNavigator.h"
 #include "widgets/HourMinuteEdit.h"
@@ -20,6 +21,8 @@
 #include <QPushButton>
 
 namespace pelmora {
+
+using namespace panelParts;
 
 namespace {
 
@@ -44,17 +47,12 @@ const char *LeaderLabel = "班長：";
 const char *PlaceLabel = "集合場所：";
 const char *TimeLabel = "集合時刻：";
 
-QString text(const char *s)
-{
-    return QString::fromUtf8(s);
-}
-
 DatasetDef groups()
 {
     DatasetDef def = dataset(QStringLiteral("TToukou"));
     for (const Shown &s : GridColumns)
         if (const int i = def.columnIndex(QString::fromLatin1(s.column)); i >= 0)
-            def.columns[i].label = text(s.title);
+            def.columns[i].label = t(s.title);
     return def;
 }
 
@@ -68,10 +66,10 @@ TForm_Toukouhan::TForm_Toukouhan(DataSession &session, QWidget *parent)
                                         | DataNavigator::Last | DataNavigator::Insert | DataNavigator::Delete
                                         | DataNavigator::Post | DataNavigator::Cancel,
                                     this)),
-      m_close(new QPushButton(text(CloseText), this))
+      m_close(new QPushButton(t(CloseText), this))
 {
     setObjectName(QStringLiteral("TForm_Toukouhan"));
-    setWindowTitle(text(Caption));
+    setWindowTitle(t(Caption));
     connect(m_model, &DatasetModel::refused, this, [this](const QString &m) { warn(this, m); }, Qt::QueuedConnection);
     connect(m_cursor, &NavigationTarget::failed, this, [this](const QString &m) { warn(this, m); });
 
@@ -79,7 +77,7 @@ TForm_Toukouhan::TForm_Toukouhan(DataSession &session, QWidget *parent)
     m_grid->setModel(m_model);
     m_grid->setSelectionModel(m_cursor->selection());
     QList<int> shown;
-    const int charWidth = m_grid->fontMetrics().horizontalAdvance(QStringLiteral("漢"));
+    const int charWidth = fullWidthChar(m_grid);
     int gridWidth = 0;
     for (const Shown &s : GridColumns) {
         const int c = m_model->columnOf(QString::fromLatin1(s.column));
@@ -134,16 +132,12 @@ TForm_Toukouhan::~TForm_Toukouhan() = default;
 
 void TForm_Toukouhan::buildPanel(QWidget *panel)
 {
-    m_districtId = new QLineEdit(panel);
-    applyInputMode(m_districtId, InputMode::Latin);
-    m_district = new QLineEdit(panel);
-    applyInputMode(m_district, InputMode::Japanese);
-    m_group = new QLineEdit(panel);
-    applyInputMode(m_group, InputMode::Latin);
+    m_districtId = edit(panel, InputMode::Latin);
+    m_district = edit(panel, InputMode::Japanese);
+    m_group = edit(panel, InputMode::Latin);
     m_leader = new LookupCombo(panel);
     m_leader->setMinimumContentsLength(14);
-    m_place = new QLineEdit(panel);
-    applyInputMode(m_place, InputMode::Japanese);
+    m_place = edit(panel, InputMode::Japanese);
     m_time = new HourMinuteEdit(panel);
     const int digit = m_time->fontMetrics().horizontalAdvance(QLatin1Char('0'));
     m_districtId->setMaximumWidth(digit * 8);
@@ -152,12 +146,12 @@ void TForm_Toukouhan::buildPanel(QWidget *panel)
 
     auto *form = new QFormLayout(panel);
     form->setContentsMargins(0, 0, 0, 0);
-    form->addRow(text(DistrictIdLabel), m_districtId);
-    form->addRow(text(DistrictLabel), m_district);
-    form->addRow(text(GroupLabel), m_group);
-    form->addRow(text(LeaderLabel), m_leader);
-    form->addRow(text(PlaceLabel), m_place);
-    form->addRow(text(TimeLabel), m_time);
+    form->addRow(t(DistrictIdLabel), m_districtId);
+    form->addRow(t(DistrictLabel), m_district);
+    form->addRow(t(GroupLabel), m_group);
+    form->addRow(t(LeaderLabel), m_leader);
+    form->addRow(t(PlaceLabel), m_place);
+    form->addRow(t(TimeLabel), m_time);
 
     m_form->bind(m_districtId, QStringLiteral("TOUKOU_TIKUID"));
     m_form->bind(m_district, QStringLiteral("TOUKOU_TIKU"));
