@@ -16,8 +16,9 @@ CliContext::CliContext(const QString &home)
 
 KihonRecord CliContext::signInAdministrator()
 {
-    const bool firstStart = m_settings.isFirstStart();
-    KihonRecord record = firstStart ? KihonRecord::firstStart(m_folder.defaultDataPath()) : m_settings.read();
+    const std::optional<KihonRecord> stored = m_settings.readIfPresent();
+    const bool firstStart = !stored;
+    KihonRecord record = stored.value_or(KihonRecord::firstStart(m_folder.defaultDataPath()));
 
     const bool accepted = askAdministratorPassword(
         [&](const QString &typed) { return record.acceptsAdminPassword(typed); }, m_err);

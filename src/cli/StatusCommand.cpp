@@ -51,13 +51,14 @@ int runStatus(CliContext &context, const QStringList &args)
     out << QStringLiteral("プログラムフォルダ: ") << native(context.folder().path()) << '\n';
 
     KihonSettings &settings = context.settings();
-    if (settings.isFirstStart()) {
+    const std::optional<KihonRecord> stored = settings.readIfPresent();
+    if (!stored) {
         out << QStringLiteral("基本設定: なし（管理者のコマンドを初めて実行したときに既定値で作成します）") << '\n';
         printLocal(out, KihonRecord::firstStart(context.folder().defaultDataPath()), true);
         return ExitOk;
     }
 
-    const KihonRecord r = settings.read();
+    const KihonRecord &r = *stored;
     out << QStringLiteral("基本設定: あり（") << native(settings.filePath()) << QStringLiteral("）") << '\n';
     if (!r.syozokuName.isEmpty())
         out << QStringLiteral("所属名称: ") << r.syozokuName << '\n';

@@ -207,12 +207,7 @@ KihonSettings::KihonSettings(const QString &programFolder)
 
 bool KihonSettings::isFirstStart() const
 {
-    if (!QFileInfo::exists(m_file))
-        return true;
-    KihonConnection c(m_file);
-    if (!c.hasTable())
-        return true;
-    return !c.exec(SelectSql).next();
+    return !readIfPresent();
 }
 
 void KihonSettings::CreateKihonTable()
@@ -226,17 +221,24 @@ void KihonSettings::CreateKihonTable()
     c.exec(QStringLiteral("PRAGMA user_version = %1").arg(LayoutVersion));
 }
 
-KihonRecord KihonSettings::read() const
+std::optional<KihonRecord> KihonSettings::readIfPresent() const
 {
     if (!QFileInfo::exists(m_file))
-        throw missingRow();
+        return std::nullopt;
     KihonConnection c(m_file);
     if (!c.hasTable())
-        throw missingRow();
+        return std::nullopt;
     QSqlQuery q = c.exec(SelectSql);
     if (!q.next())
-        throw missingRow();
+        return std::nullopt;
     return recordFrom(q);
+}
+
+KihonRecord KihonSettings::read() const
+{
+    if (std::optional<KihonRecord> record = readIfPresent())
+        return *record;
+    throw missingRow();
 }
 
 void KihonSettings::write(KihonRecord &record)

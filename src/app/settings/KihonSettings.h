@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace pelmora {
 
 class DataSession;
@@ -32,6 +34,8 @@ public:
 
     // The row; throws pelmora::Error when there is none.
     KihonRecord read() const;
+    // The row, or nothing while the file, the table or the row is missing.
+    std::optional<KihonRecord> readIfPresent() const;
 
     // Replaces the row. Typed passwords are hashed, empty ones keep the
     // stored hash (or the default before the first row). Afterwards the

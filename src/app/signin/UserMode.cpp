@@ -36,9 +36,4 @@ bool actionAllowed(const QString &actionName, int mode)
     return it == lowestMode().constEnd() || mode >= *it;
 }
 
-bool isModeGuarded(const QString &actionName)
-{
-    return lowestMode().contains(actionName);
-}
-
 } // namespace pelmora

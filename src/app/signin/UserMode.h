@@ -17,7 +17,4 @@ enum UserMode : int {
 // never restricted by the mode.
 bool actionAllowed(const QString &actionName, int mode);
 
-// True for the actions the mode table names.
-bool isModeGuarded(const QString &actionName);
-
 } // namespace pelmora

@@ -29,9 +29,4 @@ void runCommand(const QString &buttonName, AppContext &context)
         (*it)(context);
 }
 
-QStringList registeredCommands()
-{
-    return launchers().keys();
-}
-
 } // namespace pelmora

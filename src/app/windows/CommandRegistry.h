@@ -18,7 +18,6 @@ void registerCommand(const QString &buttonName, Launcher launcher);
 bool hasCommand(const QString &buttonName);
 // Runs the launcher; errors it throws reach the caller (the main window shows them).
 void runCommand(const QString &buttonName, AppContext &context);
-QStringList registeredCommands();
 
 // Called once by the desktop program before the main window is built; each
 // subsystem's windows folder contributes one registerXxxCommands() here.

@@ -93,17 +93,6 @@ const Tab &adminTab()
     return tab;
 }
 
-const Command *findCommand(const QString &buttonOrAction)
-{
-    for (const Tab *tab : {&userTab(), &adminTab()})
-        for (const QList<Group> *side : {&tab->left, &tab->right})
-            for (const Group &g : *side)
-                for (const Command &c : g.commands)
-                    if (c.button == buttonOrAction || c.action == buttonOrAction)
-                        return &c;
-    return nullptr;
-}
-
 const QList<Menu> &menus()
 {
     static const QList<Menu> list = {

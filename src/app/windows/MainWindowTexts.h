@@ -35,7 +35,6 @@ struct Tab
 
 const Tab &userTab();
 const Tab &adminTab();
-const Command *findCommand(const QString &buttonOrAction);
 
 // The menus: each lists action names in order; an empty name is a separator.
 struct Menu

@@ -159,8 +159,6 @@ QGroupBox *TFkihonset::buildEngineGroup()
         m_dbType->addButton(radio, i);
         layout->addWidget(radio);
     }
-    connect(m_dbType, &QButtonGroup::idClicked, this,
-            [this](int id) { m_record.dbType = id == 0 ? EngineType::Local : EngineType::Server; });
     return group;
 }
 
@@ -213,7 +211,7 @@ QGroupBox *TFkihonset::buildServerGroup()
 
 void TFkihonset::FormShow()
 {
-    m_record = m_settings.isFirstStart() ? KihonRecord::firstStart(m_defaultDataPath) : m_settings.read();
+    m_record = m_settings.readIfPresent().value_or(KihonRecord::firstStart(m_defaultDataPath));
     m_record.fillEmpty(m_defaultDataPath);
 
     m_syozokuName->setText(m_record.syozokuName);

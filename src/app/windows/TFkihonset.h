@@ -28,7 +28,6 @@ public:
     void setFolderChooser(std::function<QString(QWidget *parent, const QString &caption)> chooser);
 
     // The row as the dialog shows it (filled in where it was empty).
-    const KihonRecord &record() const { return m_record; }
 
     // Opens the dialog; true when the user confirmed and the row was stored.
     static bool KihonEdit(QWidget *owner, KihonSettings &settings, const QString &defaultDataPath);

@@ -86,16 +86,6 @@ void DatasetModel::reload()
     endResetModel();
 }
 
-void DatasetModel::refreshLookups()
-{
-    if (!m_session)
-        throw noSession();
-    for (auto it = m_lookups.begin(); it != m_lookups.end(); ++it)
-        it->load(*m_session, m_def.columns[it.key()].lookup, m_def.table);
-    if (!m_data.isEmpty())
-        Q_EMIT dataChanged(index(0, 0), index(int(m_data.size()) - 1, columnCount() - 1));
-}
-
 void DatasetModel::release()
 {
     beginResetModel();

@@ -49,7 +49,6 @@ public:
     // Reads the rows and the lookups again (opening the session when needed);
     // a pending edit is dropped. Throws pelmora::Error.
     void reload();
-    void refreshLookups();
     bool isLoaded() const { return m_loaded; }
 
     int rowCount(const QModelIndex &parent = {}) const override;

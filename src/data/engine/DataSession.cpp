@@ -63,7 +63,6 @@ QSqlDatabase DataSession::database()
         openLocal(db);
     else
         openServer(db);
-    Q_EMIT opened();
     return db;
 }
 
@@ -81,8 +80,8 @@ void DataSession::openLocal(QSqlDatabase &db)
     db.setPassword(m_settings.dataKey);
     if (!db.open()) {
         const QSqlError e = db.lastError();
-        QSqlDatabase::removeDatabase(m_connectionName);
         db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_connectionName);
         throw Error(QStringLiteral("データフォルダ「%1」のデータを開けません。\n"
                                    "暗号キーが正しくないか、データファイルが壊れています。\n%2")
                         .arg(folder, e.driverText()),
@@ -103,8 +102,8 @@ void DataSession::openServer(QSqlDatabase &db)
     db.setConnectOptions(QStringLiteral("connect_timeout=10"));
     if (!db.open()) {
         const QString detail = db.lastError().databaseText();
-        QSqlDatabase::removeDatabase(m_connectionName);
         db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_connectionName);
         throw Error(QStringLiteral("データベースサーバ %1（ポート %2）のデータベース「%3」に接続できません。\n"
                                    "基本設定のサーバ接続の設定を確認してください。\n%4")
                         .arg(m_settings.serverHost()).arg(m_settings.port).arg(m_settings.databaseName, detail),

@@ -56,7 +56,6 @@ public:
 
 Q_SIGNALS:
     void closing();
-    void opened();
 
 private:
     void openLocal(QSqlDatabase &db);

@@ -37,7 +37,7 @@ Error toError(const QSqlError &error, EngineType engine)
                                                         : state.startsWith(QLatin1String("23"));
     if (constraint) {
         const bool unique = detail.contains(QLatin1String("UNIQUE"), Qt::CaseInsensitive)
-                            || state == QLatin1String("23505") || detail.contains(QLatin1String("unique"));
+                            || state == QLatin1String("23505");
         const bool notNull = detail.contains(QLatin1String("NOT NULL"), Qt::CaseInsensitive) || state == QLatin1String("23502");
         if (unique)
             return Error(QStringLiteral("同じ内容のデータがすでに登録されています。\n%1").arg(detail),

@@ -41,16 +41,11 @@ QList<TableStatus> SchemaRoutine::run()
             status.version = def.version;
             status.action = TableStatus::Action::Created;
         } else if (status.version < def.version && hasUpgrade(def.name)) {
-            try {
-                Transaction t(m_session);
-                catalog.ensureLayoutTable();
-                upgradeTable(m_session, catalog, def, status.version);
-                catalog.setVersion(def.name, def.version);
-                t.commit();
-            } catch (...) {
-                catalog.load();   // the versions cached above were rolled back
-                throw;
-            }
+            Transaction t(m_session);
+            catalog.ensureLayoutTable();
+            upgradeTable(m_session, catalog, def, status.version);
+            catalog.setVersion(def.name, def.version);
+            t.commit();
             status.version = def.version;
             status.action = TableStatus::Action::Upgraded;
         }
