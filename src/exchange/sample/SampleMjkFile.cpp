@@ -255,7 +255,7 @@ QStringList Generator::line(const Child &c)
                   QString::number(era.day()), QString::number(f.district),
                   QString::fromUtf16(Districts[f.district - 1]), QString::number(f.areaCode),
                   QString::fromUtf16(Districts[f.district - 1]) + (f.areaCode % 10 == 1 ? u"東"_qs : u"西"_qs),
-                  QStringLiteral("%1班").arg(f.group), c.role, f.uji2, f.uji2Yomi, f.father, f.fatherYomi,
+                  QString::number(f.group), c.role, f.uji2, f.uji2Yomi, f.father, f.fatherYomi,
                   f.mother, f.motherYomi, zipcodeWithHyphen(f.zipcode), f.banti, f.apartment, tel,
                   tel.isEmpty() ? QString() : u"自宅"_qs,
                   f.renraku, f.renraku.isEmpty() ? QString() : u"母携帯"_qs, f.renraku2,

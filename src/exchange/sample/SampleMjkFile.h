@@ -10,10 +10,10 @@
 // Households have one to four children in different grades, now and then
 // twins; guardians are given as father, as mother alone or as 氏２ (a
 // grandparent); districts follow the postal codes of the seeded region, each
-// with walking-group areas and groups; some pupils carry a class PTA role;
-// most have one or two kindergartens. Some telephone numbers and street
-// numbers are typed in full width, a few households have no telephone, and
-// pupils born from May 2019 have the era 令.
+// with walking-group areas and groups numbered 1, 2, …; some pupils carry a
+// class PTA role; most have one or two kindergartens. Some telephone numbers
+// and street numbers are typed in full width, a few households have no
+// telephone, and pupils born from May 2019 have the era 令.
 namespace pelmora::exchange {
 
 struct SampleMjkOptions
