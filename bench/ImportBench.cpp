@@ -9,7 +9,7 @@
 #include "exchange/MjkImportTable.h"
 #include "exchange/export/MjkExport.h"
 #include "exchange/import/MjkImport.h"
-#include "exchange/sample/SampleMjkFile.h"
+#include "sample/SampleMjkFile.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -82,7 +82,7 @@ double medianOf(int runs, const std::function<double()> &run)
 
 void runImportBench(const ConnectionSettings &settings)
 {
-    const QByteArray file = exchange::makeSampleMjkFile({Pupils, 6, 2026, 7737});
+    const QByteArray file = sample::makeSampleMjkFile({Pupils, 6, 2026, 7737});
     note(QStringLiteral("-- MJK import: sample file of %1 pupils, %2 bytes")
              .arg(Pupils)
              .arg(file.size()));

@@ -1,8 +1,6 @@
 #include "RosterBench.h"
 
 #include "BenchReport.h"
-#include "ReportSample.h"
-#include "SampleSchool.h"
 
 #include "app/settings/KihonSettings.h"
 #include "app/school/SchoolInfo.h"
@@ -14,6 +12,7 @@
 #include "reports/engine/ReportDocument.h"
 #include "reports/engine/ReportFonts.h"
 #include "reports/roster/RosterReport.h"
+#include "sample/DemoSchool.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -33,7 +32,6 @@ namespace pelmora::bench {
 
 namespace {
 
-constexpr int Households = 700;
 constexpr int Pupils = 1200;
 constexpr int Runs = 3;
 const QString DataKey = QStringLiteral("quorvalent");
@@ -52,9 +50,8 @@ void fillSampleSchool(const ConnectionSettings &settings)
     DataSession session(QStringLiteral("bench-roster-fill"));
     session.configure(settings);
     SchemaRoutine(session).run();
-    const SampleSchool school = SampleSchool::make(Households, Pupils);
-    school.store(session);
-    addReportDetails(session, school);
+    // The school year is fixed, so the pages compare across runs.
+    sample::DemoSchool(session, {Pupils, false, 2026, 7737}).run();
 }
 
 // Resident and peak memory of this process, in KiB, from /proc.
@@ -341,7 +338,7 @@ void writeSampleHome(const QString &home)
     QDir().mkpath(record.dataPath);
     settings.write(record);
     fillSampleSchool(record.toConnectionSettings());
-    note(QStringLiteral("sample school of %1 pupils written to %2").arg(Pupils).arg(home));
+    note(QStringLiteral("demo school of %1 pupils written to %2").arg(Pupils).arg(home));
 }
 
 } // namespace pelmora::bench

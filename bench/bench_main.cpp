@@ -4,17 +4,17 @@
 //
 //   pelmora-bench                      local encrypted engine in a temporary folder
 //   pelmora-bench --pg "host=… port=… dbname=… user=… password=…"   also the server
-//   pelmora-bench --sample-home DIR     only writes a program folder with the 1,200-pupil sample school
+//   pelmora-bench --sample-home DIR     only writes a program folder with the 1,200-pupil demo school
 #include "BenchDatabase.h"
 #include "BenchReport.h"
 #include "ImportBench.h"
 #include "RecordListBench.h"
 #include "RosterBench.h"
-#include "SampleSchool.h"
 
 #include "common/Error.h"
 #include "data/engine/DataSession.h"
 #include "data/schema/SchemaRoutine.h"
+#include "sample/SampleSchool.h"
 #include "yearend/GradeAdvance.h"
 #include "yearend/SiblingDetection.h"
 
@@ -28,6 +28,7 @@
 
 using namespace pelmora;
 using namespace pelmora::bench;
+using pelmora::sample::SampleSchool;
 
 namespace {
 
@@ -54,12 +55,6 @@ double medianAfterSetupMs(int runs, Setup &&setup, F &&f)
 // its autovacuum would over a year.
 void runYearEnd(DataSession &session)
 {
-    if (session.scalar(QStringLiteral("SELECT COUNT(*) FROM school_mst")).toInt() == 0)
-        session.insert(QStringLiteral("school_mst"),
-                       {{QStringLiteral("SCHOOL_ID"), 1}, {QStringLiteral("SCHOOL_NAME"), QStringLiteral("見本小学校")},
-                        {QStringLiteral("ZIPCODE"), QStringLiteral("1000001")}, {QStringLiteral("ADDRESS"), QStringLiteral("千代田1-1")},
-                        {QStringLiteral("TEL"), QStringLiteral("03-0000-0000")}, {QStringLiteral("FAX"), QStringLiteral("03-0000-0001")},
-                        {QStringLiteral("PRINCIPAL"), QStringLiteral("校長")}, {QStringLiteral("KIND"), QStringLiteral("小学校")}});
     auto vacuum = [&] {
         if (session.engine() == EngineType::Server)
             session.exec(QStringLiteral("VACUUM ANALYZE student_mst"));

@@ -31,6 +31,10 @@ const QList<Command> &commands()
         {QStringLiteral("sample-mjk"), QStringLiteral("--pupils N --out FILE [--top-grade 3|6] [--year YEAR] [--seed N]"),
          QStringLiteral("架空の学校の MJK 形式 CSV（見本データ）を作ります。データベースには触れません。"),
          runSampleMjk},
+        {QStringLiteral("demo-school"), QStringLiteral("[--pupils N] [--junior-high]"),
+         QStringLiteral("空のデータベースに架空の学校（見本の学校、既定は児童 600人の小学校）を作成します。"
+                        "学校情報・職員・学級から児童生徒・写真まで揃い、すぐに試せます。（管理者）"),
+         runDemoSchool},
     };
     return table;
 }
@@ -42,6 +46,16 @@ const Command *findCommand(const QString &name)
             return &c;
     }
     return nullptr;
+}
+
+bool readNumber(const QString &text, int min, int max, int &out)
+{
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    if (!ok || n < min || n > max)
+        return false;
+    out = n;
+    return true;
 }
 
 QString usageText()

@@ -24,6 +24,10 @@ const QList<Command> &commands();
 const Command *findCommand(const QString &name);
 QString usageText();
 
+// An option's whole number within [min, max] into out; false (out kept)
+// for any other text.
+bool readNumber(const QString &text, int min, int max, int &out);
+
 // Handlers.
 int runStatus(CliContext &context, const QStringList &args);
 int runSchema(CliContext &context, const QStringList &args);
@@ -34,5 +38,6 @@ int runImport(CliContext &context, const QStringList &args);
 int runExport(CliContext &context, const QStringList &args);
 int runTextbookFiles(CliContext &context, const QStringList &args);
 int runSampleMjk(CliContext &context, const QStringList &args);
+int runDemoSchool(CliContext &context, const QStringList &args);
 
 } // namespace pelmora::cli

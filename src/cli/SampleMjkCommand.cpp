@@ -3,30 +3,16 @@
 #include "cli/CliContext.h"
 #include "cli/Commands.h"
 #include "common/Error.h"
-#include "exchange/sample/SampleMjkFile.h"
+#include "sample/SampleMjkFile.h"
 
 #include <QDir>
 #include <QFile>
 
 namespace pelmora::cli {
 
-namespace {
-
-bool readNumber(const QString &text, int min, int max, int &out)
-{
-    bool ok = false;
-    const int n = text.toInt(&ok);
-    if (!ok || n < min || n > max)
-        return false;
-    out = n;
-    return true;
-}
-
-} // namespace
-
 int runSampleMjk(CliContext &context, const QStringList &args)
 {
-    exchange::SampleMjkOptions options;
+    sample::SampleMjkOptions options;
     QString path;
     bool ok = true;
     for (qsizetype i = 0; ok && i < args.size(); ++i) {
@@ -53,7 +39,7 @@ int runSampleMjk(CliContext &context, const QStringList &args)
         return ExitUsage;
     }
 
-    const QByteArray content = exchange::makeSampleMjkFile(options);
+    const QByteArray content = sample::makeSampleMjkFile(options);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
         throw Error(QStringLiteral("ファイル「%1」に書き込めません（%2）。")

@@ -4,10 +4,10 @@
 #include "EmptyRegister.h"
 
 #include "data/engine/DataSession.h"
-#include "exchange/sample/SampleMjkFile.h"
 #include "exchange/windows/TForm_Export.h"
 #include "exchange/windows/TForm_Import.h"
 #include "exchange/windows/TForm_NameFileSave.h"
+#include "sample/SampleMjkFile.h"
 #include "widgets/Prompts.h"
 
 #include <QDir>
@@ -81,7 +81,7 @@ private Q_SLOTS:
 
 void TestExchangeWindows::importRunsAndCounts()
 {
-    const QString path = writeFile(u"見本.csv"_qs, exchange::makeSampleMjkFile({120, 6, 2026, 3}));
+    const QString path = writeFile(u"見本.csv"_qs, sample::makeSampleMjkFile({120, 6, 2026, 3}));
     TForm_Import window(s());
     QCOMPARE(window.windowTitle(), u"MJKデータの取り込み"_qs);
     child<QLineEdit>(window, "Edit1")->setText(QDir::toNativeSeparators(path));
@@ -145,9 +145,9 @@ void TestExchangeWindows::importMessages()
 
 void TestExchangeWindows::exportWritesToTheDesktop()
 {
-    exchange::SampleMjkOptions sample{30, 3, 2026, 3};
+    sample::SampleMjkOptions sample{30, 3, 2026, 3};
     TForm_Import importer(s());
-    child<QLineEdit>(importer, "Edit1")->setText(writeFile(u"見本.csv"_qs, exchange::makeSampleMjkFile(sample)));
+    child<QLineEdit>(importer, "Edit1")->setText(writeFile(u"見本.csv"_qs, sample::makeSampleMjkFile(sample)));
     child<QPushButton>(importer, "Button2")->click();
 
     TForm_Export window(s(), 3);
@@ -170,7 +170,7 @@ void TestExchangeWindows::exportWritesToTheDesktop()
 void TestExchangeWindows::rosterFilesIntoTheChosenFolder()
 {
     TForm_Import importer(s());
-    child<QLineEdit>(importer, "Edit1")->setText(writeFile(u"見本.csv"_qs, exchange::makeSampleMjkFile({40, 6, 2026, 3})));
+    child<QLineEdit>(importer, "Edit1")->setText(writeFile(u"見本.csv"_qs, sample::makeSampleMjkFile({40, 6, 2026, 3})));
     child<QPushButton>(importer, "Button2")->click();
 
     TForm_NameFileSave window(s(), 6);

@@ -11,7 +11,7 @@
 #include "exchange/MjkImportTable.h"
 #include "exchange/export/MjkExport.h"
 #include "exchange/import/MjkImport.h"
-#include "exchange/sample/SampleMjkFile.h"
+#include "sample/SampleMjkFile.h"
 #include "text/KanaWidth.h"
 
 #include <QSet>
@@ -20,6 +20,7 @@
 
 using namespace pelmora;
 using namespace pelmora::exchange;
+using namespace pelmora::sample;
 
 class TestMjkRoundTrip : public QObject
 {

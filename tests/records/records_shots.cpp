@@ -1,7 +1,7 @@
 // Not a test: opens every record window offscreen over a made-up register
 // and writes a picture of each, to look at them as a clerk would.
 //   records_shots OUTPUT_FOLDER
-#include "SampleSchool.h"
+#include "sample/SampleSchool.h"
 
 #include "common/Error.h"
 #include "data/engine/DataSession.h"
@@ -85,7 +85,7 @@ int main(int argc, char **argv)
         DataSession session;
         session.configure(settings);
         SchemaRoutine(session).run();
-        SampleSchool::make(300, 600).store(session);
+        sample::SampleSchool::make(300, 600).store(session);
         addCodes(session);
 
         shoot(new TForm_Staff(session), out, QStringLiteral("TForm_Staff"));

@@ -14,7 +14,7 @@
 // class PTA role; most have one or two kindergartens. Some telephone numbers
 // and street numbers are typed in full width, a few households have no
 // telephone, and pupils born from May 2019 have the era 令.
-namespace pelmora::exchange {
+namespace pelmora::sample {
 
 struct SampleMjkOptions
 {
@@ -30,4 +30,4 @@ int schoolYearOf(const QDate &day);
 // The file in CP932 with CR LF line ends.
 QByteArray makeSampleMjkFile(const SampleMjkOptions &options);
 
-} // namespace pelmora::exchange
+} // namespace pelmora::sample

@@ -1,7 +1,8 @@
-#include "SampleSchool.h"
+#include "sample/SampleSchool.h"
 
 #include "data/engine/DataSession.h"
-#include "exchange/sample/SampleNames.h"
+#include "sample/SampleClasses.h"
+#include "sample/SampleNames.h"
 
 #include <QMap>
 #include <QRandomGenerator>
@@ -9,19 +10,12 @@
 
 #include <algorithm>
 
-namespace pelmora {
+namespace pelmora::sample {
 
 namespace {
 
 const char *ZipCodes[] = {"1000001", "1000004", "1010021", "1010031", "1010032", "1010044", "1010047",
                           "1010051", "1010052", "1010062", "1020071", "1020072", "1020073", "1020083"};
-
-using exchange::sample::Name;
-
-const Name &pick(QRandomGenerator &rng, std::span<const Name> names)
-{
-    return names[rng.bounded(int(names.size()))];
-}
 
 } // namespace
 
@@ -29,10 +23,12 @@ SampleSchool SampleSchool::make(int householdCount, int pupilCount, int topGrade
 {
     QRandomGenerator rng(seed);
     SampleSchool school;
+    school.topGrade = topGrade;
+    school.seed = seed;
     for (int h = 1; h <= householdCount; ++h) {
-        const Name &family = pick(rng, exchange::sample::familyNames());
-        const Name &father = pick(rng, exchange::sample::boyNames());
-        const Name &mother = pick(rng, exchange::sample::girlNames());
+        const Name &family = pick(rng, familyNames());
+        const Name &father = pick(rng, boyNames());
+        const Name &mother = pick(rng, girlNames());
         SampleHousehold hh;
         hh.id = h;
         hh.sei = family.text();
@@ -53,7 +49,7 @@ SampleSchool SampleSchool::make(int householdCount, int pupilCount, int topGrade
         SamplePupil pupil;
         pupil.householdId = hh.id;
         pupil.boy = rng.bounded(2) == 0;
-        const Name &given = pupil.boy ? pick(rng, exchange::sample::boyNames()) : pick(rng, exchange::sample::girlNames());
+        const Name &given = pupil.boy ? pick(rng, boyNames()) : pick(rng, girlNames());
         pupil.sei = hh.sei;
         pupil.seiYomi = hh.seiYomi;
         pupil.mei = given.text();
@@ -113,28 +109,16 @@ void SampleSchool::store(DataSession &session) const
     QSqlQuery pq(db);
     pq.prepare(QStringLiteral("INSERT INTO student_mst (NENDO, GAKUNEN, CLASS, BANGOU, SEI, MEI, SEI_YOMI, MEI_YOMI, "
                               "BIRTHDAY, SEX, HOGOSYA_ID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    QMap<QPair<int, QString>, int> classes;
     for (const SamplePupil &p : pupils) {
         for (const QVariant &v : {QVariant(p.nendo), QVariant(p.grade), QVariant(p.classCode), QVariant(p.bangou),
                                   QVariant(p.sei), QVariant(p.mei), QVariant(p.seiYomi), QVariant(p.meiYomi),
                                   QVariant(p.birthday), QVariant(p.boy), QVariant(p.householdId)})
             pq.addBindValue(v);
         session.exec(pq);
-        classes.insert(qMakePair(p.grade, p.classCode), 0);
     }
 
-    int staff = 0;
-    for (auto it = classes.cbegin(); it != classes.cend(); ++it) {
-        const QString staffId = QStringLiteral("%1").arg(++staff, 4, 10, QLatin1Char('0'));
-        session.insert(QStringLiteral("staff_mst"), {{QStringLiteral("STAFF_ID"), staffId},
-                                                     {QStringLiteral("NAME"), QStringLiteral("教員 %1").arg(staff)}});
-        session.insert(QStringLiteral("class_mst"),
-                       {{QStringLiteral("GAKUNEN"), it.key().first}, {QStringLiteral("CLASS"), it.key().second},
-                        {QStringLiteral("CLASS_NAME"), QStringLiteral("%1-%2").arg(it.key().first).arg(it.key().second)},
-                        {QStringLiteral("TANNIN"), staffId}},
-                       QStringLiteral("CLASS_ID"));
-    }
+    addSchoolStaffAndClasses(session, topGrade, seed);
     t.commit();
 }
 
-} // namespace pelmora
+} // namespace pelmora::sample

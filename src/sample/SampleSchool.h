@@ -5,11 +5,15 @@
 #include <QString>
 
 namespace pelmora {
-
 class DataSession;
+}
+
+namespace pelmora::sample {
 
 // A register made up from fixed name lists with a fixed seed: the same
-// pupils every run, so figures compare across runs.
+// pupils every run, so the benchmark's figures compare across runs. Written
+// straight into the tables (the import of a sample file is the demo school's
+// way, see DemoSchool), so the benchmark times the plain inserts.
 struct SampleHousehold
 {
     int id = 0;
@@ -33,13 +37,16 @@ struct SampleSchool
 {
     QList<SampleHousehold> households;
     QList<SamplePupil> pupils;
+    int topGrade = 6;
+    quint32 seed = 7737;
 
     // Pupils spread over grades 1..topGrade as the school year starting in
     // `year` has them; households get one to four children.
     static SampleSchool make(int households, int pupils, int topGrade = 6, int year = 2026, quint32 seed = 7737);
 
-    // Writes households, pupils, classes and staff in one transaction.
+    // Writes households, pupils, the school row, its staff and the classes
+    // with their teachers in one transaction.
     void store(DataSession &session) const;
 };
 
-} // namespace pelmora
+} // namespace pelmora::sample

@@ -1,11 +1,11 @@
-#include "exchange/sample/SampleMjkFile.h"
+#include "sample/SampleMjkFile.h"
 
 #include "data/era/TEraConv.h"
 #include "data/schema/SeedRows.h"
 #include "exchange/CsvValueWriter.h"
 #include "exchange/MjkColumns.h"
 #include "exchange/export/MjkExportLines.h"
-#include "exchange/sample/SampleNames.h"
+#include "sample/SampleNames.h"
 #include "text/Cp932.h"
 #include "text/KanaWidth.h"
 
@@ -16,11 +16,11 @@
 
 #include <algorithm>
 
-namespace pelmora::exchange {
+namespace pelmora::sample {
 
 namespace {
 
-using sample::Name;
+using namespace pelmora::exchange;
 
 constexpr int ClassSize = 35;
 
@@ -77,8 +77,6 @@ public:
     QByteArray make();
 
 private:
-    template <typename T>
-    const T &pick(std::span<const T> list) { return list[m_rng.bounded(int(list.size()))]; }
     bool chance(int percent) { return int(m_rng.bounded(100)) < percent; }
 
     Family makeFamily(int index);
@@ -108,20 +106,20 @@ QString Generator::phone(const QString &area, int serial) const
 Family Generator::makeFamily(int index)
 {
     Family f;
-    f.surname = pick(sample::familyNames());
+    f.surname = pick(m_rng, familyNames());
     const int guardian = m_rng.bounded(100);
     if (guardian < 86) {
-        const Name &mother = pick(sample::girlNames());
+        const Name &mother = pick(m_rng, girlNames());
         f.mother = mother.text();
         f.motherYomi = mother.reading();
     }
     if (guardian < 72 || guardian >= 86) {
-        const Name &father = pick(sample::boyNames());
+        const Name &father = pick(m_rng, boyNames());
         f.father = father.text();
         f.fatherYomi = father.reading();
     }
     if (guardian >= 92) {   // a grandparent is the registered guardian
-        const Name &elder = pick(sample::elderNames());
+        const Name &elder = pick(m_rng, elderNames());
         f.uji2 = f.surname.text() + u"　"_qs + elder.text();
         f.uji2Yomi = f.surname.reading() + u"　"_qs + elder.reading();
     }
@@ -175,7 +173,7 @@ void Generator::addChildren(int family, int count)
         twinBirthday = c.birthday;
         for (int tries = 0;; ++tries) {
             c.boy = chance(51);
-            c.given = pick(c.boy ? sample::boyNames() : sample::girlNames());
+            c.given = pick(m_rng, c.boy ? boyNames() : girlNames());
             const QString key = f.surname.text() + u'/' + c.given.text() + u'/' + c.birthday.toString(Qt::ISODate);
             if ((!givenInFamily.contains(c.given.text()) && !m_pupilKeys.contains(key)) || tries > 200) {
                 givenInFamily.insert(c.given.text());
@@ -206,7 +204,7 @@ void Generator::assignClasses()
                 const QString ky = m_families.at(y.family).surname.reading() + y.given.reading();
                 return kx != ky ? kx < ky : a < b;
             });
-            const auto roles = sample::ptaRoles();
+            const auto roles = ptaRoles();
             for (int n = 0; n < members.size(); ++n) {
                 Child &c = m_children[members.at(n)];
                 c.classCode = QString::number(it.key());
@@ -236,13 +234,13 @@ QStringList Generator::line(const Child &c)
     QStringList kinder(10);
     if (chance(85)) {
         const bool moved = chance(15);
-        kinder[0] = QString::fromUtf16(pick(sample::kindergartens()));
+        kinder[0] = QString::fromUtf16(pick(m_rng, kindergartens()));
         kinder[1] = heisei(elementary - (moved ? 5 : 3));
         kinder[2] = u"4"_qs;
         kinder[3] = heisei(moved ? elementary - 2 : elementary);
         kinder[4] = u"3"_qs;
         if (moved) {
-            kinder[5] = QString::fromUtf16(pick(sample::kindergartens()));
+            kinder[5] = QString::fromUtf16(pick(m_rng, kindergartens()));
             kinder[6] = heisei(elementary - 2);
             kinder[7] = u"4"_qs;
             kinder[8] = heisei(elementary);
@@ -304,4 +302,4 @@ QByteArray makeSampleMjkFile(const SampleMjkOptions &options)
     return Generator(options).make();
 }
 
-} // namespace pelmora::exchange
+} // namespace pelmora::sample

@@ -1,6 +1,6 @@
-#include "exchange/sample/SampleNames.h"
+#include "sample/SampleNames.h"
 
-namespace pelmora::exchange::sample {
+namespace pelmora::sample {
 
 namespace {
 
@@ -71,7 +71,39 @@ constexpr const char16_t *PtaRoles[] = {
     u"学級代表", u"副代表", u"広報委員", u"保健委員", u"校外委員", u"書記",
 };
 
+constexpr const char16_t *ElementaryClubs[] = {
+    u"サッカークラブ", u"バスケットボールクラブ", u"卓球クラブ", u"科学クラブ",
+    u"図工クラブ", u"音楽クラブ", u"パソコンクラブ", u"将棋クラブ",
+};
+
+constexpr const char16_t *JuniorHighClubs[] = {
+    u"野球部", u"サッカー部", u"バスケットボール部", u"バレーボール部", u"卓球部",
+    u"陸上競技部", u"剣道部", u"吹奏楽部", u"美術部", u"科学部",
+};
+
+constexpr const char16_t *CleaningAreas[] = {
+    u"自分の教室", u"１階廊下・昇降口", u"２階廊下・階段", u"３階廊下・階段", u"図書室",
+    u"音楽室", u"理科室", u"体育館", u"職員室前・事務室前", u"トイレ（東側）",
+    u"トイレ（西側）", u"中庭・花壇",
+};
+
+constexpr const char16_t *CleaningMeetingPoints[] = {
+    u"昇降口", u"中央階段下", u"体育館入口", u"図書室前",
+};
+
+constexpr const char16_t *MeetingPlaces[] = {
+    u"児童公園入口", u"郵便ポスト前", u"集会所前", u"コーポ千代田前", u"神社の鳥居前",
+    u"バス停横", u"ゴミ集積所前", u"角の酒店前", u"歩道橋下", u"公民館駐車場",
+};
+
 } // namespace
+
+QString personName(QRandomGenerator &rng)
+{
+    const Name &family = pick(rng, familyNames());
+    const Name &given = rng.bounded(2) == 0 ? pick(rng, boyNames()) : pick(rng, girlNames());
+    return family.text() + u'　' + given.text();
+}
 
 std::span<const Name> familyNames() { return Families; }
 std::span<const Name> boyNames() { return Boys; }
@@ -79,5 +111,12 @@ std::span<const Name> girlNames() { return Girls; }
 std::span<const Name> elderNames() { return Elders; }
 std::span<const char16_t *const> kindergartens() { return Kindergartens; }
 std::span<const char16_t *const> ptaRoles() { return PtaRoles; }
+std::span<const char16_t *const> clubs(bool juniorHigh)
+{
+    return juniorHigh ? std::span<const char16_t *const>(JuniorHighClubs) : std::span<const char16_t *const>(ElementaryClubs);
+}
+std::span<const char16_t *const> cleaningAreas() { return CleaningAreas; }
+std::span<const char16_t *const> cleaningMeetingPoints() { return CleaningMeetingPoints; }
+std::span<const char16_t *const> meetingPlaces() { return MeetingPlaces; }
 
-} // namespace pelmora::exchange::sample
+} // namespace pelmora::sample
