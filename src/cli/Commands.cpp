@@ -22,7 +22,8 @@ const QList<Command> &commands()
                         "--dry-run は登録される件数だけを示し、何も書き込みません。（管理者）"),
          runImport},
         {QStringLiteral("export"), QStringLiteral("[--top-grade] [--out FILE]"),
-         QStringLiteral("在籍中の児童生徒を MJK 形式の「児童生徒data.csv」（既定はデスクトップ）に書き出します。"
+         QStringLiteral("在籍中の児童生徒を MJK 形式の「児童生徒data.csv」（既定はデスクトップ、"
+                        "デスクトップのフォルダがなければホームフォルダ）に書き出します。"
                         "--top-grade は最高学年だけです。（管理者）"),
          runExport},
         {QStringLiteral("textbook-files"), QStringLiteral("DIR"),

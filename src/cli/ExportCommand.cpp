@@ -26,7 +26,7 @@ int runExport(CliContext &context, const QStringList &args)
         }
     }
     if (path.isEmpty())
-        path = mjkExportPath();
+        path = mjkExportTarget().path;
 
     context.signInAdministrator();
     options.topGrade = SchoolInfo::read(context.session()).topGrade();

@@ -75,6 +75,7 @@ private Q_SLOTS:
     void importRunsAndCounts();
     void importMessages_data();
     void importMessages();
+    void exportWritesToTheDesktop_data();
     void exportWritesToTheDesktop();
     void rosterFilesIntoTheChosenFolder();
 };
@@ -143,8 +144,26 @@ void TestExchangeWindows::importMessages()
     QCOMPARE(count(u"student_mst"_qs), pupils);
 }
 
+void TestExchangeWindows::exportWritesToTheDesktop_data()
+{
+    QTest::addColumn<bool>("desktopFolder");
+    QTest::addColumn<QString>("folder");   // where the file goes, under the home folder
+    QTest::addColumn<QString>("said");
+    QTest::newRow("desktop") << true << u"Desktop"_qs << u"デスクトップに出力しました。"_qs;
+    QTest::newRow("no desktop folder") << false << QString()
+                                       << u"ホームフォルダに出力しました（デスクトップのフォルダがありません）。"_qs;
+}
+
 void TestExchangeWindows::exportWritesToTheDesktop()
 {
+    QFETCH(bool, desktopFolder);
+    QFETCH(QString, folder);
+    QFETCH(QString, said);
+    QDir home(m_dir.path());
+    if (desktopFolder)
+        QVERIFY(home.mkdir(u"Desktop"_qs));
+    const auto removeDesktop = qScopeGuard([&home] { QDir(home.filePath(u"Desktop"_qs)).removeRecursively(); });
+
     sample::SampleMjkOptions sample{30, 3, 2026, 3};
     TForm_Import importer(s());
     child<QLineEdit>(importer, "Edit1")->setText(writeFile(u"見本.csv"_qs, sample::makeSampleMjkFile(sample)));
@@ -161,10 +180,13 @@ void TestExchangeWindows::exportWritesToTheDesktop()
 
     child<QPushButton>(window, "Btn_Export")->click();
     QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(u'\n')));
-    QCOMPARE(child<QLabel>(window, "Label1")->text(), u"デスクトップに出力しました。"_qs);
-    QFile written(m_dir.filePath(u"児童生徒data.csv"_qs));
+    const QString path = QDir(home.filePath(folder)).filePath(u"児童生徒data.csv"_qs);
+    QCOMPARE(child<QLabel>(window, "Label1")->text(),
+             said + u'\n' + QDir::toNativeSeparators(path) + u"（児童生徒 30件）"_qs);
+    QFile written(path);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll().count("\r\n"), 31);
+    QVERIFY(written.remove());
 }
 
 void TestExchangeWindows::rosterFilesIntoTheChosenFolder()
@@ -189,6 +211,8 @@ void TestExchangeWindows::rosterFilesIntoTheChosenFolder()
     save->click();
     QCOMPARE(window.result(), int(QDialog::Accepted));
     QCOMPARE(QDir(folder).entryList({u"*.txt"_qs}, QDir::Files).size(), 6);   // six grades of one class each
+    QCOMPARE(m_notes, QStringList{u"名簿ファイルを 6件出力しました（1-1.txt 〜 6-1.txt）。\n"_qs
+                                  + QDir::toNativeSeparators(folder)});
 }
 
 QTEST_MAIN(TestExchangeWindows)

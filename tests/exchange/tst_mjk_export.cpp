@@ -86,6 +86,8 @@ private Q_SLOTS:
     void valuesThatWouldShiftAreQuoted();
     void characterWithoutCp932StopsAtThePupil();
     void refusesAFileItCannotCreate();
+    void goesToTheDesktopOrElseHome_data();
+    void goesToTheDesktopOrElseHome();
 };
 
 void TestMjkExport::headerAndValues()
@@ -252,7 +254,50 @@ void TestMjkExport::refusesAFileItCannotCreate()
     const QString missing = m_dir.filePath(u"no-such-folder/児童生徒data.csv"_qs);
     QVERIFY_THROWS_EXCEPTION(Error, exportMjkFile(s(), {ExportGrades::All, 6, Today}, missing));
     QVERIFY(!QFile::exists(missing));
-    QVERIFY(mjkExportPath().endsWith(u"/児童生徒data.csv"_qs));
+}
+
+void TestMjkExport::goesToTheDesktopOrElseHome_data()
+{
+    QTest::addColumn<bool>("desktopFolder");
+    QTest::addColumn<QByteArray>("userDirs");   // the desktop entry of user-dirs.dirs, if any
+    QTest::addColumn<QString>("folder");        // under the home folder
+    QTest::addColumn<bool>("onDesktop");
+    QTest::newRow("desktop folder") << true << QByteArray() << u"Desktop"_qs << true;
+    QTest::newRow("no desktop folder") << false << QByteArray() << QString() << false;
+    QTest::newRow("desktop named the home folder") << true << QByteArray("XDG_DESKTOP_DIR=\"$HOME/\"\n")
+                                                    << QString() << false;
+    QTest::newRow("desktop of another name") << false << QByteArray("XDG_DESKTOP_DIR=\"$HOME/デスクトップ\"\n")
+                                              << QString() << false;
+}
+
+void TestMjkExport::goesToTheDesktopOrElseHome()
+{
+    QFETCH(bool, desktopFolder);
+    QFETCH(QByteArray, userDirs);
+    QFETCH(QString, folder);
+    QFETCH(bool, onDesktop);
+
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", oldHome);
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+    });
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(u".config"_qs).toLocal8Bit());
+    if (desktopFolder)
+        QVERIFY(QDir(home.path()).mkdir(u"Desktop"_qs));
+    if (!userDirs.isEmpty()) {
+        QVERIFY(QDir(home.path()).mkdir(u".config"_qs));
+        QFile dirs(home.filePath(u".config/user-dirs.dirs"_qs));
+        QVERIFY(dirs.open(QIODevice::WriteOnly));
+        dirs.write(userDirs);
+    }
+
+    const MjkExportTarget target = mjkExportTarget();
+    QCOMPARE(target.onDesktop, onDesktop);
+    QCOMPARE(target.path, QDir(home.path()).filePath(folder.isEmpty() ? u"児童生徒data.csv"_qs
+                                                                      : folder + u"/児童生徒data.csv"_qs));
 }
 
 QTEST_GUILESS_MAIN(TestMjkExport)

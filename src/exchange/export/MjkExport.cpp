@@ -54,12 +54,14 @@ void writeBytes(QFile &file, const QByteArray &bytes)
 
 } // namespace
 
-QString mjkExportPath()
+MjkExportTarget mjkExportTarget()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
-    return QDir(folder).filePath(QString::fromUtf16(MjkExportFileName));
+    const QString fileName = QString::fromUtf16(MjkExportFileName);
+    const QString home = QDir::homePath();
+    const QString desktop = QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+    if (desktop.isEmpty() || desktop == QDir::cleanPath(home) || !QDir(desktop).exists())
+        return {QDir(home).filePath(fileName), false};
+    return {QDir(desktop).filePath(fileName), true};
 }
 
 QStringList mjkExportHeader()
@@ -82,7 +84,7 @@ int exportMjkFile(DataSession &session, const MjkExportOptions &options, const Q
     QString target = path;
     if (target.isEmpty()) {
         report(progress, MjkExportStage::FindPath);
-        target = mjkExportPath();
+        target = mjkExportTarget().path;
     }
 
     report(progress, MjkExportStage::OpenFile);

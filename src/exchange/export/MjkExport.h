@@ -36,13 +36,20 @@ struct MjkExportOptions
 
 inline constexpr const char16_t *MjkExportFileName = u"児童生徒data.csv";
 
-// The desktop folder, or the home folder where there is none, and the file name.
-QString mjkExportPath();
+// Where the export goes: the file in the desktop folder, or in the home
+// folder on a system without one (there the desktop location is the home
+// folder itself, or a folder that does not exist).
+struct MjkExportTarget
+{
+    QString path;
+    bool onDesktop = true;
+};
+MjkExportTarget mjkExportTarget();
 
 // "登録番号,姓,せい,…,児童コード": the 31 column names.
 QStringList mjkExportHeader();
 
-// Writes the file at path (mjkExportPath() when empty), replacing one that
+// Writes the file at path (mjkExportTarget() when empty), replacing one that
 // exists, and returns the number of pupils written. Values that hold a comma,
 // a double quote or a line break are written quoted, so the columns after
 // them stay in place. Throws pelmora::Error: when the file cannot be created

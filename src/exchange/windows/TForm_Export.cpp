@@ -6,6 +6,7 @@
 
 #include <QButtonGroup>
 #include <QCoreApplication>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,6 +34,21 @@ const QString Export = QStringLiteral("データ出力");
 const QString ExportHint = QStringLiteral("デスクトップにCSVファイルを出力する");
 const QString Close = QStringLiteral("閉じる");
 const QString Done = QStringLiteral("デスクトップに出力しました。");
+const QString DoneAtHome = QStringLiteral("ホームフォルダに出力しました（デスクトップのフォルダがありません）。");
+
+// Names the file actually written and how many pupils it holds.
+QString done(const MjkExportTarget &target, int pupils)
+{
+    return (target.onDesktop ? Done : DoneAtHome) + u'\n'
+        + QStringLiteral("%1（児童生徒 %2件）").arg(QDir::toNativeSeparators(target.path)).arg(pupils);
+}
+
+// The rows before the error stay in the file.
+QString stopped(const MjkExportTarget &target)
+{
+    return QStringLiteral("出力を中止しました。途中までの行が残っています。\n%1")
+        .arg(QDir::toNativeSeparators(target.path));
+}
 
 QString stage(MjkExportStage s)
 {
@@ -75,6 +91,8 @@ TForm_Export::TForm_Export(DataSession &session, int topGrade, QWidget *parent)
     m_progress->hide();
     m_label = new QLabel(this);
     m_label->setObjectName(QStringLiteral("Label1"));
+    m_label->setWordWrap(true);   // the result names the file's whole path
+    m_label->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_export);
@@ -105,6 +123,7 @@ void TForm_Export::Btn_ExportClick()
     options.topGrade = m_topGrade;
 
     bool writing = false;
+    int written = 0;
     MjkExportProgress progress;
     progress.stage = [this](MjkExportStage s) { showStage(texts::stage(s)); };
     progress.rowsFound = [&](int rows) {
@@ -114,23 +133,28 @@ void TForm_Export::Btn_ExportClick()
         m_progress->show();
         m_paint.restart();
     };
-    progress.rowWritten = [this](int written) {
-        m_progress->setValue(written);
+    progress.rowWritten = [&](int count) {
+        written = count;
+        m_progress->setValue(count);
         if (m_paint.due())
             m_progress->repaint();
     };
 
     m_export->setEnabled(false);
+    showStage(texts::stage(MjkExportStage::FindPath));
+    const MjkExportTarget target = mjkExportTarget();
+    bool failed = false;
     try {
-        exportMjkFile(m_session, options, {}, progress);
+        written = exportMjkFile(m_session, options, target.path, progress);
     } catch (const Error &e) {
+        failed = true;
         warn(this, e.message());
     }
     m_export->setEnabled(true);
     // Once rows were being written, the file holds what was written so far.
     if (writing) {
         m_progress->hide();
-        showStage(texts::Done);
+        showStage(failed ? texts::stopped(target) : texts::done(target, written));
     }
 }
 

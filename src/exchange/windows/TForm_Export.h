@@ -14,7 +14,8 @@ namespace pelmora {
 class DataSession;
 
 // "データエクスポート": writes the pupils enrolled today, all grades or the top
-// grade alone, as "児童生徒data.csv" on the desktop in the MJK column layout.
+// grade alone, as "児童生徒data.csv" on the desktop (in the home folder where
+// there is none) in the MJK column layout, and names the file it wrote.
 // Controls carry the names of the window layout (RadioGroup1, Btn_Export,
 // Label1).
 class TForm_Export : public QDialog

@@ -27,6 +27,18 @@ const QString Browse = QStringLiteral("参照...");
 const QString BrowseTitle = QStringLiteral("名簿データ出力フォルダの選択");
 const QString Save = QStringLiteral("ファイル出力");
 const QString Cancel = QStringLiteral("キャンセル");
+
+// Names the folder written into and the files, first to last.
+QString done(const QString &folder, const QList<exchange::TextbookClass> &classes)
+{
+    const QString where = QDir::toNativeSeparators(QDir(folder).absolutePath());
+    if (classes.isEmpty())
+        return QStringLiteral("学級のある児童生徒がいないため、名簿ファイルは出力しませんでした。\n%1").arg(where);
+    const QString files = classes.size() == 1
+                              ? classes.first().fileName()
+                              : classes.first().fileName() + QStringLiteral(" 〜 ") + classes.last().fileName();
+    return QStringLiteral("名簿ファイルを %1件出力しました（%2）。\n%3").arg(classes.size()).arg(files, where);
+}
 } // namespace texts
 
 } // namespace
@@ -83,12 +95,15 @@ void TForm_NameFileSave::Edit1Change()
 
 void TForm_NameFileSave::Btn_FileSaveClick()
 {
+    const QString folder = QDir::fromNativeSeparators(m_folder->text());
+    QList<exchange::TextbookClass> written;
     try {
-        exchange::writeTextbookRosterFiles(m_session, QDir::fromNativeSeparators(m_folder->text()), m_topGrade);
+        written = exchange::writeTextbookRosterFiles(m_session, folder, m_topGrade);
     } catch (const Error &e) {
         warn(this, e.message());
         return;
     }
+    inform(this, texts::done(folder, written));
     accept();
 }
 

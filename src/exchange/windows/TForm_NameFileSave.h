@@ -10,7 +10,7 @@ namespace pelmora {
 class DataSession;
 
 // "教科書システム用名簿ファイル出力": writes one roster file per class into a
-// chosen folder for the textbook-count system, then closes. Controls carry
+// chosen folder for the textbook-count system, says which, then closes. Controls carry
 // the names of the window layout (Edit1, Button1 参照..., Btn_FileSave).
 class TForm_NameFileSave : public QDialog
 {
