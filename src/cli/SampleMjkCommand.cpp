@@ -3,6 +3,7 @@
 #include "cli/CliContext.h"
 #include "cli/Commands.h"
 #include "common/Error.h"
+#include "common/FileErrors.h"
 #include "exchange/sample/SampleMjkFile.h"
 
 #include <QDir>
@@ -57,7 +58,7 @@ int runSampleMjk(CliContext &context, const QStringList &args)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
         throw Error(QStringLiteral("ファイル「%1」に書き込めません（%2）。")
-                        .arg(QDir::toNativeSeparators(path), file.errorString()),
+                        .arg(QDir::toNativeSeparators(path), fileErrorReason(file, FileUse::Write)),
                     Error::Kind::File);
     context.out() << QStringLiteral("見本のMJKファイル %1 を作成しました（児童生徒 %2人、%3 バイト）。")
                          .arg(QDir::toNativeSeparators(path))
