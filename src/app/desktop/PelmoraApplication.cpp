@@ -8,8 +8,9 @@ namespace pelmora {
 
 PelmoraApplication::PelmoraApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
+    // No display name: the window system would append it to every window
+    // title ("学級マスタ — Pelmora").
     setApplicationName(QStringLiteral("Pelmora"));
-    setApplicationDisplayName(QStringLiteral("Pelmora"));
 #ifdef PELMORA_VERSION
     setApplicationVersion(QStringLiteral(PELMORA_VERSION));
 #endif

@@ -26,7 +26,8 @@ void installUiFonts()
     if (families.isEmpty())
         return;   // the system's own choice then
     font.setFamilies(families);
-    font.setPointSize(9);
+    // In pixels, as the window layouts are: 9 points at 96 dpi on any display.
+    font.setPixelSize(12);
     QGuiApplication::setFont(font);
 }
 

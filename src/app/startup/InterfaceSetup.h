@@ -6,7 +6,7 @@ namespace pelmora {
 // and read the same in the program and in its tests.
 
 // The interface font: BIZ UDPGothic (IPAPGothic where it is missing) at the
-// point size the window layouts are made for; "ＭＳ ゴシック" and the other
+// size the window layouts are made for, 12 pixels whatever the display's dpi; "ＭＳ ゴシック" and the other
 // Windows names map to the installed gothic faces.
 void installUiFonts();
 

@@ -86,6 +86,9 @@ void HouseholdFields::loadLookups(DataSession &session, QWidget *window)
     place->setChoices(m_lookups.places);
     district->setChoices(m_lookups.districts);
     group->setChoices(m_lookups.groups);
+    for (QComboBox *c : {static_cast<QComboBox *>(place), static_cast<QComboBox *>(district),
+                         static_cast<QComboBox *>(group)})
+        minimumToShowChoices(c);
 }
 
 QString HouseholdFields::placeName() const
