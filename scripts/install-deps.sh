@@ -6,6 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6sql6-psql libqt6opengl6-dev
+  qt6-translations-l10n
   libgl-dev
   libsqlcipher-dev sqlcipher
   libicu-dev

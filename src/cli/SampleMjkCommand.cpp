@@ -3,10 +3,11 @@
 #include "cli/CliContext.h"
 #include "cli/Commands.h"
 #include "common/Error.h"
+#include "common/FileErrors.h"
 #include "sample/SampleMjkFile.h"
 
 #include <QDir>
-#include <QFile>
+#include <QSaveFile>
 
 namespace pelmora::cli {
 
@@ -40,10 +41,10 @@ int runSampleMjk(CliContext &context, const QStringList &args)
     }
 
     const QByteArray content = sample::makeSampleMjkFile(options);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
+    QSaveFile file(path);   // written whole or not at all
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
         throw Error(QStringLiteral("ファイル「%1」に書き込めません（%2）。")
-                        .arg(QDir::toNativeSeparators(path), file.errorString()),
+                        .arg(QDir::toNativeSeparators(path), fileErrorReason(file, FileUse::Write)),
                     Error::Kind::File);
     context.out() << QStringLiteral("見本のMJKファイル %1 を作成しました（児童生徒 %2人、%3 バイト）。")
                          .arg(QDir::toNativeSeparators(path))

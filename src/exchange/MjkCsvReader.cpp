@@ -1,6 +1,7 @@
 #include "exchange/MjkCsvReader.h"
 
 #include "common/Error.h"
+#include "common/FileErrors.h"
 #include "exchange/CsvFields.h"
 #include "exchange/CsvLines.h"
 #include "exchange/MjkImportTable.h"
@@ -91,11 +92,11 @@ MjkImportCheck readMjkFile(const QString &path, MjkImportTable &table, const Rea
         return MjkImportCheck::NotAnImportFile;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("ファイル「%1」を開けません（%2）。").arg(path, file.errorString()),
+        throw Error(QStringLiteral("ファイル「%1」を開けません（%2）。").arg(path, fileErrorReason(file, FileUse::Read)),
                     Error::Kind::File);
     const QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw Error(QStringLiteral("ファイル「%1」を読めません（%2）。").arg(path, file.errorString()),
+        throw Error(QStringLiteral("ファイル「%1」を読めません（%2）。").arg(path, fileErrorReason(file, FileUse::Read)),
                     Error::Kind::File);
     return readMjkBytes(content, table, progress);
 }

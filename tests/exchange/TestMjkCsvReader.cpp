@@ -222,12 +222,23 @@ void TestMjkCsvReader::fileErrors()
     QCOMPARE(readMjkFile(QString(), table), MjkImportCheck::NotAnImportFile);
     QCOMPARE(table.columnCount(), 0);
 
-    try {
-        readMjkFile(u"/nonexistent/児童生徒.csv"_qs, table);
-        QFAIL("a missing file was read");
-    } catch (const Error &e) {
-        QCOMPARE(e.kind(), Error::Kind::File);
-        QVERIFY(e.message().contains(u"/nonexistent/児童生徒.csv"));
+    // The reason is said in Japanese, not in the system's English.
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(u"児童生徒.csv"_qs);
+    const QList<QPair<QString, QString>> cases = {
+        {missing, u"ファイル「%1」を開けません（ファイルが見つかりません）。"_qs.arg(missing)},
+        {u"/nonexistent/児童生徒.csv"_qs,
+         u"ファイル「/nonexistent/児童生徒.csv」を開けません（フォルダ「/nonexistent」がありません）。"_qs},
+        {dir.path(), u"ファイル「%1」を開けません（ファイルではなくフォルダです）。"_qs.arg(dir.path())},
+    };
+    for (const auto &[path, message] : cases) {
+        try {
+            readMjkFile(path, table);
+            QFAIL("a file that cannot be opened was read");
+        } catch (const Error &e) {
+            QCOMPARE(e.kind(), Error::Kind::File);
+            QCOMPARE(e.message(), message);
+        }
     }
 
     QCOMPARE(importCheckMessage(MjkImportCheck::NotAnImportFile),

@@ -90,7 +90,13 @@ void TestTextbookFiles::oneFilePerClass()
 void TestTextbookFiles::refusals()
 {
     pupil(1, u"1"_qs, 1, u"山田"_qs, u"太郎"_qs);
-    QVERIFY_THROWS_EXCEPTION(Error, writeTextbookRosterFiles(s(), m_dir.filePath(u"missing"_qs), 6, Today));
+    try {
+        writeTextbookRosterFiles(s(), m_dir.filePath(u"missing"_qs), 6, Today);
+        QFAIL("written into a missing folder");
+    } catch (const Error &e) {
+        QCOMPARE(e.message(), u"ファイル「%1」に書き込めません（フォルダ「%2」がありません）。"_qs.arg(
+                                  m_dir.filePath(u"missing/1-1.txt"_qs), m_dir.filePath(u"missing"_qs)));
+    }
     QVERIFY(!QFile::exists(m_dir.filePath(u"missing/1-1.txt"_qs)));
 
     const QString folder = m_dir.filePath(u"bad"_qs);

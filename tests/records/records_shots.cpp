@@ -3,6 +3,7 @@
 //   records_shots OUTPUT_FOLDER
 #include "sample/SampleSchool.h"
 
+#include "app/startup/InterfaceSetup.h"
 #include "common/Error.h"
 #include "data/engine/DataSession.h"
 #include "data/schema/SchemaRoutine.h"
@@ -15,7 +16,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFontDatabase>
 #include <QTemporaryDir>
 #include <QTime>
 
@@ -35,15 +35,16 @@ void shoot(QWidget *w, const QString &folder, const QString &name)
 
 void addCodes(DataSession &s)
 {
-    const QStringList districts{QStringLiteral("本町"), QStringLiteral("東町"), QStringLiteral("西が丘"), QStringLiteral("南台")};
+    // One long district name, whose walking groups read "飯田橋東  12班".
+    const QStringList districts{QStringLiteral("飯田橋東"), QStringLiteral("東町"), QStringLiteral("西が丘"), QStringLiteral("南台")};
     for (int i = 0; i < districts.size(); ++i) {
         s.insert(QStringLiteral("tiku_mst"), {{QStringLiteral("TIKU"), districts[i]}, {QStringLiteral("ORD"), i + 1}});
-        for (int han = 1; han <= 3; ++han)
+        for (int han = 10; han <= 12; ++han)
             s.insert(QStringLiteral("toukou_mst"),
                      {{QStringLiteral("TOUKOU_TIKUID"), i + 1}, {QStringLiteral("TOUKOU_TIKU"), districts[i]},
                       {QStringLiteral("TOUKOU_HAN"), QString::number(han)},
                       {QStringLiteral("MEETINGPLACE"), QStringLiteral("%1公民館前").arg(districts[i])},
-                      {QStringLiteral("MEETINGTIME"), QTime(7, 20 + han * 5)}});
+                      {QStringLiteral("MEETINGTIME"), QTime(7, 20 + (han - 9) * 5)}});
     }
     // Households take districts and groups in turn.
     s.exec(QStringLiteral("UPDATE parent_mst SET TIKU_ID = (PARENT_ID % 4) + 1, TOUKOU_ID = (PARENT_ID % 12) + 1"));
@@ -69,11 +70,7 @@ void addCodes(DataSession &s)
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    if (QFontDatabase::families().contains(QStringLiteral("BIZ UDPGothic"))) {
-        QFont font(QStringLiteral("BIZ UDPGothic"));
-        font.setPointSize(9);
-        QApplication::setFont(font);
-    }
+    installUiFonts();
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QDir().mkpath(out);
     QTemporaryDir dir;

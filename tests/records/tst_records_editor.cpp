@@ -259,6 +259,22 @@ private Q_SLOTS:
                  QStringLiteral("さちこ"));
     }
 
+    void postalCodeTypedWithItsHyphen()
+    {
+        TForm_Edit w(f.s());
+        w.show();
+        const HouseholdFields &h = w.household();
+        h.zipcode->clear();
+        QTest::keyClicks(h.zipcode, QStringLiteral("101-0021"));
+        Q_EMIT h.zipcode->editingFinished();
+        // The place name follows at once, as for the seven digits.
+        QCOMPARE(h.place->currentText(), h.place->itemText(h.place->findData(QStringLiteral("1010021"))));
+        QVERIFY(w.FormClose());
+        QCOMPARE(f.scalar(QStringLiteral("SELECT ZIPCODE FROM parent_mst WHERE PARENT_ID = :P"),
+                          {{QStringLiteral(":P"), m_empty}}).toString(),
+                 QStringLiteral("1010021"));
+    }
+
     void photoIsReadOnlyWhenShown()
     {
         f.s().exec(QStringLiteral("UPDATE student_mst SET PHOTO = :P WHERE HOGOSYA_ID = :H"),

@@ -9,6 +9,7 @@
 #include "records/windows/TForm_Select_Parent.h"
 #include "records/windows/TForm_Student.h"
 #include "widgets/DataNavigator.h"
+#include "widgets/EraDateEdit.h"
 #include "widgets/LookupCombo.h"
 #include "widgets/NameEdit.h"
 
@@ -17,6 +18,8 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
 
 using namespace pelmora;
@@ -29,6 +32,26 @@ QStringList listed(RecordList *list)
     for (int r = 0; r < list->rowCount(); ++r)
         names << list->index(r, 0).data().toString() + list->index(r, 1).data().toString();
     return names;
+}
+
+// The edit's text is not scrolled: from its start to its end the cursor
+// moves the text's whole width.
+bool showsWhole(QLineEdit *e)
+{
+    e->home(false);
+    const int start = e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    e->end(false);
+    const int end = e->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    return qAbs(end - start - e->fontMetrics().horizontalAdvance(e->text())) <= 1;
+}
+
+bool showsWhole(const QComboBox *c)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(c);
+    option.currentText = c->currentText();
+    const QRect field = c->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, c);
+    return c->fontMetrics().horizontalAdvance(c->currentText()) <= field.width();
 }
 
 } // namespace
@@ -120,6 +143,28 @@ private Q_SLOTS:
         QCOMPARE(w.pupils()->rowCount(), 4);
         QVERIFY(!w.clearButton()->isEnabled());
         QVERIFY(f.warnings.isEmpty());
+    }
+
+    void longValuesShowWhole()
+    {
+        f.s().insert(QStringLiteral("tiku_mst"), {{QStringLiteral("TIKU"), QStringLiteral("飯田橋東")}});
+        const int group = f.group(QStringLiteral("飯田橋東"), QStringLiteral("12"));
+        f.s().exec(QStringLiteral("UPDATE parent_mst SET TOUKOU_ID = :G, TIKU_ID = 1"), {{QStringLiteral(":G"), group}});
+        f.s().exec(QStringLiteral("UPDATE student_mst SET BIRTHDAY = :B, MOVEIN_DATE = :B"),
+                   {{QStringLiteral(":B"), QDate(2018, 12, 28)}});
+        for (bool searchOnly : {false, true}) {
+            TForm_Student w(f.s());
+            w.setSearchOnly(searchOnly);
+            w.show();
+            QApplication::processEvents();
+            const HouseholdFields &h = w.householdFields();
+            QCOMPARE(h.group->currentText(), QStringLiteral("飯田橋東  12班"));
+            QVERIFY(showsWhole(h.group));
+            QVERIFY(showsWhole(h.district));
+            QCOMPARE(w.pupilFields().birthday->text(), QStringLiteral("平成30年12月28日"));
+            QVERIFY(showsWhole(w.pupilFields().birthday));
+            QVERIFY(showsWhole(w.pupilFields().moveInDate));
+        }
     }
 
     void searchOnlyChangesNothing()

@@ -2,16 +2,15 @@
 
 #include "common/Error.h"
 
-#include <QFont>
-#include <QFontDatabase>
 #include <QMessageBox>
 
 namespace pelmora {
 
 PelmoraApplication::PelmoraApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
+    // No display name: the window system would append it to every window
+    // title ("学級マスタ — Pelmora").
     setApplicationName(QStringLiteral("Pelmora"));
-    setApplicationDisplayName(QStringLiteral("Pelmora"));
 #ifdef PELMORA_VERSION
     setApplicationVersion(QStringLiteral(PELMORA_VERSION));
 #endif
@@ -41,27 +40,6 @@ bool PelmoraApplication::notify(QObject *receiver, QEvent *event)
         }
     }
     return false;
-}
-
-void installUiFonts()
-{
-    const QStringList gothic = {QStringLiteral("BIZ UDGothic"), QStringLiteral("IPAGothic")};
-    const QStringList pGothic = {QStringLiteral("BIZ UDPGothic"), QStringLiteral("IPAPGothic")};
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"), gothic);
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), pGothic);
-    QFont::insertSubstitutions(QStringLiteral("ＭＳ ＵＩ Gothic"), pGothic);
-
-    QFont font = QApplication::font();
-    QStringList families;
-    const QStringList installed = QFontDatabase::families();
-    for (const QString &family : pGothic)
-        if (installed.contains(family))
-            families << family;
-    if (families.isEmpty())
-        return;   // the system's own choice then
-    font.setFamilies(families);
-    font.setPointSize(9);
-    QApplication::setFont(font);
 }
 
 } // namespace pelmora

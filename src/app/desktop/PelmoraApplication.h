@@ -21,8 +21,4 @@ private:
     bool m_showingError = false;
 };
 
-// The interface typefaces: the Japanese UD Gothic fonts, which also stand in
-// for the Windows fonts that older layouts name.
-void installUiFonts();
-
 } // namespace pelmora

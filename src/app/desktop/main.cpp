@@ -3,6 +3,7 @@
 #include "app/desktop/PelmoraApplication.h"
 #include "app/settings/HomeOption.h"
 #include "app/settings/ProgramFolder.h"
+#include "app/startup/InterfaceSetup.h"
 #include "app/startup/SingleInstance.h"
 #include "app/windows/CommandRegistry.h"
 #include "app/windows/TForm_main.h"
@@ -21,6 +22,8 @@ const QString AlreadyRunning = QStringLiteral("すでにプログラムは起動
 int main(int argc, char *argv[])
 {
     PelmoraApplication app(argc, argv);
+    installQtTranslations();
+    installUiFonts();
 
     SingleInstance instance;
     if (!instance.tryLock()) {
@@ -28,7 +31,6 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    installUiFonts();
     installReportFonts();
 
     try {

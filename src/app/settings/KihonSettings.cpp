@@ -1,6 +1,7 @@
 #include "app/settings/KihonSettings.h"
 #include "app/settings/PasswordHash.h"
 #include "common/Error.h"
+#include "common/FileErrors.h"
 #include "data/engine/DataSession.h"
 #include "data/engine/DbErrors.h"
 #include "data/engine/SqlCipherDriver.h"
@@ -57,7 +58,8 @@ void createFile(const QString &file)
     QFile f(file);
     if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
         && !QFileInfo::exists(file))
-        throw Error(QStringLiteral("基本設定ファイル「%1」を作成できません。\n%2").arg(nativePath(file), f.errorString()),
+        throw Error(QStringLiteral("基本設定ファイル「%1」を作成できません（%2）。")
+                        .arg(nativePath(file), fileErrorReason(f, FileUse::Write)),
                     Error::Kind::File);
     f.close();
     restrictToOwner(file);

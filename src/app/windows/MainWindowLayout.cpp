@@ -42,6 +42,16 @@ int buttonWidth(const QList<MainTexts::Group> &groups, const QFontMetrics &metri
     return widest + 22;
 }
 
+int descriptionWidth(const QList<MainTexts::Group> &groups, const QFontMetrics &metrics)
+{
+    int widest = 0;
+    for (const MainTexts::Group &g : groups)
+        for (const MainTexts::Command &c : g.commands)
+            for (const QString &line : c.description.split(QLatin1Char('\n')))
+                widest = qMax(widest, metrics.horizontalAdvance(line));
+    return widest;
+}
+
 } // namespace
 
 void TForm_main::buildWindow()
@@ -104,7 +114,7 @@ QWidget *TForm_main::buildTitlePanel()
     palette.setColor(QPalette::WindowText, QColor(0xff, 0xe6, 0x00));
     m_titlePanel->setPalette(palette);
     QFont font = m_titlePanel->font();
-    font.setPointSizeF(font.pointSizeF() * 1.5);
+    font.setPixelSize(QFontInfo(font).pixelSize() * 3 / 2);
     font.setBold(true);
     m_titlePanel->setFont(font);
     m_titlePanel->setContentsMargins(14, 0, 14, 0);
@@ -122,6 +132,9 @@ QWidget *TForm_main::buildTab(const MainTexts::Tab &tab)
         auto *column = new QVBoxLayout;
         column->setSpacing(6);
         const int width = buttonWidth(*side, fontMetrics());
+        // Each column's share of the tab follows what its buttons and
+        // descriptions need, so the wider one is not cut at half the width.
+        const int need = width + descriptionWidth(*side, fontMetrics());
         for (const MainTexts::Group &g : *side) {
             QWidget *group = buildGroup(g);
             for (QPushButton *b : group->findChildren<QPushButton *>())
@@ -129,7 +142,7 @@ QWidget *TForm_main::buildTab(const MainTexts::Tab &tab)
             column->addWidget(group);
         }
         column->addStretch();
-        columns->addLayout(column, 1);
+        columns->addLayout(column, need);
     }
     return page;
 }
@@ -151,6 +164,8 @@ QWidget *TForm_main::buildGroup(const MainTexts::Group &group)
         connect(action, &QAction::enabledChanged, button, &QPushButton::setEnabled);
         auto *label = new QLabel(c.description, box);
         label->setObjectName(c.button + QStringLiteral("_Label"));
+        // A description wider than its column goes on to a second line.
+        label->setWordWrap(true);
         grid->addWidget(button, row, 0, Qt::AlignTop);
         grid->addWidget(label, row, 1, Qt::AlignVCenter);
         ++row;

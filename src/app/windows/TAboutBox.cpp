@@ -35,7 +35,7 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent), m_version(new QLabel(th
 
     auto *product = new QLabel(Text::Product, this);
     QFont big = product->font();
-    big.setPointSizeF(big.pointSizeF() * 1.6);
+    big.setPixelSize(QFontInfo(big).pixelSize() * 8 / 5);
     big.setBold(true);
     product->setFont(big);
     m_version->setObjectName(QStringLiteral("Version"));

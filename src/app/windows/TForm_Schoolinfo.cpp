@@ -4,6 +4,7 @@
 #include "data/datasets/DatasetModel.h"
 #include "data/engine/DataSession.h"
 #include "data/rules/FieldLabels.h"
+#include "data/rules/PostalCode.h"
 #include "data/rules/QueryIdioms.h"
 #include "data/schema/DataTables.h"
 #include "text/Cp932.h"
@@ -56,11 +57,17 @@ const QList<EditDef> &editDefs()
 
 const QString KindField = QStringLiteral("KIND");
 
+const FieldDef *textField(const QString &field)
+{
+    const FieldDef *def = dataTable(QStringLiteral("school_mst")).field(field);
+    return def && def->type == FieldType::Text ? def : nullptr;
+}
+
 // The field's width in CP932 bytes; 0 for a number.
 int widthOf(const QString &field)
 {
-    const FieldDef *def = dataTable(QStringLiteral("school_mst")).field(field);
-    return def && def->type == FieldType::Text ? def->size : 0;
+    const FieldDef *def = textField(field);
+    return def ? def->size : 0;
 }
 const QString CodeField = QStringLiteral("SCHOOL_ID");
 const QString NameField = QStringLiteral("SCHOOL_NAME");
@@ -100,8 +107,8 @@ void TForm_Schoolinfo::buildLayout()
         e->setObjectName(QString::fromLatin1(d.field));
         applyInputMode(e, d.mode);
         e->setMinimumWidth(charWidth * d.width + 12);
-        if (const int width = widthOf(QString::fromLatin1(d.field)))
-            e->setMaxLength(width);
+        if (const FieldDef *def = textField(QString::fromLatin1(d.field)))
+            e->setMaxLength(typedWidth(*def));
         form->addRow(d.label, e);
         m_edits.append({QString::fromLatin1(d.field), e});
     }
@@ -161,8 +168,8 @@ QWidget *TForm_Schoolinfo::firstEmptyRequired() const
 
 bool TForm_Schoolinfo::tooLong(const QString &field, const QString &text) const
 {
-    const int width = widthOf(field);
-    return width > 0 && text::cp932Length(text) > width;
+    const FieldDef *def = textField(field);
+    return def && text::cp932Length(isPostalCode(*def) ? postalCodeDigits(text) : text) > def->size;
 }
 
 QString TForm_Schoolinfo::tooLongMessage(const QString &field) const

@@ -5,6 +5,7 @@
 #include "data/rules/DuplicateKeys.h"
 #include "data/rules/FieldFormats.h"
 #include "data/rules/FieldValues.h"
+#include "data/rules/PostalCode.h"
 #include "data/schema/DataTables.h"
 
 namespace pelmora {
@@ -216,6 +217,9 @@ bool DatasetModel::setData(const QModelIndex &index, const QVariant &value, int 
     QVariant v;
     try {
         v = toFieldValue(*def, value, m_rules.label(field));
+        // The place name of a code typed with its hyphen shows at once.
+        if (isPostalCode(*def) && !v.isNull())
+            v = postalCodeDigits(v.toString());
     } catch (const Error &e) {
         return fail(e.message());
     }

@@ -2,6 +2,7 @@
 #include "common/Error.h"
 #include "data/rules/FieldFormats.h"
 #include "data/rules/FieldLabels.h"
+#include "data/rules/PostalCode.h"
 #include "data/schema/DataTables.h"
 #include "text/Cp932.h"
 #include "text/KanaWidth.h"
@@ -92,7 +93,12 @@ QStringList FieldRules::run(Access &row, Post post) const
         const QVariant v = row.get(f.name);
         if (v.isNull())
             continue;
-        const QString s = v.toString();
+        QString s = v.toString();
+        if (isPostalCode(f)) {
+            const QString digits = postalCodeDigits(s);
+            if (digits != s)
+                change(f.name, s = digits);
+        }
         if (text::cp932Length(s) > f.size)
             change(f.name, text::cutToCp932Bytes(s, f.size));
     }

@@ -13,6 +13,7 @@ namespace pelmora {
 // window, model or import writes it:
 //  - class_mst: an empty CLASS_NAME becomes grade-class (3, "1" → "3-1");
 //  - parent_mst: ADDRESS is stored in half-width characters (２丁目 → 2丁目);
+//  - a postal code is stored without its hyphen (123-4567 → 1234567);
 //  - every text is cut to its field's width in CP932 bytes;
 //  - a required field left empty refuses the row with
 //    "「姓」は必ず入力してください。", naming the field by its label.

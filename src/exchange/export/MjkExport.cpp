@@ -1,6 +1,7 @@
 #include "exchange/export/MjkExport.h"
 
 #include "common/Error.h"
+#include "common/FileErrors.h"
 #include "exchange/CsvFields.h"
 #include "exchange/MjkColumns.h"
 #include "exchange/export/MjkExportLines.h"
@@ -48,7 +49,7 @@ void writeBytes(QFile &file, const QByteArray &bytes)
 {
     if (file.write(bytes) != bytes.size())
         throw Error(QStringLiteral("ファイル「%1」に書き込めません（%2）。")
-                        .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()),
+                        .arg(QDir::toNativeSeparators(file.fileName()), fileErrorReason(file, FileUse::Write)),
                     Error::Kind::File);
 }
 
@@ -91,7 +92,7 @@ int exportMjkFile(DataSession &session, const MjkExportOptions &options, const Q
     QFile file(target);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw Error(QStringLiteral("ファイル「%1」を作成できません（%2）。")
-                        .arg(QDir::toNativeSeparators(target), file.errorString()),
+                        .arg(QDir::toNativeSeparators(target), fileErrorReason(file, FileUse::Write)),
                     Error::Kind::File);
 
     report(progress, MjkExportStage::BuildQuery);

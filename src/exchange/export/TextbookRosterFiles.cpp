@@ -1,6 +1,7 @@
 #include "exchange/export/TextbookRosterFiles.h"
 
 #include "common/Error.h"
+#include "common/FileErrors.h"
 #include "data/engine/DataSession.h"
 #include "data/rules/QueryIdioms.h"
 #include "text/Cp932.h"
@@ -98,7 +99,7 @@ QList<TextbookClass> writeTextbookRosterFiles(DataSession &session, const QStrin
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
             throw Error(QStringLiteral("ファイル「%1」に書き込めません（%2）。")
-                            .arg(QDir::toNativeSeparators(path), file.errorString()),
+                            .arg(QDir::toNativeSeparators(path), fileErrorReason(file, FileUse::Write)),
                         Error::Kind::File);
     }
     return classes;

@@ -79,15 +79,6 @@ void insertIfPresent(QVariantMap &h, const QString &field, const QString &value)
 
 } // namespace
 
-QString zipcodeWithoutHyphen(const QString &value)
-{
-    const QString z = halfWidthOf(value);
-    const qsizetype hyphen = z.indexOf(u'-');
-    if (hyphen < 0)
-        return z;
-    return z.left(hyphen) + z.mid(hyphen + 1, 10);
-}
-
 QVariantMap householdFields(const MjkRow &row, int walkingGroupId)
 {
     // Every field is named, empty ones as null, so each row of the step goes
@@ -108,9 +99,8 @@ QVariantMap householdFields(const MjkRow &row, int walkingGroupId)
     insertIfPresent(h, QStringLiteral("FATHER_YOMI"), row.textIfColumn(mjk::FatherYomi));
     insertIfPresent(h, QStringLiteral("MOTHER_YOMI"), row.textIfColumn(mjk::MotherYomi));
 
-    const QString zipcode = row.text(mjk::Zipcode);
-    if (!zipcode.isNull())
-        h.insert(QStringLiteral("ZIPCODE"), zipcodeWithoutHyphen(zipcode));
+    // The field rules take the hyphen out of 郵便番号.
+    insertIfPresent(h, QStringLiteral("ZIPCODE"), row.text(mjk::Zipcode));
     const QString address = halfWidthOrNull(row.text(mjk::Banti));
     if (!address.isEmpty())
         h.insert(QStringLiteral("ADDRESS"), address);

@@ -21,8 +21,4 @@ class MjkRow;
 // is not a whole number.
 QVariantMap householdFields(const MjkRow &row, int walkingGroupId);
 
-// 郵便番号 without its first hyphen ("100-0001" → "1000001"). Full-width
-// digits and hyphen are read as half-width first, so the code still fits.
-QString zipcodeWithoutHyphen(const QString &value);
-
 } // namespace pelmora::exchange

@@ -1,6 +1,8 @@
 #include "records/windows/HouseholdFields.h"
 #include "records/windows/PanelParts.h"
 #include "common/Error.h"
+#include "data/rules/PostalCode.h"
+#include "data/schema/DataTables.h"
 #include "widgets/InputMode.h"
 #include "widgets/LookupCombo.h"
 #include "widgets/NameEdit.h"
@@ -22,7 +24,7 @@ HouseholdFields::HouseholdFields(QWidget *parent)
     father = nameWithReading(parent, fatherYomi);
     mother = nameWithReading(parent, motherYomi);
     zipcode = edit(parent, InputMode::Numbers);
-    zipcode->setMaxLength(7);
+    zipcode->setMaxLength(typedWidth(*dataTable(QStringLiteral("parent_mst")).field(QStringLiteral("ZIPCODE"))));
     place = new LookupCombo(parent);
     address = edit(parent, InputMode::Japanese);
     address2 = edit(parent, InputMode::Japanese);
@@ -84,6 +86,9 @@ void HouseholdFields::loadLookups(DataSession &session, QWidget *window)
     place->setChoices(m_lookups.places);
     district->setChoices(m_lookups.districts);
     group->setChoices(m_lookups.groups);
+    for (QComboBox *c : {static_cast<QComboBox *>(place), static_cast<QComboBox *>(district),
+                         static_cast<QComboBox *>(group)})
+        minimumToShowChoices(c);
 }
 
 QString HouseholdFields::placeName() const

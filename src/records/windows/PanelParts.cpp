@@ -2,6 +2,7 @@
 
 #include "widgets/NameEdit.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -42,6 +43,25 @@ void fixedChars(QWidget *w, int n)
 void minimumChars(QWidget *w, int n)
 {
     w->setMinimumWidth(chars(w, n));
+}
+
+void fixedToShow(QLineEdit *e, const QStringList &texts)
+{
+    const QFontMetrics metrics = e->fontMetrics();
+    int widest = 0;
+    for (const QString &text : texts)
+        widest = qMax(widest, metrics.horizontalAdvance(text));
+    // The size hint is room for 17 x's plus the frame, margins and buttons.
+    const int around = e->sizeHint().width() - metrics.horizontalAdvance(QLatin1Char('x')) * 17;
+    e->setFixedWidth(widest + around + 2);   // and the cursor after the text
+}
+
+void minimumToShowChoices(QComboBox *c)
+{
+    const QComboBox::SizeAdjustPolicy policy = c->sizeAdjustPolicy();
+    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    c->setMinimumWidth(qMax(c->minimumWidth(), c->sizeHint().width()));
+    c->setSizeAdjustPolicy(policy);
 }
 
 void lightGreen(QWidget *w)

@@ -3,7 +3,9 @@
 #include "widgets/InputMode.h"
 
 #include <QString>
+#include <QStringList>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -34,6 +36,12 @@ int fullWidthChar(const QWidget *w);
 int chars(const QWidget *w, int n);
 void fixedChars(QWidget *w, int n);
 void minimumChars(QWidget *w, int n);
+// The edit's width fixed to show the widest of texts whole, with its frame
+// and any button at its end.
+void fixedToShow(QLineEdit *e, const QStringList &texts);
+// A drop-down at least as wide as its longest choice (a walking group's
+// "飯田橋東  12班" shows whole).
+void minimumToShowChoices(QComboBox *c);
 // The light green of the editable lists.
 void lightGreen(QWidget *w);
 

@@ -1,5 +1,6 @@
 #include "records/windows/PupilFields.h"
 #include "records/windows/PanelParts.h"
+#include "data/era/EraDateInput.h"
 #include "widgets/BoolChoice.h"
 #include "widgets/EraDateEdit.h"
 #include "widgets/InputMode.h"
@@ -11,6 +12,21 @@
 namespace pelmora {
 
 using namespace panelParts;
+
+namespace {
+
+// Dates of two-digit years, months and days in each era, as the date edits
+// show them ("平成30年12月28日"): an edit fits the widest.
+QStringList longDates(DatePrecision precision)
+{
+    QStringList texts;
+    for (const QDate &d : {QDate(1911, 12, 28), QDate(1925, 12, 28), QDate(1988, 12, 28), QDate(2018, 12, 28),
+                           QDate(2028, 12, 28)})
+        texts << eraDateInputText(d, precision);
+    return texts;
+}
+
+} // namespace
 
 PupilFields::PupilFields(QWidget *parent)
 {
@@ -50,10 +66,10 @@ PupilFields::PupilFields(QWidget *parent)
                        static_cast<QWidget *>(meiYomi)})
         minimumChars(w, 6);
     for (EraDateEdit *d : {birthday, moveInDate, moveOutDate})
-        fixedChars(d, 10);
+        fixedToShow(d, longDates(DatePrecision::Day));
     for (int i = 0; i < 2; ++i) {
-        fixedChars(zenrekiIn[i], 8);
-        fixedChars(zenrekiOut[i], 8);
+        fixedToShow(zenrekiIn[i], longDates(DatePrecision::YearMonth));
+        fixedToShow(zenrekiOut[i], longDates(DatePrecision::YearMonth));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "reports/engine/PdfExport.h"
 
 #include "common/Error.h"
+#include "common/FileErrors.h"
 #include "reports/engine/EngineTexts.h"
 #include "reports/engine/Report.h"
 #include "reports/engine/ReportDocument.h"
@@ -16,7 +17,7 @@ void checkWritable(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        throw Error(engineTexts::pdfNotWritable(fileName), Error::Kind::File);
+        throw Error(engineTexts::pdfNotWritable(fileName, fileErrorReason(file, FileUse::Write)), Error::Kind::File);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "TestEngine.h"
 
 #include "app/settings/KihonSettings.h"
+#include "app/startup/InterfaceSetup.h"
 #include "app/startup/StartupSequence.h"
 #include "app/windows/CommandRegistry.h"
 #include "app/windows/ShellCommands.h"
@@ -27,6 +28,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -34,6 +36,28 @@
 
 using namespace pelmora;
 using test::ScriptedPrompts;
+
+namespace {
+
+// The first button caption or label text of page that is not drawn whole in
+// the room it has; empty when all are.
+QString cutText(const QWidget *page)
+{
+    for (const QPushButton *b : page->findChildren<QPushButton *>()) {
+        const int margin = b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b);
+        if (b->isVisibleTo(page) && b->fontMetrics().horizontalAdvance(b->text()) + 2 * margin > b->width())
+            return b->text();
+    }
+    for (const QLabel *l : page->findChildren<QLabel *>()) {
+        const QRect room = l->contentsRect();
+        const QRect need = l->fontMetrics().boundingRect(room, l->wordWrap() ? int(Qt::TextWordWrap) : 0, l->text());
+        if (l->isVisibleTo(page) && (need.width() > room.width() || need.height() > room.height()))
+            return l->text();
+    }
+    return {};
+}
+
+} // namespace
 
 class TestMainWindow : public QObject
 {
@@ -81,6 +105,7 @@ class TestMainWindow : public QObject
     QPushButton *button(const QString &name) { return w().findChild<QPushButton *>(name); }
 
 private Q_SLOTS:
+    void initTestCase() { installUiFonts(); }
     void init()
     {
         QDir().mkpath(programFolder());
@@ -196,6 +221,20 @@ private Q_SLOTS:
         QCOMPARE(w().userMode(), 1);
         QVERIFY(!w().adminContentsVisible());
         QVERIFY(!enabled(QStringLiteral("ActSchoolInfoEdit")));
+    }
+
+    void everyCaptionShowsWhole()
+    {
+        signedInAsUser();
+        w().show();
+        QTabWidget *tabs = w().pageControl();
+        for (int tab : {int(TForm_main::UserTab), int(TForm_main::AdminTab)}) {
+            tabs->setCurrentIndex(tab);
+            QApplication::processEvents();
+            QVERIFY(tabs->currentWidget()->findChildren<QPushButton *>().size() > 1);
+            QCOMPARE(cutText(tabs->currentWidget()), QString());
+        }
+        QCOMPARE(w().size(), QSize(722, 684));
     }
 
     void changedAdministratorPasswordHoldsAtTheNextVisit()

@@ -128,6 +128,21 @@ private Q_SLOTS:
         QCOMPARE(schoolRows(), 0);
     }
 
+    void postalCodeTypedWithItsHyphen()
+    {
+        TForm_Schoolinfo w(*m_session);
+        w.show();
+        fill(w);
+        QLineEdit *zip = w.edit(QStringLiteral("ZIPCODE"));
+        zip->clear();
+        QTest::keyClicks(zip, QStringLiteral("123-4567"));
+        QCOMPARE(zip->text(), QStringLiteral("123-4567"));
+        w.accept();
+        QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(u'\n')));
+        QVERIFY(!w.isVisible());
+        QCOMPARE(m_session->scalar(QStringLiteral("SELECT ZIPCODE FROM school_mst")).toString(), QStringLiteral("1234567"));
+    }
+
     void kindChangeReachesTheNextCommandWithoutARestart()
     {
         test::addMasterData(*m_session, QStringLiteral("小学校"));

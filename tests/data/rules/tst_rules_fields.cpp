@@ -1,9 +1,10 @@
-// The rules every post passes (class name default, half-width address, text
-// widths, required fields), the field formats and the shared SQL lines.
+// The rules every post passes (class name default, half-width address, postal
+// code digits, text widths, required fields), the field formats and the shared SQL lines.
 #include "common/Error.h"
 #include "data/rules/FieldFormats.h"
 #include "data/rules/FieldRules.h"
 #include "data/rules/FieldValues.h"
+#include "data/rules/PostalCode.h"
 #include "data/rules/QueryIdioms.h"
 #include "data/schema/DataTables.h"
 
@@ -85,6 +86,31 @@ private Q_SLOTS:
         QVariantMap row{{QStringLiteral("PARENT_ID"), 7}, {QStringLiteral("ADDRESS"), typed}};
         FieldRules(QStringLiteral("parent_mst")).apply(row, FieldRules::Post::Update);
         QCOMPARE(row.value(QStringLiteral("ADDRESS")), stored);
+    }
+
+    void postalCodeStoredAsItsDigits_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("household, hyphen") << "parent_mst" << "123-4567" << "1234567";
+        QTest::newRow("full width") << "parent_mst" << QStringLiteral("１２３－４５６７") << "1234567";
+        QTest::newRow("place names") << "address_mst" << "100-0001" << "1000001";
+        QTest::newRow("school") << "school_mst" << "101-0021" << "1010021";
+        QTest::newRow("digits kept") << "address_mst" << "1000001" << "1000001";
+        QTest::newRow("only the first hyphen; then cut") << "parent_mst" << "123-45-678" << "12345-6";
+    }
+    void postalCodeStoredAsItsDigits()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QVariantMap row{{QStringLiteral("ZIPCODE"), typed}};
+        FieldRules(table).apply(row, FieldRules::Post::Update);
+        QCOMPARE(row.value(QStringLiteral("ZIPCODE")).toString(), stored);
+        // An edit of the field takes the hyphen as typed; other fields their width.
+        QCOMPARE(typedWidth(*dataTable(table).field(QStringLiteral("ZIPCODE"))), 8);
+        QCOMPARE(typedWidth(*dataTable(QStringLiteral("staff_mst")).field(QStringLiteral("NAME"))), 20);
     }
 
     void textCutToWidthInCp932Bytes_data()

@@ -1,0 +1,25 @@
+#include "data/rules/PostalCode.h"
+#include "text/KanaWidth.h"
+
+namespace pelmora {
+
+bool isPostalCode(const FieldDef &field)
+{
+    return field.type == FieldType::Text && field.name == QLatin1String("ZIPCODE");
+}
+
+QString postalCodeDigits(const QString &typed)
+{
+    QString code = text::toHalfWidth(typed);
+    const qsizetype hyphen = code.indexOf(u'-');
+    if (hyphen >= 0)
+        code.remove(hyphen, 1);
+    return code;
+}
+
+int typedWidth(const FieldDef &field)
+{
+    return isPostalCode(field) ? field.size + 1 : field.size;
+}
+
+} // namespace pelmora
