@@ -213,13 +213,20 @@ bool DatasetModel::setData(const QModelIndex &index, const QVariant &value, int 
     if (fi < 0 || !def)
         return false;
 
+    const int row = index.row();
     QVariant v;
     try {
         v = toFieldValue(*def, value, m_rules.label(field));
     } catch (const Error &e) {
+        // The row the user typed into is in edit from now on, so that Cancel
+        // is offered and gives its stored values back.
+        const bool started = m_editRow != row;
+        if (!beginEdit(row))
+            return false;
+        if (started)
+            Q_EMIT dataChanged(this->index(row, 0), this->index(row, columnCount() - 1));
         return fail(e.message());
     }
-    const int row = index.row();
     if (rowValues(row).value(fi) == v)
         return true;
     if (!beginEdit(row))
@@ -359,13 +366,16 @@ void DatasetModel::submitOrThrow()
 
 void DatasetModel::revert()
 {
-    if (m_editRow < 0)
-        return;
     const int row = m_editRow;
     const bool inserted = m_inserting;
     m_editRow = -1;
     m_inserting = false;
     m_editValues.clear();
+    // Forms show the stored values again before a new row goes away, so
+    // nothing they still hold is written into it while it is removed.
+    Q_EMIT reverted(row);
+    if (row < 0)
+        return;
     if (inserted) {
         beginRemoveRows({}, row, row);
         m_data.removeAt(row);

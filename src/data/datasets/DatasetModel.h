@@ -23,9 +23,11 @@ class DataSession;
 // insertRow() adds a row in insert); submit() posts it through FieldRules and
 // the engine, revert() drops the change. One row is in edit at a time:
 // changing another row, inserting or submitting posts the pending one first.
-// A refused post (a required field, a duplicate key, an engine error) keeps
-// the row in edit, sets lastErrorMessage() and emits refused(), so a window
-// can show the Japanese message and let the user correct the row.
+// A refused post (a required field, a duplicate key, an engine error) or a
+// refused value (text that is no number) keeps the row in edit, sets
+// lastErrorMessage() and emits refused(), so a window can show the Japanese
+// message and let the user correct the row or drop the edit. revert() always
+// emits reverted(), even with nothing pending: forms then drop what they hold.
 //
 // The model lets go of its rows when the session closes and reads them again
 // on reload().
@@ -80,6 +82,9 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void refused(const QString &message);
+    // The pending edit of `row` was dropped (-1: there was none); for a new
+    // row this comes before the row is removed.
+    void reverted(int row);
 
 private:
     void release();

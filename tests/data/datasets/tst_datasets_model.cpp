@@ -249,7 +249,13 @@ private Q_SLOTS:
         QCOMPARE(stored(QStringLiteral("SELECT MEETINGTIME FROM toukou_mst")).toTime(), QTime(8, 5));
         QVERIFY(!groups.setData(time, QStringLiteral("25:00")));
         QVERIFY(groups.lastErrorMessage().contains(QStringLiteral("集合時刻")));
+        // The refused row is in edit, so Cancel is offered; it gives the stored time back.
+        QVERIFY(groups.isEditing());
+        QSignalSpy reverted(&groups, &DatasetModel::reverted);
+        groups.revert();
+        QCOMPARE(reverted.size(), 1);
         QVERIFY(!groups.isEditing());
+        QCOMPARE(time.data(Qt::EditRole).toTime(), QTime(8, 5));
 
         DatasetModel list(s(), QStringLiteral("TToukouRef"));
         list.reload();
