@@ -1,6 +1,7 @@
 #include "widgets/RecordForm.h"
 #include "data/datasets/DatasetModel.h"
 #include "widgets/BoolChoice.h"
+#include "widgets/FieldWidth.h"
 #include "widgets/LookupCombo.h"
 #include "widgets/NameEdit.h"
 
@@ -62,8 +63,11 @@ void RecordForm::add(QWidget *widget, const QString &column, bool shownOnly)
         if (!m_populating && m_leftForWindow != widget)
             commit(widget);
     };
-    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+    if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+        if (userProperty(edit).name() == QByteArray("text"))
+            limitToFieldWidth(edit, m_model->typedWidth(b.column));
         connect(edit, &QLineEdit::editingFinished, this, write);
+    }
     else if (auto *combo = qobject_cast<LookupCombo *>(widget))
         connect(combo, &LookupCombo::keyChosen, this, write);
     else if (auto *choice = qobject_cast<BoolChoice *>(widget))

@@ -21,8 +21,9 @@ namespace pelmora {
 // every edit, for a post or a move. A name edit's captured reading is
 // written at once. Edits bound as shown-only are never written.
 //
-// When the model drops the row's edit (Cancel) the edits show the stored
-// values again; Esc in an edit does that while something is pending, through the
+// A text edit takes no more than its field holds (CP932 bytes). When the
+// model drops the row's edit (Cancel) the edits show the stored values
+// again; Esc in an edit does that while something is pending, through the
 // cancel target when there is one (the record's navigator target).
 class RecordForm : public QObject
 {

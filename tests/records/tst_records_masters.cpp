@@ -426,6 +426,35 @@ private Q_SLOTS:
         QCOMPARE(f.scalar(QStringLiteral("SELECT COUNT(*) FROM staff_mst")).toInt(), 2);
     }
 
+    void cellTakesWhatTheFieldHolds_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        const QString longName = QStringLiteral("寿限無寿限無五劫の擦り切れ海砂利水魚の水行末雲来末風来末");   // 28
+        QTest::newRow("full-width: 10 of 28") << longName << longName.left(10);
+        QTest::newRow("half-width: 20 of 25") << QString(25, u'x') << QString(20, u'x');
+    }
+
+    void cellTakesWhatTheFieldHolds()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        TForm_Staff w(f.s());
+        QVERIFY(f.activate(w));
+        DataGrid *g = w.grid();
+        const QModelIndex cell = w.model()->index(0, w.model()->columnOf(QStringLiteral("NAME")));
+        g->setFocus();
+        g->setCurrentIndex(cell);
+        f.type(typed);
+        auto *editor = qobject_cast<QLineEdit *>(g->indexWidget(cell));
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), kept);   // seen as it is typed
+        f.press(Qt::Key_Return);
+        w.Button1Click();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(f.scalar(QStringLiteral("SELECT NAME FROM staff_mst WHERE STAFF_ID = '100'")).toString(), kept);
+    }
+
     void refusedTimeIsCancelled_data()
     {
         QTest::addColumn<bool>("escape");

@@ -152,6 +152,8 @@ QVariant DatasetModel::data(const QModelIndex &index, int role) const
         return {};
     if (role == Qt::TextAlignmentRole)
         return m_def.columns[index.column()].centred ? QVariant(int(Qt::AlignCenter)) : QVariant();
+    if (role == TypedWidthRole)
+        return typedWidth(index.column());
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     return columnValue(index.row(), index.column(), role);
@@ -164,6 +166,20 @@ QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation == Qt::Vertical && role == Qt::DisplayRole && section == m_editRow && m_inserting)
         return QStringLiteral("*");
     return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+int DatasetModel::typedWidth(int column) const
+{
+    if (column < 0 || column >= columnCount() || m_def.columns[column].kind != ColumnKind::Field)
+        return 0;
+    const ColumnDef &c = m_def.columns[column];
+    const FieldDef *f = m_rows->table().field(c.name);
+    if (!f)
+        return 0;
+    FieldDef sized = *f;
+    if (c.size > 0)
+        sized.size = c.size;
+    return pelmora::typedWidth(sized);
 }
 
 bool DatasetModel::isEditable(int column) const

@@ -29,12 +29,17 @@ class DataSession;
 // message and let the user correct the row or drop the edit. revert() always
 // emits reverted(), even with nothing pending: forms then drop what they hold.
 //
+// TypedWidthRole gives the CP932 bytes a user may type into a column (0: no
+// limit), so edits and cell editors stop at what the field can hold.
+//
 // The model lets go of its rows when the session closes and reads them again
 // on reload().
 class DatasetModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
+    enum Role { TypedWidthRole = Qt::UserRole + 1 };
+
     DatasetModel(DataSession &session, const DatasetDef &definition, QObject *parent = nullptr);
     DatasetModel(DataSession &session, const QString &datasetName, QObject *parent = nullptr);
     ~DatasetModel() override;
@@ -67,6 +72,7 @@ public:
     bool setValue(int row, const QString &name, const QVariant &value);
     int findRow(const QString &field, const QVariant &value) const;   // -1 when none
     QList<LookupChoice> lookupChoices(const QString &lookupColumn) const;
+    int typedWidth(int column) const;   // TypedWidthRole
 
     bool isEditing() const { return m_editRow >= 0; }
     bool isInserting() const { return m_editRow >= 0 && m_inserting; }

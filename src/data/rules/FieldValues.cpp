@@ -94,4 +94,11 @@ QVariant toFieldValue(const FieldDef &field, const QVariant &value, const QStrin
     return value;
 }
 
+int typedWidth(const FieldDef &field)
+{
+    if (field.type != FieldType::Text || field.size <= 0)
+        return 0;
+    return field.name.compare(QLatin1String("ZIPCODE"), Qt::CaseInsensitive) == 0 ? field.size + 1 : field.size;
+}
+
 } // namespace pelmora

@@ -265,6 +265,27 @@ private Q_SLOTS:
         QVERIFY(!list.insertRow(0));
     }
 
+    void typedWidths_data()
+    {
+        QTest::addColumn<QString>("dataset");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<int>("bytes");
+        QTest::newRow("a name") << "QStaff" << "NAME" << 20;
+        QTest::newRow("a code") << "QStaff" << "STAFF_ID" << 6;
+        QTest::newRow("a postal code with its hyphen") << "TAddress" << "ZIPCODE" << 8;
+        QTest::newRow("a number: no limit") << "TClass" << "GAKUNEN" << 0;
+        QTest::newRow("a lookup: no limit") << "TClass" << "TANNINNAME" << 0;
+    }
+
+    void typedWidths()
+    {
+        QFETCH(QString, dataset);
+        QFETCH(QString, column);
+        QFETCH(int, bytes);
+        DatasetModel model(s(), dataset);
+        QCOMPARE(model.typedWidth(model.columnOf(column)), bytes);
+    }
+
     void leaderCandidatesOfAWalkingGroup()
     {
         const int group = s().insert(QStringLiteral("toukou_mst"), {{QStringLiteral("TOUKOU_TIKU"), QStringLiteral("東")},
