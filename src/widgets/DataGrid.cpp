@@ -1,8 +1,11 @@
 #include "widgets/DataGrid.h"
+#include "data/datasets/DatasetModel.h"
 #include "widgets/Prompts.h"
 
 #include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTimer>
 
 namespace pelmora {
@@ -42,6 +45,8 @@ void DataGrid::setModel(QAbstractItemModel *model)
             if (m_appended.isValid() && m_appended.row() >= from.row() && m_appended.row() <= to.row())
                 m_appendTouched = true;
         });
+    if (auto *dataset = qobject_cast<DatasetModel *>(model))
+        connect(dataset, &DatasetModel::refused, this, [this] { m_valueRefused = true; });
 }
 
 void DataGrid::setSelectionModel(QItemSelectionModel *selectionModel)
@@ -91,6 +96,19 @@ int DataGrid::nextVisibleColumn(int after) const
     return -1;
 }
 
+int DataGrid::firstEditableColumn(int row) const
+{
+    for (int c = firstVisibleColumn(); c >= 0; c = nextVisibleColumn(c))
+        if (model()->flags(model()->index(row, c)) & Qt::ItemIsEditable)
+            return c;
+    return firstVisibleColumn();
+}
+
+bool DataGrid::isEmptyEditable() const
+{
+    return model() && !m_browseOnly && model()->rowCount() == 0;
+}
+
 bool DataGrid::isUntouchedAppend(int row) const
 {
     return m_appended.isValid() && m_appended.row() == row && !m_appendTouched;
@@ -104,14 +122,15 @@ bool DataGrid::appendRow()
     const int last = m->rowCount() - 1;
     if (last >= 0 && isUntouchedAppend(last))
         return false;   // the new row is still empty
-    const int column = currentIndex().isValid() ? currentIndex().column() : firstVisibleColumn();
+    const int column = currentIndex().isValid() ? currentIndex().column() : -1;
     if (!m->insertRow(m->rowCount()))
         return false;   // the pending row was refused; the model said why
     const int row = m->rowCount() - 1;
     m_appended = QPersistentModelIndex(m->index(row, 0));
     m_appendTouched = false;
     m_returning = true;
-    setCurrentIndex(m->index(row, column < 0 ? 0 : column));
+    // The first row of an empty grid starts where something can be typed.
+    setCurrentIndex(m->index(row, column >= 0 ? column : qMax(0, firstEditableColumn(row))));
     m_returning = false;
     return true;
 }
@@ -169,7 +188,15 @@ void DataGrid::keyPressEvent(QKeyEvent *event)
 {
     const QModelIndex current = currentIndex();
     const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    const bool typing = plain || event->modifiers() == Qt::ShiftModifier;
     switch (event->key()) {
+    case Qt::Key_Insert:
+        if (plain && !m_browseOnly) {
+            appendRow();
+            event->accept();
+            return;
+        }
+        break;
     case Qt::Key_Delete:
         if (event->modifiers() & Qt::ControlModifier) {
             deleteCurrentRow();
@@ -178,7 +205,8 @@ void DataGrid::keyPressEvent(QKeyEvent *event)
         }
         break;
     case Qt::Key_Down:
-        if (plain && model() && current.isValid() && current.row() == model()->rowCount() - 1) {
+        // Past the last row, or into an empty grid: the new row.
+        if (plain && model() && ((current.isValid() && current.row() == model()->rowCount() - 1) || isEmptyEditable())) {
             appendRow();
             event->accept();
             return;
@@ -187,10 +215,14 @@ void DataGrid::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         // Enter stays in the grid: it must not press the window's default button.
-        if (m_enterMovesNext)
-            moveToNextColumn();
-        else if (current.isValid())
-            Q_EMIT activated(current);
+        // From an open cell editor it arrives here as well; the editor's own
+        // close (closeEditor) moves on then, once.
+        if (state() != EditingState) {
+            if (m_enterMovesNext)
+                moveToNextColumn();
+            else if (current.isValid())
+                Q_EMIT activated(current);
+        }
         event->accept();
         return;
     case Qt::Key_Escape:
@@ -201,9 +233,41 @@ void DataGrid::keyPressEvent(QKeyEvent *event)
         }
         break;
     default:
+        // Typing into an empty grid types into its first row.
+        if (typing && isEmptyEditable() && !event->text().isEmpty() && event->text().at(0).isPrint())
+            appendRow();
         break;
     }
     QTableView::keyPressEvent(event);
+}
+
+void DataGrid::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (isEmptyEditable() && (!event->preeditString().isEmpty() || !event->commitString().isEmpty()))
+        appendRow();
+    QTableView::inputMethodEvent(event);
+}
+
+void DataGrid::mousePressEvent(QMouseEvent *event)
+{
+    QTableView::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton && isEmptyEditable())
+        appendRow();
+}
+
+void DataGrid::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && isEmptyEditable() && appendRow()) {
+        edit(currentIndex());
+        return;
+    }
+    QTableView::mouseDoubleClickEvent(event);
+}
+
+void DataGrid::commitData(QWidget *editor)
+{
+    m_valueRefused = false;
+    QTableView::commitData(editor);
 }
 
 void DataGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
@@ -211,10 +275,11 @@ void DataGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint h
     // Enter ends the cell edit; it does not post the row, which is posted
     // when the row is left or the window closes.
     const bool submit = hint == QAbstractItemDelegate::SubmitModelCache;
+    const bool open = editor && indexWidget(currentIndex()) == editor;
     QTableView::closeEditor(editor, submit ? QAbstractItemDelegate::NoHint : hint);
     // The view also closes the editor this way when the row changes; only
-    // Enter moves on.
-    if (submit && !m_changingCurrent && m_enterMovesNext)
+    // Enter moves on, and not past a value the model refused.
+    if (submit && open && !m_changingCurrent && m_enterMovesNext && !m_valueRefused)
         moveToNextColumn();
 }
 

@@ -8,13 +8,15 @@
 namespace pelmora {
 
 // The editable data grid over a model (a DatasetModel as a rule): cells are
-// edited in place; moving down past the last row appends a new row (left
-// again untouched, it goes away); leaving a row posts it (model submit()),
-// and a refused row stays current and in edit while the model says why.
-// Ctrl+Del deletes the current row after a confirmation. Alternate rows are
-// tinted light green. Per column: an input mode, a drop-down of names for a
-// lookup column that stores the key, hidden columns (QTableView's own).
-// Enter moves to the next column where the window asks for it.
+// edited in place; moving down past the last row or Insert appends a new row
+// (left again untouched, it goes away). An empty grid gets its first row the
+// same way, and also by typing into it or clicking it. Leaving a row posts
+// it (model submit()), and a refused row stays current and in edit while the
+// model says why. Ctrl+Del deletes the current row after a confirmation.
+// Alternate rows are tinted light green. Per column: an input mode, a
+// drop-down of names for a lookup column that stores the key, hidden columns
+// (QTableView's own). Enter moves to the next shown column where the window
+// asks for it, and from the last one to the next row.
 //
 // As a browse grid (setBrowseOnly) it selects whole rows and edits nothing;
 // Ctrl+Del still deletes with the confirmation.
@@ -47,12 +49,18 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void commitData(QWidget *editor) override;
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     int firstVisibleColumn() const;
     int nextVisibleColumn(int after) const;
+    int firstEditableColumn(int row) const;
+    bool isEmptyEditable() const;   // no rows, and rows can be added
     bool isUntouchedAppend(int row) const;
     void leaveRow(int row, const QModelIndex &current);
 
@@ -62,6 +70,7 @@ private:
     bool m_deleteEnabled = true;
     bool m_returning = false;
     bool m_changingCurrent = false;
+    bool m_valueRefused = false;   // by the model, since the last cell commit
     QPersistentModelIndex m_appended;   // a row this grid appended
     bool m_appendTouched = false;
 };

@@ -1,4 +1,6 @@
 #include "widgets/GridDelegate.h"
+#include "data/datasets/DatasetModel.h"
+#include "widgets/FieldWidth.h"
 #include "widgets/LookupCombo.h"
 
 #include <QLineEdit>
@@ -25,6 +27,7 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
     auto *edit = new QLineEdit(parent);
     edit->setFrame(false);
     applyInputMode(edit, inputMode(column));
+    limitToFieldWidth(edit, index.data(DatasetModel::TypedWidthRole).toInt());
     const QVariant align = index.data(Qt::TextAlignmentRole);
     if (align.isValid())
         edit->setAlignment(Qt::Alignment(align.toInt()));

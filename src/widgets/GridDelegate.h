@@ -9,8 +9,9 @@
 
 namespace pelmora {
 
-// The cell editors of a DataGrid: a line edit with the column's input mode,
-// or for a lookup column a drop-down of names that writes the key back.
+// The cell editors of a DataGrid: a line edit with the column's input mode
+// that takes no more than the field holds (the model's TypedWidthRole), or
+// for a lookup column a drop-down of names that writes the key back.
 class GridDelegate : public QStyledItemDelegate
 {
     Q_OBJECT

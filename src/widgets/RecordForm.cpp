@@ -1,10 +1,13 @@
 #include "widgets/RecordForm.h"
 #include "data/datasets/DatasetModel.h"
 #include "widgets/BoolChoice.h"
+#include "widgets/FieldWidth.h"
 #include "widgets/LookupCombo.h"
 #include "widgets/NameEdit.h"
 
 #include <QAbstractButton>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMetaProperty>
 
@@ -35,6 +38,8 @@ RecordForm::RecordForm(DatasetModel *model, QObject *parent) : QObject(parent), 
                     populate(true);
             });
     connect(model, &QAbstractItemModel::modelReset, this, [this] { m_row = -1; populate(false); });
+    // Cancel: what was typed (refused or not yet written) goes too.
+    connect(model, &DatasetModel::reverted, this, [this] { populate(false); });
     connect(model, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &, int first, int last) {
         if (m_row >= first && m_row <= last)
             setRow(-1);
@@ -53,12 +58,16 @@ void RecordForm::add(QWidget *widget, const QString &column, bool shownOnly)
     m_bindings << b;
     if (shownOnly)
         return;
+    widget->installEventFilter(this);
     auto write = [this, widget] {
-        if (!m_populating)
+        if (!m_populating && m_leftForWindow != widget)
             commit(widget);
     };
-    if (auto *edit = qobject_cast<QLineEdit *>(widget))
+    if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+        if (userProperty(edit).name() == QByteArray("text"))
+            limitToFieldWidth(edit, m_model->typedWidth(b.column));
         connect(edit, &QLineEdit::editingFinished, this, write);
+    }
     else if (auto *combo = qobject_cast<LookupCombo *>(widget))
         connect(combo, &LookupCombo::keyChosen, this, write);
     else if (auto *choice = qobject_cast<BoolChoice *>(widget))
@@ -137,6 +146,54 @@ bool RecordForm::commit()
         if (b.widget && !b.shownOnly && !commit(b.widget))
             return false;
     return true;
+}
+
+bool RecordForm::isPending() const
+{
+    if (m_model && m_model->isEditing())
+        return true;
+    for (const Binding &b : m_bindings) {
+        if (!b.widget || b.shownOnly)
+            continue;
+        const QVariant typed = userProperty(b.widget).read(b.widget);
+        if (!sameValue(typed.typeId() == QMetaType::QString && typed.toString().isEmpty() ? QVariant() : typed,
+                       b.shown))
+            return true;
+    }
+    return false;
+}
+
+void RecordForm::cancel()
+{
+    if (m_cancelTarget)
+        m_cancelTarget->cancel();
+    else if (m_model)
+        m_model->revert();
+}
+
+bool RecordForm::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::FocusOut: {
+        // Seen before the edit reports that editing finished.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            m_leftForWindow = qobject_cast<QWidget *>(watched);
+        break;
+    }
+    case QEvent::FocusIn:
+        m_leftForWindow = nullptr;
+        break;
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && m_row >= 0 && isPending()) {
+            cancel();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void RecordForm::setReadOnly(bool readOnly)

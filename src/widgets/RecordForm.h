@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/datasets/DatasetModel.h"
+#include "records/NavigationTarget.h"
 
 #include <QHash>
 #include <QObject>
@@ -13,10 +14,17 @@ namespace pelmora {
 
 // Binds the edits of a panel to the columns of one row of a dataset model,
 // as data-aware edits do: each edit shows its column's value (through the
-// widget's user property) and writes it back when it is left (line edits),
-// picked (drop-downs) or clicked (radio buttons). commit() writes every
-// edit, for a post or a move. A name edit's captured reading is written at
-// once. Edits bound as shown-only are never written.
+// widget's user property) and writes it back when it is left for another
+// control of the window (line edits), picked (drop-downs) or clicked (radio
+// buttons). A message box or another window taking the focus is no leaving:
+// the value is not written (and refused) a second time. commit() writes
+// every edit, for a post or a move. A name edit's captured reading is
+// written at once. Edits bound as shown-only are never written.
+//
+// A text edit takes no more than its field holds (CP932 bytes). When the
+// model drops the row's edit (Cancel) the edits show the stored values
+// again; Esc in an edit does that while something is pending, through the
+// cancel target when there is one (the record's navigator target).
 class RecordForm : public QObject
 {
     Q_OBJECT
@@ -25,6 +33,7 @@ public:
 
     void bind(QWidget *widget, const QString &column);
     void bindShown(QWidget *widget, const QString &column);
+    void setCancelTarget(NavigationTarget *target) { m_cancelTarget = target; }
 
     // The row shown; -1 empties the edits.
     void setRow(int row);
@@ -36,6 +45,9 @@ public:
 
     // The edits become read-only (or disabled, for drop-downs and radio buttons).
     void setReadOnly(bool readOnly);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Binding
@@ -49,8 +61,12 @@ private:
     void populate(bool onlyChanged);
     void show(Binding &b, const QVariant &value);
     void add(QWidget *widget, const QString &column, bool shownOnly);
+    bool isPending() const;
+    void cancel();
 
     QPointer<DatasetModel> m_model;
+    QPointer<NavigationTarget> m_cancelTarget;
+    QWidget *m_leftForWindow = nullptr;   // an edit whose focus went to another window
     QList<Binding> m_bindings;
     int m_row = -1;
     bool m_populating = false;

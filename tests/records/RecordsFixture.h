@@ -8,7 +8,10 @@
 #include "data/schema/SchemaRoutine.h"
 #include "widgets/Prompts.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QInputMethodEvent>
+#include <QMessageBox>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -38,6 +41,58 @@ public:
         prompts().confirm = [this](QWidget *, const QString &t) { questions << t; return answer; };
     }
     void close() { session.reset(); }
+
+    // Warnings in real message boxes, which take the focus from the window
+    // as they open (and close themselves once they have it); the window is
+    // active again afterwards, as a window manager makes it.
+    void realBoxes()
+    {
+        prompts().warn = [this](QWidget *parent, const QString &t) {
+            warnings << t;
+            QMessageBox box(QMessageBox::Warning, QString(), t, QMessageBox::Ok, parent);
+            QObject::connect(qApp, &QApplication::focusChanged, &box, [&box](QWidget *, QWidget *now) {
+                if (now && now->window() == &box)
+                    QMetaObject::invokeMethod(&box, &QDialog::accept, Qt::QueuedConnection);
+            });
+            box.exec();
+            if (parent && parent->window()->isVisible())
+                activate(*parent->window());
+        };
+    }
+
+    // Shows a window as the active one, so that its edits have the focus.
+    static bool activate(QWidget &w)
+    {
+        w.show();
+        w.activateWindow();
+        return QTest::qWaitForWindowActive(&w);
+    }
+
+    // What a user types into the widget that has the focus: ASCII as keys,
+    // anything else as a composition the input method commits.
+    static void type(const QString &text)
+    {
+        bool ascii = true;
+        for (const QChar c : text)
+            ascii = ascii && c.unicode() < 0x80;
+        if (ascii) {
+            for (const QChar c : text)
+                QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+            return;
+        }
+        QInputMethodEvent preedit(text, {});
+        QApplication::sendEvent(QApplication::focusWidget(), &preedit);
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QApplication::sendEvent(QApplication::focusWidget(), &commit);
+    }
+
+    // A key on the widget with the focus, and what it sets off.
+    static void press(Qt::Key key)
+    {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        QCoreApplication::processEvents();
+    }
 
     DataSession &s() { return *session; }
     QVariant scalar(const QString &sql, const QVariantMap &params = {}) { return s().scalar(sql, params); }

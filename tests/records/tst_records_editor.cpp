@@ -275,6 +275,24 @@ private Q_SLOTS:
                  QStringLiteral("1010021"));
     }
 
+    void namesTakeWhatTheFieldHolds()
+    {
+        TForm_Edit w(f.s());
+        QVERIFY(f.activate(w));
+        QVERIFY(w.guardianCursor()->moveTo(w.guardians()->rowOfKey(m_yamada)));
+        NameEdit *mei = w.pupil().mei;
+        mei->setFocus();
+        mei->selectAll();
+        const QString longName = QStringLiteral("寿限無寿限無五劫の擦り切れ");   // 12 full-width, 20 bytes hold 10
+        f.type(longName);
+        QCOMPARE(mei->text(), longName.left(10));   // seen as it is typed, not cut later
+        QVERIFY(w.FormClose());
+        QCOMPARE(f.scalar(QStringLiteral("SELECT MEI FROM student_mst WHERE HOGOSYA_ID = :H"),
+                          {{QStringLiteral(":H"), m_yamada}}).toString(),
+                 longName.left(10));
+        QVERIFY(f.warnings.isEmpty());
+    }
+
     void photoIsReadOnlyWhenShown()
     {
         f.s().exec(QStringLiteral("UPDATE student_mst SET PHOTO = :P WHERE HOGOSYA_ID = :H"),

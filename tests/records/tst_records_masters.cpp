@@ -295,6 +295,203 @@ private Q_SLOTS:
                  QStringLiteral("山田 花子"));
     }
 
+    void emptyGridTakesItsFirstRow_data()
+    {
+        QTest::addColumn<Factory>("factory");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("gesture");
+        QTest::addColumn<QStringList>("typed");   // column by column, from the first that takes input
+        QTest::addColumn<QString>("check");
+        QTest::addColumn<QString>("stored");
+        const QString staff = QStringLiteral("SELECT NAME FROM staff_mst WHERE STAFF_ID = '000030'");
+        const QString club = QStringLiteral("SELECT CLUB FROM club_mst WHERE CLUB_ID = 3");
+        QTest::newRow("staff, typing") << make<TForm_Staff>() << "staff_mst" << "type"
+                                       << QStringList{QStringLiteral("000030"), QStringLiteral("鈴木 次郎")} << staff
+                                       << QStringLiteral("鈴木 次郎");
+        // 1 Enter 2 Enter: the grade, then the class, then the class name.
+        QTest::newRow("class, Down") << make<TForm_Class>() << "class_mst" << "Down"
+                                     << QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("ひまわり")}
+                                     << QStringLiteral("SELECT CLASS_NAME FROM class_mst WHERE GAKUNEN = 1 AND CLASS = '2'")
+                                     << QStringLiteral("ひまわり");
+        QTest::newRow("cleaning group, Insert") << make<TForm_Seisou>() << "seisou_mst" << "Insert"
+                                                << QStringList{QStringLiteral("北校舎班")}
+                                                << QStringLiteral("SELECT HANNAME FROM seisou_mst") << QStringLiteral("北校舎班");
+        QTest::newRow("club, click") << make<TForm_Club>() << "club_mst" << "click"
+                                     << QStringList{QStringLiteral("3"), QStringLiteral("野球部")} << club
+                                     << QStringLiteral("野球部");
+        QTest::newRow("club, double click") << make<TForm_Club>() << "club_mst" << "double click"
+                                            << QStringList{QStringLiteral("3"), QStringLiteral("野球部")} << club
+                                            << QStringLiteral("野球部");
+    }
+
+    void emptyGridTakesItsFirstRow()
+    {
+        QFETCH(Factory, factory);
+        QFETCH(QString, table);
+        QFETCH(QString, gesture);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, check);
+        QFETCH(QString, stored);
+        f.s().exec(QStringLiteral("DELETE FROM ") + table);
+        std::unique_ptr<MasterGridWindow> w(factory(f.s()));
+        QVERIFY(f.activate(*w));
+        DataGrid *g = w->grid();
+        DatasetModel *m = w->model();
+        g->setFocus();
+        QCOMPARE(m->rowCount(), 0);
+
+        const QPoint inside(12, 6);
+        if (gesture == QLatin1String("Down"))
+            QTest::keyClick(g, Qt::Key_Down);
+        else if (gesture == QLatin1String("Insert"))
+            QTest::keyClick(g, Qt::Key_Insert);
+        else if (gesture == QLatin1String("click"))
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, inside);
+        else if (gesture == QLatin1String("double click"))
+            QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, inside);
+        if (gesture != QLatin1String("type")) {
+            QCOMPARE(m->rowCount(), 1);
+            QVERIFY(m->isInserting());
+        }
+
+        // Enter moves on where the window says so, Tab everywhere.
+        const Qt::Key next = g->enterMovesToNextColumn() ? Qt::Key_Return : Qt::Key_Tab;
+        for (int i = 0; i < typed.size(); ++i) {
+            if (i > 0)
+                f.press(next);
+            f.type(typed[i]);
+        }
+        g->commitOpenEditor();
+        QCOMPARE(m->rowCount(), 1);
+        QVERIFY(m->isInserting());   // moving between the cells of a row posts nothing
+        QVERIFY(f.warnings.isEmpty());
+        QCOMPARE(f.scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt(), 0);
+        // Each value landed in its own column, in the order the columns are shown.
+        const QHeaderView *header = g->horizontalHeader();
+        QStringList landed;
+        for (int v = 0; v < header->count() && landed.size() < typed.size(); ++v) {
+            const QModelIndex cell = m->index(0, header->logicalIndex(v));
+            if (!g->isColumnHidden(cell.column()) && (landed.size() > 0 || (m->flags(cell) & Qt::ItemIsEditable)))
+                landed << cell.data(Qt::EditRole).toString();
+        }
+        QCOMPARE(landed, typed);
+
+        w->Button1Click();
+        QVERIFY(!w->isVisible());
+        QCOMPARE(f.scalar(check).toString(), stored);
+        QVERIFY(f.warnings.isEmpty());
+    }
+
+    void enterPostsWhenTheRowIsLeft()
+    {
+        TForm_Staff w(f.s());
+        QVERIFY(f.activate(w));
+        DataGrid *g = w.grid();
+        const int name = w.model()->columnOf(QStringLiteral("NAME"));
+        g->setFocus();
+        g->setCurrentIndex(w.model()->index(1, w.model()->columnOf(QStringLiteral("STAFF_ID"))));
+        f.press(Qt::Key_Down);
+        f.type(QStringLiteral("000030"));
+        f.press(Qt::Key_Return);
+        QCOMPARE(g->currentIndex(), w.model()->index(2, name));
+        QVERIFY(f.warnings.isEmpty());   // not posted yet: no "「氏名」は必ず入力してください。"
+        QVERIFY(w.model()->isInserting());
+        f.type(QStringLiteral("鈴木 次郎"));
+        f.press(Qt::Key_Return);   // from the last column on into a new row: the row is left
+        QCOMPARE(f.scalar(QStringLiteral("SELECT NAME FROM staff_mst WHERE STAFF_ID = '000030'")).toString(),
+                 QStringLiteral("鈴木 次郎"));
+        QCOMPARE(g->currentIndex().row(), 3);
+        QVERIFY(f.warnings.isEmpty());
+    }
+
+    void duplicateKeyIsToldOnce()
+    {
+        f.realBoxes();
+        TForm_Staff w(f.s());
+        QVERIFY(f.activate(w));
+        DataGrid *g = w.grid();
+        g->setFocus();
+        g->setCurrentIndex(w.model()->index(1, w.model()->columnOf(QStringLiteral("STAFF_ID"))));
+        f.press(Qt::Key_Down);
+        f.type(QStringLiteral("100"));
+        f.press(Qt::Key_Return);
+        f.type(QStringLiteral("重複 太郎"));
+        f.press(Qt::Key_Return);
+        QTRY_COMPARE(f.warnings.size(), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.warnings.size(), 1);
+        QVERIFY(f.warnings.first().contains(QStringLiteral("100")));
+        QCOMPARE(w.model()->editRow(), 2);
+        QTRY_COMPARE(g->currentIndex().row(), 2);
+        QCOMPARE(f.scalar(QStringLiteral("SELECT COUNT(*) FROM staff_mst")).toInt(), 2);
+    }
+
+    void cellTakesWhatTheFieldHolds_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        const QString longName = QStringLiteral("寿限無寿限無五劫の擦り切れ海砂利水魚の水行末雲来末風来末");   // 28
+        QTest::newRow("full-width: 10 of 28") << longName << longName.left(10);
+        QTest::newRow("half-width: 20 of 25") << QString(25, u'x') << QString(20, u'x');
+    }
+
+    void cellTakesWhatTheFieldHolds()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        TForm_Staff w(f.s());
+        QVERIFY(f.activate(w));
+        DataGrid *g = w.grid();
+        const QModelIndex cell = w.model()->index(0, w.model()->columnOf(QStringLiteral("NAME")));
+        g->setFocus();
+        g->setCurrentIndex(cell);
+        f.type(typed);
+        auto *editor = qobject_cast<QLineEdit *>(g->indexWidget(cell));
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), kept);   // seen as it is typed
+        f.press(Qt::Key_Return);
+        w.Button1Click();
+        QVERIFY(!w.isVisible());
+        QCOMPARE(f.scalar(QStringLiteral("SELECT NAME FROM staff_mst WHERE STAFF_ID = '100'")).toString(), kept);
+    }
+
+    void refusedTimeIsCancelled_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("navigator ×") << false;
+        QTest::newRow("Esc") << true;
+    }
+
+    void refusedTimeIsCancelled()
+    {
+        QFETCH(bool, escape);
+        f.group(QStringLiteral("東"), QStringLiteral("1"));
+        f.group(QStringLiteral("西"), QStringLiteral("2"), 2);
+        f.realBoxes();
+        TForm_Toukouhan w(f.s());
+        QVERIFY(f.activate(w));
+        QLineEdit *time = w.meetingTimeEdit();
+        time->setFocus();
+        time->setText(QStringLiteral("ab745"));
+        w.navigator()->click(DataNavigator::Post);
+        QTRY_COMPARE(f.warnings.size(), 1);   // one click, one message
+        QCoreApplication::processEvents();
+        QCOMPARE(f.warnings.size(), 1);
+        QVERIFY(f.warnings.first().contains(QStringLiteral("集合時刻")));
+        QVERIFY(w.navigator()->button(DataNavigator::Cancel)->isEnabled());
+
+        if (escape)
+            QTest::keyClick(time, Qt::Key_Escape);
+        else
+            w.navigator()->click(DataNavigator::Cancel);
+        QCOMPARE(time->text(), QString());   // the stored value: no time
+        QVERIFY(w.isVisible());
+        QVERIFY(!w.model()->isEditing());
+        w.navigator()->click(DataNavigator::Next);
+        QCOMPARE(w.cursor()->current(), 1);
+        QCOMPARE(f.warnings.size(), 1);
+    }
+
     void staffReadFailure()
     {
         f.s().exec(QStringLiteral("DROP TABLE staff_mst"));

@@ -214,6 +214,44 @@ private Q_SLOTS:
                           {{QStringLiteral(":S"), id}}).toInt(), m_empty);
     }
 
+    void refusedNumberIsCancelled_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("navigator ×") << false;
+        QTest::newRow("Esc") << true;
+    }
+
+    void refusedNumberIsCancelled()
+    {
+        QFETCH(bool, escape);
+        f.realBoxes();
+        TForm_Student w(f.s());
+        QVERIFY(f.activate(w));
+        QLineEdit *number = w.pupilFields().bangou;
+        QCOMPARE(number->text(), QStringLiteral("1"));   // 田中 一郎
+        w.navigator()->click(DataNavigator::Edit);
+        number->setFocus();
+        number->selectAll();
+        f.type(QStringLiteral("ab"));
+        w.navigator()->click(DataNavigator::Post);
+        QTRY_COMPARE(f.warnings.size(), 1);   // one click, one message
+        QCoreApplication::processEvents();
+        QCOMPARE(f.warnings.size(), 1);
+        QVERIFY(f.warnings.first().contains(QStringLiteral("出席番号")));
+        QCOMPARE(number->text(), QStringLiteral("ab"));
+
+        if (escape)
+            QTest::keyClick(number, Qt::Key_Escape);
+        else
+            w.navigator()->click(DataNavigator::Cancel);
+        QCOMPARE(number->text(), QStringLiteral("1"));
+        QVERIFY(w.isVisible());
+        QVERIFY(!w.cursor()->isEditing());
+        w.navigator()->click(DataNavigator::Next);
+        QCOMPARE(w.cursor()->current(), 1);
+        QCOMPARE(f.warnings.size(), 1);
+    }
+
     void mapLinkOfTheHousehold()
     {
         TForm_Student w(f.s());

@@ -1,8 +1,10 @@
 // The shared edits on their own: reading capture from input-method events,
-// era date input, lookup drop-downs, the photo frame and the navigator.
+// era date input, input kept within a field's width, lookup drop-downs, the
+// photo frame and the navigator.
 #include "records/NavigationTarget.h"
 #include "widgets/DataNavigator.h"
 #include "widgets/EraDateEdit.h"
+#include "widgets/FieldWidth.h"
 #include "widgets/InputMode.h"
 #include "widgets/KeywordSearchBox.h"
 #include "widgets/LookupCombo.h"
@@ -13,6 +15,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -377,6 +380,50 @@ private Q_SLOTS:
         QVERIFY(nav.button(DataNavigator::Post)->isEnabled());
         nav.button(DataNavigator::Post)->click();
         QCOMPARE(target.log.last(), QStringLiteral("post"));
+    }
+
+    void widthLimitedInput_data()
+    {
+        QTest::addColumn<QString>("start");     // the text there, cursor at the end
+        QTest::addColumn<QString>("how");       // keys, ime, paste
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("expected");
+        const QString kanji = QStringLiteral("漢字仮名交文書氏名住所番地");   // 13 full-width
+        QTest::newRow("half-width keys stop at 20") << QString() << "keys" << QString(25, u'a') << QString(20, u'a');
+        QTest::newRow("full-width commit cut at 10") << QString() << "ime" << kanji << kanji.left(10);
+        QTest::newRow("a full-width character needs two bytes")
+            << QString(19, u'a') << "ime" << QStringLiteral("漢") << QString(19, u'a');
+        QTest::newRow("mixed") << kanji.left(9) << "keys" << QStringLiteral("abc") << kanji.left(9) + QStringLiteral("ab");
+        QTest::newRow("half-width katakana take one byte")
+            << QString() << "ime" << QString(22, QChar(0xFF71)) << QString(20, QChar(0xFF71));
+        QTest::newRow("a pasted text is cut where it is seen") << QStringLiteral("山田") << "paste" << kanji
+                                                                << QStringLiteral("山田") + kanji.left(8);
+    }
+
+    void widthLimitedInput()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, how);
+        QFETCH(QString, input);
+        QFETCH(QString, expected);
+        QLineEdit edit;
+        limitToFieldWidth(&edit, 20);
+        edit.setText(start);
+        if (how == QLatin1String("keys")) {
+            QTest::keyClicks(&edit, input);
+        } else if (how == QLatin1String("ime")) {
+            sendIme(&edit, {{input, QString()}, {QString(), input}});
+        } else {
+            QApplication::clipboard()->setText(input);
+            edit.paste();
+        }
+        QCOMPARE(edit.text(), expected);
+
+        // What is typed in the middle is what gives way; the end stays.
+        edit.setText(QStringLiteral("ab") + QString(18, u'c'));
+        edit.setCursorPosition(2);
+        QTest::keyClicks(&edit, QStringLiteral("xy"));
+        QCOMPARE(edit.text(), QStringLiteral("ab") + QString(18, u'c'));
     }
 
     void keywordSearchBox()

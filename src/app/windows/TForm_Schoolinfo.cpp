@@ -4,6 +4,7 @@
 #include "data/datasets/DatasetModel.h"
 #include "data/engine/DataSession.h"
 #include "data/rules/FieldLabels.h"
+#include "data/rules/FieldValues.h"
 #include "data/rules/PostalCode.h"
 #include "data/rules/QueryIdioms.h"
 #include "data/schema/DataTables.h"

@@ -153,6 +153,8 @@ QVariant DatasetModel::data(const QModelIndex &index, int role) const
         return {};
     if (role == Qt::TextAlignmentRole)
         return m_def.columns[index.column()].centred ? QVariant(int(Qt::AlignCenter)) : QVariant();
+    if (role == TypedWidthRole)
+        return typedWidth(index.column());
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
     return columnValue(index.row(), index.column(), role);
@@ -165,6 +167,20 @@ QVariant DatasetModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation == Qt::Vertical && role == Qt::DisplayRole && section == m_editRow && m_inserting)
         return QStringLiteral("*");
     return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+int DatasetModel::typedWidth(int column) const
+{
+    if (column < 0 || column >= columnCount() || m_def.columns[column].kind != ColumnKind::Field)
+        return 0;
+    const ColumnDef &c = m_def.columns[column];
+    const FieldDef *f = m_rows->table().field(c.name);
+    if (!f)
+        return 0;
+    FieldDef sized = *f;
+    if (c.size > 0)
+        sized.size = c.size;
+    return pelmora::typedWidth(sized);
 }
 
 bool DatasetModel::isEditable(int column) const
@@ -214,6 +230,7 @@ bool DatasetModel::setData(const QModelIndex &index, const QVariant &value, int 
     if (fi < 0 || !def)
         return false;
 
+    const int row = index.row();
     QVariant v;
     try {
         v = toFieldValue(*def, value, m_rules.label(field));
@@ -221,9 +238,15 @@ bool DatasetModel::setData(const QModelIndex &index, const QVariant &value, int 
         if (isPostalCode(*def) && !v.isNull())
             v = postalCodeDigits(v.toString());
     } catch (const Error &e) {
+        // The row the user typed into is in edit from now on, so that Cancel
+        // is offered and gives its stored values back.
+        const bool started = m_editRow != row;
+        if (!beginEdit(row))
+            return false;
+        if (started)
+            Q_EMIT dataChanged(this->index(row, 0), this->index(row, columnCount() - 1));
         return fail(e.message());
     }
-    const int row = index.row();
     if (rowValues(row).value(fi) == v)
         return true;
     if (!beginEdit(row))
@@ -363,13 +386,16 @@ void DatasetModel::submitOrThrow()
 
 void DatasetModel::revert()
 {
-    if (m_editRow < 0)
-        return;
     const int row = m_editRow;
     const bool inserted = m_inserting;
     m_editRow = -1;
     m_inserting = false;
     m_editValues.clear();
+    // Forms show the stored values again before a new row goes away, so
+    // nothing they still hold is written into it while it is removed.
+    Q_EMIT reverted(row);
+    if (row < 0)
+        return;
     if (inserted) {
         beginRemoveRows({}, row, row);
         m_data.removeAt(row);

@@ -23,9 +23,14 @@ class DataSession;
 // insertRow() adds a row in insert); submit() posts it through FieldRules and
 // the engine, revert() drops the change. One row is in edit at a time:
 // changing another row, inserting or submitting posts the pending one first.
-// A refused post (a required field, a duplicate key, an engine error) keeps
-// the row in edit, sets lastErrorMessage() and emits refused(), so a window
-// can show the Japanese message and let the user correct the row.
+// A refused post (a required field, a duplicate key, an engine error) or a
+// refused value (text that is no number) keeps the row in edit, sets
+// lastErrorMessage() and emits refused(), so a window can show the Japanese
+// message and let the user correct the row or drop the edit. revert() always
+// emits reverted(), even with nothing pending: forms then drop what they hold.
+//
+// TypedWidthRole gives the CP932 bytes a user may type into a column (0: no
+// limit), so edits and cell editors stop at what the field can hold.
 //
 // The model lets go of its rows when the session closes and reads them again
 // on reload().
@@ -33,6 +38,8 @@ class DatasetModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
+    enum Role { TypedWidthRole = Qt::UserRole + 1 };
+
     DatasetModel(DataSession &session, const DatasetDef &definition, QObject *parent = nullptr);
     DatasetModel(DataSession &session, const QString &datasetName, QObject *parent = nullptr);
     ~DatasetModel() override;
@@ -65,6 +72,7 @@ public:
     bool setValue(int row, const QString &name, const QVariant &value);
     int findRow(const QString &field, const QVariant &value) const;   // -1 when none
     QList<LookupChoice> lookupChoices(const QString &lookupColumn) const;
+    int typedWidth(int column) const;   // TypedWidthRole
 
     bool isEditing() const { return m_editRow >= 0; }
     bool isInserting() const { return m_editRow >= 0 && m_inserting; }
@@ -80,6 +88,9 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void refused(const QString &message);
+    // The pending edit of `row` was dropped (-1: there was none); for a new
+    // row this comes before the row is removed.
+    void reverted(int row);
 
 private:
     void release();

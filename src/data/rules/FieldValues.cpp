@@ -1,6 +1,7 @@
 #include "data/rules/FieldValues.h"
 #include "common/Error.h"
 #include "data/rules/FieldFormats.h"
+#include "data/rules/PostalCode.h"
 #include "text/KanaWidth.h"
 
 #include <QDate>
@@ -92,6 +93,13 @@ QVariant toFieldValue(const FieldDef &field, const QVariant &value, const QStrin
     case FieldType::Blob: return value.toByteArray();
     }
     return value;
+}
+
+int typedWidth(const FieldDef &field)
+{
+    if (field.type != FieldType::Text || field.size <= 0)
+        return 0;
+    return isPostalCode(field) ? field.size + 1 : field.size;
 }
 
 } // namespace pelmora

@@ -13,4 +13,10 @@ namespace pelmora {
 // cannot be read throws Error(Kind::Conversion) naming the field by label.
 QVariant toFieldValue(const FieldDef &field, const QVariant &value, const QString &label);
 
+// The most a user may type into a field, in CP932 bytes: a text field's
+// width (20 bytes: 10 full-width or 20 half-width characters); 0 for no
+// limit (not text, or no width). A postal code may be typed with its
+// hyphen (123-4567 in a seven-character field).
+int typedWidth(const FieldDef &field);
+
 } // namespace pelmora

@@ -17,9 +17,4 @@ QString postalCodeDigits(const QString &typed)
     return code;
 }
 
-int typedWidth(const FieldDef &field)
-{
-    return isPostalCode(field) ? field.size + 1 : field.size;
-}
-
 } // namespace pelmora

@@ -15,8 +15,4 @@ bool isPostalCode(const FieldDef &field);
 // ("１２３－４５６７" → "1234567").
 QString postalCodeDigits(const QString &typed);
 
-// Characters an edit of the field takes as typed: its width, one more for the
-// hyphen of a postal code, so "123-4567" is not cut to "123-456".
-int typedWidth(const FieldDef &field);
-
 } // namespace pelmora

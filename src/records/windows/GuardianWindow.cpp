@@ -56,6 +56,7 @@ GuardianWindow::GuardianWindow(DataSession &session, const char *caption, QWidge
     connect(m_searchBox, &KeywordSearchBox::searchRequested, this, [this] { ExecuteSQL(Trigger::Search); });
     connect(m_searchBox, &KeywordSearchBox::clearRequested, this, [this] { ExecuteSQL(Trigger::ClearFilter); });
     m_cursor->setInputCommit([this] { return m_form->commit(); });
+    m_form->setCancelTarget(m_cursor);
     connect(m_cursor, &RecordCursor::recordChanged, this, [this] { householdChanged(); });
     // plKanaDBEdit4Enter: entering a name puts the household into edit.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {

@@ -1,7 +1,7 @@
 #include "records/windows/HouseholdFields.h"
 #include "records/windows/PanelParts.h"
 #include "common/Error.h"
-#include "data/rules/PostalCode.h"
+#include "data/rules/FieldValues.h"
 #include "data/schema/DataTables.h"
 #include "widgets/InputMode.h"
 #include "widgets/LookupCombo.h"

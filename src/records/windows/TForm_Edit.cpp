@@ -88,6 +88,8 @@ TForm_Edit::TForm_Edit(DataSession &session, QWidget *parent)
     // household and its pupils does.
     m_parentCursor->setInputCommit([this] { return m_parentForm->commit() && postPupil(); });
     m_pupilCursor->setInputCommit([this] { return m_pupilForm->commit(); });
+    m_parentForm->setCancelTarget(m_parentCursor);
+    m_pupilForm->setCancelTarget(m_pupilCursor);
     connect(m_parentCursor, &RecordCursor::recordChanged, this, &TForm_Edit::guardianChanged);
     connect(m_pupilCursor->selection(), &QItemSelectionModel::currentRowChanged, this, &TForm_Edit::pupilChanged);
     connect(m_pupilCursor, &NavigationTarget::stateChanged, this, [this] {

@@ -79,6 +79,7 @@ TForm_Student::TForm_Student(DataSession &session, QWidget *parent)
 
     // Leaving a pupil posts it and its household.
     m_cursor->setInputCommit([this] { return m_form->commit() && postHousehold(); });
+    m_form->setCancelTarget(m_cursor);
     connect(m_cursor, &RecordCursor::recordChanged, this, &TForm_Student::pupilChanged);
     connect(m_record, &QAbstractItemModel::dataChanged, this, &TForm_Student::followHousehold);
     connect(m_searchBox, &KeywordSearchBox::searchRequested, this, [this] { ExecuteSQL(Trigger::Search); });

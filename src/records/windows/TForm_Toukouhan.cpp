@@ -99,6 +99,7 @@ TForm_Toukouhan::TForm_Toukouhan(DataSession &session, QWidget *parent)
     m_navigator->setTarget(m_cursor);
     connect(m_navigator, &DataNavigator::clicked, this, [this](DataNavigator::Button b) { DBNavigator1Click(b); });
     m_cursor->setInputCommit([this] { return m_form->commit(); });
+    m_form->setCancelTarget(m_cursor);
     connect(m_cursor->selection(), &QItemSelectionModel::currentRowChanged, this,
             [this] { m_form->setRow(m_cursor->current()); });
     connect(m_cursor, &NavigationTarget::stateChanged, this, &TForm_Toukouhan::followCurrentGroup);

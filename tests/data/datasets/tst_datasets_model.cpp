@@ -249,7 +249,13 @@ private Q_SLOTS:
         QCOMPARE(stored(QStringLiteral("SELECT MEETINGTIME FROM toukou_mst")).toTime(), QTime(8, 5));
         QVERIFY(!groups.setData(time, QStringLiteral("25:00")));
         QVERIFY(groups.lastErrorMessage().contains(QStringLiteral("集合時刻")));
+        // The refused row is in edit, so Cancel is offered; it gives the stored time back.
+        QVERIFY(groups.isEditing());
+        QSignalSpy reverted(&groups, &DatasetModel::reverted);
+        groups.revert();
+        QCOMPARE(reverted.size(), 1);
         QVERIFY(!groups.isEditing());
+        QCOMPARE(time.data(Qt::EditRole).toTime(), QTime(8, 5));
 
         DatasetModel list(s(), QStringLiteral("TToukouRef"));
         list.reload();
@@ -257,6 +263,27 @@ private Q_SLOTS:
         QCOMPARE(caption.data().toString(), QStringLiteral("東  10班"));
         QVERIFY(!(list.flags(list.index(0, 0)) & Qt::ItemIsEditable));
         QVERIFY(!list.insertRow(0));
+    }
+
+    void typedWidths_data()
+    {
+        QTest::addColumn<QString>("dataset");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<int>("bytes");
+        QTest::newRow("a name") << "QStaff" << "NAME" << 20;
+        QTest::newRow("a code") << "QStaff" << "STAFF_ID" << 6;
+        QTest::newRow("a postal code with its hyphen") << "TAddress" << "ZIPCODE" << 8;
+        QTest::newRow("a number: no limit") << "TClass" << "GAKUNEN" << 0;
+        QTest::newRow("a lookup: no limit") << "TClass" << "TANNINNAME" << 0;
+    }
+
+    void typedWidths()
+    {
+        QFETCH(QString, dataset);
+        QFETCH(QString, column);
+        QFETCH(int, bytes);
+        DatasetModel model(s(), dataset);
+        QCOMPARE(model.typedWidth(model.columnOf(column)), bytes);
     }
 
     void leaderCandidatesOfAWalkingGroup()
