@@ -95,14 +95,19 @@ qreal TextItem::blockTop(const QRectF &inner, qreal blockHeight) const
 
 qreal TextItem::composeLine(PageContent &out, const LineSlot &slot, const QFont &font) const
 {
-    const qreal width = textWidth(QFontMetricsF(font), slot.text);
+    qreal width = textWidth(QFontMetricsF(font), slot.text);
+    std::optional<NarrowedFont> narrowed;
+    if (m_narrowToFit && width > slot.width) {
+        narrowed = narrowedToFit(font, width, slot.width);
+        width *= narrowed->ratio;
+    }
     qreal x = slot.left;
     if (m_alignment & Qt::AlignRight)
         x = slot.left + slot.width - width;
     else if (m_alignment & Qt::AlignHCenter)
         x = slot.left + (slot.width - width) / 2;
     if (!slot.text.isEmpty())
-        addText(out, QPointF(x, slot.baseline), slot.text, font);
+        addText(out, QPointF(x, slot.baseline), slot.text, narrowed ? narrowed->font : font);
     return width;
 }
 

@@ -15,7 +15,9 @@ class QFontMetricsF;
 namespace pelmora {
 
 // A text in a box: horizontal and vertical alignment, side and top margins,
-// optional wrapping and extra space after every character.
+// optional wrapping and extra space after every character. A line too wide
+// for the box is cut at the box, or drawn narrower to fit when the item is
+// told so (a cell that shows a name or another value of a field).
 class TextItem : public ReportItem
 {
 public:
@@ -41,6 +43,8 @@ public:
     void setMargins(qreal hMargin, qreal vMargin);
     bool wordWrap() const { return m_wordWrap; }
     void setWordWrap(bool wrap) { m_wordWrap = wrap; }
+    bool narrowToFit() const { return m_narrowToFit; }
+    void setNarrowToFit(bool narrow) { m_narrowToFit = narrow; }
     qreal charSpace() const { return m_charSpace; }
     void setCharSpace(qreal space)
     {
@@ -93,6 +97,7 @@ private:
     qreal m_hMargin = 0;
     qreal m_vMargin = 0;
     bool m_wordWrap = false;
+    bool m_narrowToFit = false;
     qreal m_charSpace = 0;
 
     // An item is laid out row after row with the same font; keeping it keeps

@@ -20,6 +20,8 @@ private Q_SLOTS:
     void initTestCase();
     void justifiedSpreadsCharacters_data();
     void justifiedSpreadsCharacters();
+    void tooWideTextIsNarrowedToFit_data();
+    void tooWideTextIsNarrowedToFit();
     void alignsInsideMargins();
     void variableTextWrapsWithoutMarkAtLineStart();
     void onlyOverflowingTextIsClipped();
@@ -55,6 +57,8 @@ void TestTextItems::justifiedSpreadsCharacters_data()
     QTest::newRow("name with a blank") << u"山田 太郎"_qs << 200.0;
     QTest::newRow("two characters") << u"氏名"_qs << 97.0;
     QTest::newRow("wider than its box") << u"佐々木小次郎左衛門"_qs << 80.0;
+    // 氏名 of ten full-width characters each, the most the fields hold.
+    QTest::newRow("longest name in the roster's name cell") << u"勅使河原左衛門三郎丸 小鳥遊美咲子花音々"_qs << 124.0;
 }
 
 void TestTextItems::justifiedSpreadsCharacters()
@@ -77,6 +81,53 @@ void TestTextItems::justifiedSpreadsCharacters()
         const qreal thisGap = ops[i].baseline.x() - ops[i - 1].baseline.x() - advance(ops[i - 1]);
         QVERIFY(qAbs(thisGap - gap) < 0.01);
     }
+    // Neighbours never overprint.
+    QVERIFY2(gap > -0.01, qPrintable(QString::number(gap)));
+}
+
+void TestTextItems::tooWideTextIsNarrowedToFit_data()
+{
+    QTest::addColumn<bool>("justified");
+    QTest::addColumn<qreal>("charSpace");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("narrowed");
+
+    QTest::newRow("spread, fits") << true << 0.0 << u"山田 太郎"_qs << false;
+    QTest::newRow("spread, twelve characters") << true << 0.0 << u"長谷川左衛門 五郎兵衛丸"_qs << true;
+    QTest::newRow("plain, fits") << false << 0.0 << u"1-1【男】"_qs << false;
+    QTest::newRow("plain, spaced out") << false << 5.0 << u"ひまわり学級特別支援【男】"_qs << true;
+    QTest::newRow("plain, telephone") << false << 0.0 << u"090-1234-5678-9012"_qs << true;
+}
+
+void TestTextItems::tooWideTextIsNarrowedToFit()
+{
+    QFETCH(bool, justified);
+    QFETCH(qreal, charSpace);
+    QFETCH(QString, text);
+    QFETCH(bool, narrowed);
+
+    std::unique_ptr<TextItem> item = justified ? std::make_unique<JustifiedText>() : std::make_unique<TextItem>();
+    item->setGeometry(QRectF(20, 0, 112, 30));
+    item->setMargins(6, 0);
+    item->setFont(reportFont(13));
+    item->setCharSpace(charSpace);
+    item->setNarrowToFit(true);
+    item->setText(text);
+    const std::vector<TextOp> ops = compose(*item);
+
+    QVERIFY(!ops.empty());
+    const qreal left = ops.front().baseline.x();
+    qreal right = left;
+    for (const TextOp &op : ops) {
+        QVERIFY(op.clip.isNull());
+        QCOMPARE(op.font.stretch() > 0 && op.font.stretch() < 100, narrowed);
+        // Qt counts the spacing after the last character too.
+        right = qMax(right, op.baseline.x() + advance(op) - op.font.letterSpacing());
+    }
+    QVERIFY2(left >= 26 - 0.01 && right <= 126 + 0.05, qPrintable(u"%1 to %2"_qs.arg(left).arg(right)));
+    // Narrowed no more than needed: the text still fills its box.
+    if (narrowed)
+        QVERIFY2(right - left > 100 * 0.97, qPrintable(QString::number(right - left)));
 }
 
 void TestTextItems::alignsInsideMargins()
