@@ -23,6 +23,13 @@ void MasterDetailDriver::attach(GridPanel &grid, LayoutPanel &body)
     body.afterPrint = [this] { pageEnded(); };
 }
 
+void MasterDetailDriver::restart()
+{
+    m_started = false;
+    m_detailsEnded = false;
+    m_copiesLeft = m_copies;
+}
+
 void MasterDetailDriver::masterChanged()
 {
     // Passing over a master without details makes the next one current,
@@ -46,6 +53,7 @@ bool MasterDetailDriver::openPart(int part)
 {
     for (m_part = part; m_part < m_parts; ++m_part) {
         m_detailsEnded = false;
+        m_copiesLeft = m_copies;
         m_events.openDetails(m_part);
         m_details.first();
         if (!m_details.isEmpty())
@@ -58,6 +66,13 @@ bool MasterDetailDriver::openPart(int part)
 
 void MasterDetailDriver::cellPrinting(int col, int row, const QRectF &rect, PrintStatus &status)
 {
+    if (!m_started) {
+        if (!(GridCell{col, row} == m_startCell)) {
+            status = PrintStatus::Skip;
+            return;
+        }
+        m_started = true;
+    }
     if (m_detailsEnded)
         status = PrintStatus::BordersOnly;
     if (m_events.printCell)
@@ -66,14 +81,16 @@ void MasterDetailDriver::cellPrinting(int col, int row, const QRectF &rect, Prin
 
 void MasterDetailDriver::cellPrinted()
 {
-    if (m_detailsEnded)
+    if (m_detailsEnded || --m_copiesLeft > 0)
         return;
+    m_copiesLeft = m_copies;
     m_details.next();
     m_detailsEnded = m_details.atEnd();
 }
 
 void MasterDetailDriver::pageEnded()
 {
+    m_started = true; // a start cell past the grid would keep every page empty
     if (!m_detailsEnded)
         return; // the same details go on over the next page
     if (m_part + 1 < m_parts && openPart(m_part + 1))

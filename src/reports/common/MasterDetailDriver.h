@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/engine/GridCellOrder.h"
 #include "reports/engine/PanelEvents.h"
 
 #include <functional>
@@ -20,6 +21,8 @@ class RecordSource;
 //
 // A master's details may come in several parts, each starting on a page of
 // its own (the roster's boys, then its girls); an empty part is passed over.
+// A label sheet may print each detail on several cells in a row, and may be
+// fed again from a later cell, the ones before it left unused.
 //
 // The driver takes the master's dataChanged and the grid's cell events and
 // the after-event of the panel holding the grid; the report fills its items
@@ -46,6 +49,17 @@ public:
     // `body` is the panel that holds the grid: after it, the page has ended.
     void attach(GridPanel &grid, LayoutPanel &body);
 
+    // Each detail fills `copies` cells one after another (labels per pupil).
+    void setCopies(int copies) { m_copies = qMax(1, copies); }
+    // The first page of a run starts at `cell` (column and row from 0): the
+    // cells before it are skipped and use no detail. Later pages start at
+    // their first cell.
+    void setStartCell(GridCell cell) { m_startCell = cell; }
+
+    // Per run, from the report's prepare(), before its master goes to the
+    // first record.
+    void restart();
+
     // The part of the current master's details being printed.
     int part() const { return m_part; }
     // The current details have ended: the rest of the page prints rules only.
@@ -65,6 +79,10 @@ private:
     int m_parts;
     int m_part = 0;
     bool m_detailsEnded = false;
+    int m_copies = 1;
+    int m_copiesLeft = 1;
+    GridCell m_startCell;
+    bool m_started = false;
     bool m_inMasterChange = false;
     bool m_masterMoved = false;
 };

@@ -1,27 +1,11 @@
 #include "reports/engine/JustifiedText.h"
 
+#include "reports/engine/LineBreaker.h"
 #include "reports/engine/ReportFonts.h"
 
 #include <QFontMetricsF>
-#include <QTextBoundaryFinder>
 
 namespace pelmora {
-
-namespace {
-
-QStringList graphemes(const QString &text)
-{
-    QStringList parts;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype start = 0;
-    while (finder.toNextBoundary() != -1) {
-        parts.append(text.mid(start, finder.position() - start));
-        start = finder.position();
-    }
-    return parts;
-}
-
-} // namespace
 
 qreal JustifiedText::advance(const QFontMetricsF &metrics, const QString &character) const
 {
@@ -43,7 +27,7 @@ qreal JustifiedText::composeLine(PageContent &out, const LineSlot &slot, const Q
         m_characterWidths.clear();
     }
     const QFontMetricsF metrics(m_plainFont);
-    const QStringList characters = graphemes(slot.text.trimmed());
+    const QStringList characters = splitGraphemes(slot.text.trimmed());
     if (characters.isEmpty())
         return 0;
 

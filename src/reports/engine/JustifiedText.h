@@ -13,6 +13,7 @@ namespace pelmora {
 class JustifiedText : public TextItem
 {
 protected:
+    bool spreadsCharacters() const override { return true; }
     qreal composeLine(PageContent &out, const LineSlot &slot, const QFont &font) const override;
 
 private:

@@ -18,6 +18,11 @@ namespace pelmora {
 // optional wrapping and extra space after every character. A line too wide
 // for the box is cut at the box, or drawn narrower to fit when the item is
 // told so (a cell that shows a name or another value of a field).
+//
+// A font named with a leading "@" writes vertically (VerticalText.h): the
+// layout turns a quarter, so the horizontal alignment and margins place the
+// text along its column, from the top down, and the vertical ones place the
+// columns across the box, the first at the right.
 class TextItem : public ReportItem
 {
 public:
@@ -66,6 +71,8 @@ protected:
     void composeContent(PageContent &out, const QRectF &rect) const override;
 
     virtual QString displayText() const { return m_text; }
+    // Whether the characters spread over the whole line (均等割付).
+    virtual bool spreadsCharacters() const { return false; }
     virtual QFont effectiveFont() const;
     // A kind whose effectiveFont() depends on more settings calls this when
     // one of them changes.
@@ -86,6 +93,7 @@ protected:
 
 private:
     QStringList layoutLines(const QString &text, qreal width, const QFontMetricsF &metrics) const;
+    void composeVertical(PageContent &out, const QRectF &rect, const QString &text) const;
     const QFont &laidOutFont() const;
     qreal pieceWidth(const QFontMetricsF &metrics, QStringView piece) const;
     qreal blockTop(const QRectF &inner, qreal blockHeight) const;

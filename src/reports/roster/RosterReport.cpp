@@ -41,6 +41,7 @@ void RosterReport::prepare()
     m_regularPupilsQuery.emplace(m_session, rosterQueries::pupils(1));
     m_supportPupilsQuery.emplace(m_session, rosterQueries::pupils(SupportClassGrade));
     m_classes.load(m_session, classList::sql());
+    m_driver.restart();
     Report::prepare();
 }
 

@@ -1,12 +1,16 @@
 // The master-by-master page cycle: which details stand on which page,
 // rules-only cells after the details, empty masters and parts passed over,
-// a page filled exactly and one more than a page.
+// a page filled exactly and one more than a page; a label sheet fed again
+// from a later cell, and a photo sheet whose cells after the class stay
+// blank.
 #include "reports/common/MasterDetailDriver.h"
 #include "reports/engine/GridPanel.h"
+#include "reports/engine/ImageItem.h"
 #include "reports/engine/LayoutPanel.h"
 #include "reports/engine/RecordSource.h"
 #include "reports/engine/Report.h"
 #include "reports/engine/ReportDocument.h"
+#include "reports/engine/TextItem.h"
 
 #include <QHash>
 
@@ -116,6 +120,7 @@ public:
     {
         notes.clear();
         cells.clear();
+        m_driver.restart();
         Report::prepare();
     }
 
@@ -144,6 +149,8 @@ class TestMasterDetailDriver : public QObject
 private Q_SLOTS:
     void pagesFollowMastersAndDetails_data();
     void pagesFollowMastersAndDetails();
+    void labelSheetFedAgainStartsAtItsCell();
+    void photoGridLeavesCellsBlankAfterTheClass();
 };
 
 void TestMasterDetailDriver::pagesFollowMastersAndDetails_data()
@@ -176,6 +183,78 @@ void TestMasterDetailDriver::pagesFollowMastersAndDetails()
             document.layoutNextPage();
         QCOMPARE(report.notes.join(u" | "_qs), pages);
     }
+}
+
+void TestMasterDetailDriver::labelSheetFedAgainStartsAtItsCell()
+{
+    // 30 pupils, three labels each, on sheets of 21 rows × 4 columns fed
+    // again from row 2, column 3.
+    QStringList pupils;
+    for (int i = 1; i <= 30; ++i)
+        pupils << u"p%1"_qs.arg(i);
+    DriverReport report(u"S="_qs + pupils.join(u','), 1, 21, 4);
+    report.driver().setCopies(3);
+    report.driver().setStartCell({2, 1});
+    ReportDocument document(report);
+    document.restart();
+    while (!document.finished() && document.pageCount() < 5)
+        document.layoutNextPage();
+
+    QCOMPARE(document.pageCount(), 2);
+    const QHash<GridCell, QString> &first = report.cells.at(0);
+    // The six cells before the start stay unused; 78 labels follow.
+    QCOMPARE(int(first.size()), 84 - 6);
+    QVERIFY(!first.contains({3, 0}) && !first.contains({1, 1}));
+    QCOMPARE(first.value({2, 1}), u"p1"_qs);
+    QCOMPARE(first.value({3, 1}), u"p1"_qs);
+    QCOMPARE(first.value({0, 2}), u"p1"_qs);
+    QCOMPARE(first.value({1, 2}), u"p2"_qs);
+    QCOMPARE(first.value({3, 20}), u"p26"_qs);
+    // The next sheet starts at its first cell.
+    const QHash<GridCell, QString> &second = report.cells.at(1);
+    QCOMPARE(int(second.size()), 84);
+    QCOMPARE(second.value({0, 0}), u"p27"_qs);
+    QCOMPARE(second.value({3, 2}), u"p30"_qs);
+    QCOMPARE(second.value({0, 3}), u"-"_qs);
+}
+
+void TestMasterDetailDriver::photoGridLeavesCellsBlankAfterTheClass()
+{
+    // A class of 22 on sheets of 3 rows × 7 photos; the 22nd has no photo.
+    QStringList pupils;
+    for (int i = 1; i <= 22; ++i)
+        pupils << u"p%1"_qs.arg(i);
+    DriverReport report(u"1-1="_qs + pupils.join(u','), 1, 3, 7);
+    GridPanel *grid = report.grid();
+    ImageItem *photo = grid->addItem<ImageItem>(QRectF(2, 2, 30, 40));
+    photo->setStretch(true);
+    photo->setLines(LineStyle::Half);
+    TextItem *name = grid->addItem<TextItem>(QRectF(2, 44, 30, 10));
+    QImage face(300, 300, QImage::Format_RGB32);
+    face.fill(Qt::gray);
+    report.detailChanged = [&](const QString &pupil) {
+        name->setText(pupil);
+        photo->setPicture(pupil == u"p22"_qs ? QImage() : face);
+    };
+    report.cellPrinting = [&](PrintStatus status) {
+        // A cell after the class keeps its frame white, so it stays blank.
+        photo->borders().color = status == PrintStatus::BordersOnly ? Qt::white : Qt::black;
+    };
+    ReportDocument document(report);
+    document.restart();
+    std::vector<PageContent> pages;
+    while (!document.finished() && pages.size() < 5)
+        pages.push_back(document.page(document.layoutNextPage()));
+
+    QCOMPARE(int(pages.size()), 2);
+    QCOMPARE(int(pages[0].opsOf<ImageOp>().size()), 21);
+    QCOMPARE(pages[0].opsOf<ImageOp>().front().target.size(), QSizeF(30, 40)); // stretched
+    const std::vector<LineOp> frames = pages[1].opsOf<LineOp>();
+    QCOMPARE(int(frames.size()), 21 * 4);
+    QVERIFY(pages[1].opsOf<ImageOp>().empty());
+    QCOMPARE(pages[1].opsOf<TextOp>().size(), size_t(1)); // the name under the empty frame
+    for (size_t i = 0; i < frames.size(); ++i)
+        QCOMPARE(frames[i].color, QColor(i < 4 ? Qt::black : Qt::white));
 }
 
 QTEST_MAIN(TestMasterDetailDriver)

@@ -25,6 +25,7 @@ private Q_SLOTS:
     void alignsInsideMargins();
     void variableTextWrapsWithoutMarkAtLineStart();
     void onlyOverflowingTextIsClipped();
+    void verticalFontWritesTopDown();
     void fieldItemFollowsRecordSource();
 };
 
@@ -189,6 +190,41 @@ void TestTextItems::onlyOverflowingTextIsClipped()
 
     item.setText(u"東京都千代田区一ツ橋"_qs);
     QCOMPARE(compose(item).front().clip, QRectF(10, 10, 60, 20));
+}
+
+void TestTextItems::verticalFontWritesTopDown()
+{
+    // A label in "@ＭＳ 明朝", spread from the top to the bottom of its box.
+    JustifiedText item;
+    item.setGeometry(QRectF(0, 0, 40, 200));
+    item.setFont(reportFont(16, u"@"_qs + kMinchoFamily));
+    item.setAlignment(Qt::AlignVCenter);
+    item.setText(u"さとう ちーこ。"_qs);
+    const std::vector<TextOp> ops = compose(item);
+
+    QCOMPARE(int(ops.size()), 8);
+    QString marks;
+    for (const TextOp &op : ops) {
+        QCOMPARE(op.font.family(), kMinchoFamily);
+        marks += op.rotation == 90 ? u'R' : u'-';
+    }
+    // The long vowel mark lies on its side; every other character stands.
+    QCOMPARE(marks, u"-----R--"_qs);
+    // Upright characters share the column's middle and go down the box.
+    for (size_t i = 1; i < ops.size(); ++i) {
+        if (ops[i].rotation == 0 && i != 7)
+            QVERIFY(qAbs(ops[i].baseline.x() + advance(ops[i]) / 2 - 20) < 0.01);
+        QVERIFY(ops[i].baseline.y() > ops[i - 1].baseline.y());
+    }
+    QVERIFY(ops.front().baseline.y() < 16);
+    // The turned mark's ink sits on the column's middle.
+    const QRectF dash = QFontMetricsF(ops[5].font).tightBoundingRect(ops[5].text);
+    QVERIFY(qAbs(ops[5].baseline.x() - dash.center().y() - 20) < 0.01);
+    // 。 stands in the upper right of the last square, which ends at the bottom.
+    const QRectF stop = QFontMetricsF(ops[7].font).tightBoundingRect(ops[7].text);
+    QVERIFY(ops[7].baseline.x() + stop.left() > 20);
+    QVERIFY(ops[7].baseline.y() + stop.bottom() < 200 - 8);
+    QVERIFY(ops[7].baseline.y() + stop.top() > 200 - 16);
 }
 
 void TestTextItems::fieldItemFollowsRecordSource()
