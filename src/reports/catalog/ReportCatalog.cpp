@@ -27,17 +27,22 @@ QDate dateOption(const QHash<QString, QString> &options, const QString &option)
 const QList<ReportKind> &reportKinds()
 {
     static const QList<ReportKind> kinds{
-        {QStringLiteral("roster"), {}, QStringLiteral("児童生徒名簿（全学級、男女別、1 ページ 24 名）"), {}, {},
-         [](const ReportRequest &r) -> std::unique_ptr<Report> {
+        {.name = QStringLiteral("roster"),
+         .summary = QStringLiteral("児童生徒名簿（全学級、男女別、1 ページ 24 名）"),
+         .make = [](const ReportRequest &r) -> std::unique_ptr<Report> {
              return std::make_unique<RosterReport>(r.session, r.school);
-         }},
-        {QStringLiteral("count"), QStringLiteral("[--date YYYY-MM-DD]"),
-         QStringLiteral("児童生徒数集計表（基準日の在籍者数。省略時は今日）"), {QStringLiteral("--date")},
-         [](const QHash<QString, QString> &options) { dateOption(options, QStringLiteral("--date")); },
-         [](const ReportRequest &r) -> std::unique_ptr<Report> {
+         },
+         .window = {QStringLiteral("TLRMeibo1"), true}},
+        {.name = QStringLiteral("count"),
+         .usage = QStringLiteral("[--date YYYY-MM-DD]"),
+         .summary = QStringLiteral("児童生徒数集計表（基準日の在籍者数。省略時は今日）"),
+         .options = {QStringLiteral("--date")},
+         .checkOptions = [](const QHash<QString, QString> &options) { dateOption(options, QStringLiteral("--date")); },
+         .make = [](const ReportRequest &r) -> std::unique_ptr<Report> {
              return std::make_unique<CountSummaryReport>(r.session, r.school,
                                                          dateOption(r.options, QStringLiteral("--date")));
-         }},
+         },
+         .window = {QStringLiteral("TLRstudentsum")}},
     };
     return kinds;
 }
@@ -49,6 +54,13 @@ const ReportKind *findReportKind(const QString &name)
             return &kind;
     }
     return nullptr;
+}
+
+const ReportKind &reportKind(const QString &name)
+{
+    if (const ReportKind *kind = findReportKind(name))
+        return *kind;
+    throw Error(QStringLiteral("不明な帳票です: ") + name);
 }
 
 } // namespace pelmora

@@ -15,8 +15,9 @@ namespace pelmora {
 class DataSession;
 class Report;
 
-// What a report needs to be built without a window: the data, the
-// school's facts and the report's own options ("--date" → "2026-04-01").
+// What a report is built from: the data, the school's facts and the
+// report's own options ("--date" → "2026-04-01"), given on the command line
+// or by the window's launcher.
 struct ReportRequest
 {
     DataSession &session;
@@ -24,21 +25,33 @@ struct ReportRequest
     QHash<QString, QString> options;
 };
 
-// A printed form that can be rendered by name (pelmora-cli report NAME).
-// A new report adds its row to the table in ReportCatalog.cpp.
-struct ReportKind
+// How a form's report window opens: its name (the window class of the
+// form, as launchers and tests find it) and whether it stays on top.
+struct ReportWindowStyle
 {
     QString name;
-    QString usage;         // its options, as the usage text shows them
-    QString summary;
-    QStringList options;   // the options it takes, e.g. "--date"
+    bool stayOnTop = false;
+};
+
+// A printed form: the one place its report is built, for its window and for
+// pelmora-cli report NAME alike. A new form adds its row to the table in
+// ReportCatalog.cpp and a launcher line that opens it by name.
+struct ReportKind
+{
+    QString name = {};
+    QString usage = {};         // its options, as the usage text shows them
+    QString summary = {};
+    QStringList options = {};   // the options it takes, e.g. "--date"
     // Throws pelmora::Error for an option value it cannot read, before
     // anything is asked of the data; may be empty.
-    std::function<void(const QHash<QString, QString> &options)> checkOptions;
-    std::function<std::unique_ptr<Report>(const ReportRequest &)> make;
+    std::function<void(const QHash<QString, QString> &options)> checkOptions = {};
+    std::function<std::unique_ptr<Report>(const ReportRequest &)> make = {};
+    ReportWindowStyle window = {};
 };
 
 const QList<ReportKind> &reportKinds();
 const ReportKind *findReportKind(const QString &name);
+// The form of that name; throws pelmora::Error when there is none.
+const ReportKind &reportKind(const QString &name);
 
 } // namespace pelmora

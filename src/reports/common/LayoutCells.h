@@ -6,7 +6,9 @@
 
 namespace pelmora {
 
-// How a text cell of a form looks: font, alignment and side margins.
+// How a text cell of a form looks: font, alignment and side margins. A
+// cell that shows a field's value narrows its font to fit the longest
+// value the field holds rather than cut it.
 struct CellStyle
 {
     int pixelSize = 12;
@@ -14,6 +16,7 @@ struct CellStyle
     qreal hMargin = 0;
     qreal vMargin = 0;
     QString family = kMinchoFamily;
+    bool narrowToFit = false;
 };
 
 // Adds a text cell (a TextItem or one of its kinds) with its style and
@@ -25,6 +28,7 @@ Item *addCell(ItemContainer &container, const QRectF &rect, const CellStyle &sty
     item->setFont(reportFont(style.pixelSize, style.family));
     item->setAlignment(style.alignment);
     item->setMargins(style.hMargin, style.vMargin);
+    item->setNarrowToFit(style.narrowToFit);
     item->setText(text);
     return item;
 }

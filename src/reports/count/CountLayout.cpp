@@ -93,7 +93,7 @@ void CountLayout::build(PageTemplate &page)
     grade = rowCell(*LRGridPanel1, GradeLeft, ClassLeft, Centred);
     classCode = rowCell(*LRGridPanel1, ClassLeft, NameLeft, Centred);
     className = rowCell(*LRGridPanel1, NameLeft, BoysLeft,
-                        {.pixelSize = 13, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .hMargin = 6});
+                        {.pixelSize = 13, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .hMargin = 6, .narrowToFit = true});
     classCells = addCountCells(*LRGridPanel1);
     remarksCell(*LRGridPanel1);
 
@@ -117,7 +117,7 @@ void CountLayout::buildHeader(LayoutPanel &header)
     title->setCharSpace(10);
     referenceDate = addCell(header, QRectF(0, 36, 300, 20), {.pixelSize = 13, .alignment = Qt::AlignLeft | Qt::AlignVCenter});
     schoolName = addCell(header, QRectF(Width - 300, 36, 300, 20),
-                         {.pixelSize = 13, .alignment = Qt::AlignRight | Qt::AlignVCenter});
+                         {.pixelSize = 13, .alignment = Qt::AlignRight | Qt::AlignVCenter, .narrowToFit = true});
 
     const struct
     {

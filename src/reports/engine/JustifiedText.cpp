@@ -1,25 +1,11 @@
 #include "reports/engine/JustifiedText.h"
 
+#include "reports/engine/LineBreaker.h"
+#include "reports/engine/ReportFonts.h"
+
 #include <QFontMetricsF>
-#include <QTextBoundaryFinder>
 
 namespace pelmora {
-
-namespace {
-
-QStringList graphemes(const QString &text)
-{
-    QStringList parts;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype start = 0;
-    while (finder.toNextBoundary() != -1) {
-        parts.append(text.mid(start, finder.position() - start));
-        start = finder.position();
-    }
-    return parts;
-}
-
-} // namespace
 
 qreal JustifiedText::advance(const QFontMetricsF &metrics, const QString &character) const
 {
@@ -40,9 +26,8 @@ qreal JustifiedText::composeLine(PageContent &out, const LineSlot &slot, const Q
         m_plainFont.setLetterSpacing(QFont::AbsoluteSpacing, 0);
         m_characterWidths.clear();
     }
-    const QFont &plainFont = m_plainFont;
-    const QFontMetricsF metrics(plainFont);
-    const QStringList characters = graphemes(slot.text.trimmed());
+    const QFontMetricsF metrics(m_plainFont);
+    const QStringList characters = splitGraphemes(slot.text.trimmed());
     if (characters.isEmpty())
         return 0;
 
@@ -53,17 +38,25 @@ qreal JustifiedText::composeLine(PageContent &out, const LineSlot &slot, const Q
         advances.append(advance(metrics, character));
         inked += advances.last();
     }
+    // A text wider than its box is drawn narrower until it fits: spread
+    // characters never overprint one another.
+    const NarrowedFont drawn = narrowedToFit(m_plainFont, inked, slot.width);
+    if (drawn.ratio < 1) {
+        for (qreal &width : advances)
+            width *= drawn.ratio;
+        inked *= drawn.ratio;
+    }
     if (characters.size() == 1) {
-        addText(out, QPointF(slot.left + (slot.width - inked) / 2, slot.baseline), characters.first(), plainFont);
+        addText(out, QPointF(slot.left + (slot.width - inked) / 2, slot.baseline), characters.first(), drawn.font);
         return inked;
     }
     const qreal gap = (slot.width - inked) / (characters.size() - 1);
     qreal x = slot.left;
     for (qsizetype i = 0; i < characters.size(); ++i) {
-        addText(out, QPointF(x, slot.baseline), characters.at(i), plainFont);
+        addText(out, QPointF(x, slot.baseline), characters.at(i), drawn.font);
         x += advances.at(i) + gap;
     }
-    return qMax(inked, slot.width);
+    return slot.width;
 }
 
 } // namespace pelmora

@@ -8,10 +8,12 @@ namespace pelmora {
 
 // 均等割付: the characters of each line spread evenly from the left edge to
 // the right edge of the box; a single character sits in the middle. A text
-// too long for its box is drawn closer together rather than cut off.
+// too wide for its box is drawn in a narrower font that fits it, so that
+// its characters never overprint one another.
 class JustifiedText : public TextItem
 {
 protected:
+    bool spreadsCharacters() const override { return true; }
     qreal composeLine(PageContent &out, const LineSlot &slot, const QFont &font) const override;
 
 private:

@@ -1,5 +1,7 @@
 #include "reports/engine/LineBreaker.h"
 
+#include <QTextBoundaryFinder>
+
 namespace pelmora {
 
 namespace {
@@ -116,6 +118,18 @@ qsizetype LineBreaker::previousBoundary(qsizetype i) const
         --i;
     } while (i > 0 && !isBoundary(m_text, i));
     return i;
+}
+
+QStringList splitGraphemes(const QString &text)
+{
+    QStringList parts;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qsizetype start = 0;
+    while (finder.toNextBoundary() != -1) {
+        parts.append(text.mid(start, finder.position() - start));
+        start = finder.position();
+    }
+    return parts;
 }
 
 } // namespace pelmora

@@ -36,4 +36,8 @@ private:
     const Measure &m_measure;
 };
 
+// The characters of `text` as a reader counts them: a base letter and its
+// combining marks, or a surrogate pair, make one.
+QStringList splitGraphemes(const QString &text);
+
 } // namespace pelmora

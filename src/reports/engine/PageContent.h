@@ -30,6 +30,7 @@ struct TextOp
     QFont font;
     QColor color = Qt::black;
     QRectF clip; // null: no clipping
+    qreal rotation = 0; // degrees clockwise about the baseline point: a sideways mark in vertical writing
 };
 
 struct ImageOp

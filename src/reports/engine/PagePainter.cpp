@@ -32,14 +32,21 @@ struct OpPainter
     void operator()(const TextOp &op) const
     {
         const bool clipped = !op.clip.isNull();
-        if (clipped) {
+        const bool turned = op.rotation != 0;
+        if (clipped || turned)
             painter.save();
+        if (clipped)
             painter.setClipRect(op.clip, Qt::IntersectClip);
-        }
         painter.setFont(op.font);
         painter.setPen(op.color);
-        painter.drawText(op.baseline, op.text);
-        if (clipped)
+        if (turned) {
+            painter.translate(op.baseline);
+            painter.rotate(op.rotation);
+            painter.drawText(QPointF(0, 0), op.text);
+        } else {
+            painter.drawText(op.baseline, op.text);
+        }
+        if (clipped || turned)
             painter.restore();
     }
 

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 namespace pelmora {
 
 void installReportFonts()
@@ -31,6 +33,21 @@ QFont layoutFont(const QFont &font)
     if (font.pixelSize() <= 0 && font.pointSizeF() > 0)
         result.setPixelSize(qRound(font.pointSizeF() * kLayoutDpi / 72.0));
     result.setHintingPreference(QFont::PreferNoHinting);
+    return result;
+}
+
+NarrowedFont narrowedToFit(const QFont &font, qreal width, qreal room)
+{
+    if (width <= room || room <= 0)
+        return {font, 1};
+    // Qt draws a stretch the face does not have by scaling its glyphs, on
+    // the screen and in PDF alike.
+    const int stretch = font.stretch() > 0 ? font.stretch() : 100;
+    const int narrowed = qBound(1, int(std::floor(stretch * room / width)), stretch);
+    NarrowedFont result{font, qreal(narrowed) / stretch};
+    result.font.setStretch(narrowed);
+    if (font.letterSpacingType() == QFont::AbsoluteSpacing && font.letterSpacing() != 0)
+        result.font.setLetterSpacing(QFont::AbsoluteSpacing, font.letterSpacing() * result.ratio);
     return result;
 }
 

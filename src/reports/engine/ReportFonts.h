@@ -20,4 +20,18 @@ QFont reportFont(int pixelSize, const QString &family = kMinchoFamily);
 // and unhinted, so that its measures do not depend on the device.
 QFont layoutFont(const QFont &font);
 
+// A font drawn narrower, its characters and their spacing alike: what a
+// form does with a name too long for its box, rather than overprint or cut
+// it. `ratio` is how much narrower the text comes out.
+struct NarrowedFont
+{
+    QFont font;
+    qreal ratio = 1;
+};
+
+// Narrows `font` so that a text `width` wide fits into `room`; a text that
+// fits keeps the font. The narrowing goes by whole per cents, rounded down,
+// so the text never comes out wider than the room.
+NarrowedFont narrowedToFit(const QFont &font, qreal width, qreal room);
+
 } // namespace pelmora

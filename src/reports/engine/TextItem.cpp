@@ -3,6 +3,7 @@
 #include "reports/engine/LineBreaker.h"
 #include "reports/engine/PageContent.h"
 #include "reports/engine/ReportFonts.h"
+#include "reports/engine/VerticalText.h"
 
 #include <QFontMetricsF>
 
@@ -55,6 +56,10 @@ void TextItem::composeContent(PageContent &out, const QRectF &rect) const
     const QString text = displayText();
     if (text.isEmpty())
         return;
+    if (verticalText::isVertical(m_font)) {
+        composeVertical(out, rect, text);
+        return;
+    }
     const QFont &font = laidOutFont();
     const QFontMetricsF metrics(font);
     const QRectF inner = rect.adjusted(m_hMargin, m_vMargin, -m_hMargin, -m_vMargin);
@@ -77,6 +82,31 @@ void TextItem::composeContent(PageContent &out, const QRectF &rect) const
         out.clipTextsFrom(first, rect);
 }
 
+void TextItem::composeVertical(PageContent &out, const QRectF &rect, const QString &text) const
+{
+    const QRectF inner = rect.adjusted(m_vMargin, m_hMargin, -m_vMargin, -m_hMargin);
+    QFont font = verticalText::uprightFont(laidOutFont());
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0); // characters stand a square apart
+    const qreal em = font.pixelSize();
+    const QStringList columns = text.split(u'\n');
+    const qreal pitch = em + leading();
+    const qreal blockWidth = columns.size() * pitch - leading();
+    qreal right = inner.right();
+    if (m_alignment & Qt::AlignBottom)
+        right = inner.left() + blockWidth;
+    else if (m_alignment & Qt::AlignVCenter)
+        right = inner.center().x() + blockWidth / 2;
+    Qt::Alignment along = Qt::AlignTop;
+    if (m_alignment & Qt::AlignRight)
+        along = Qt::AlignBottom;
+    else if (m_alignment & Qt::AlignHCenter)
+        along = Qt::AlignVCenter;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        verticalText::composeColumn(out, columns.at(i), font, m_color,
+                                    {right - em / 2 - i * pitch, inner.top(), inner.height(), along, spreadsCharacters()});
+    }
+}
+
 QStringList TextItem::layoutLines(const QString &text, qreal width, const QFontMetricsF &metrics) const
 {
     if (!m_wordWrap)
@@ -95,14 +125,19 @@ qreal TextItem::blockTop(const QRectF &inner, qreal blockHeight) const
 
 qreal TextItem::composeLine(PageContent &out, const LineSlot &slot, const QFont &font) const
 {
-    const qreal width = textWidth(QFontMetricsF(font), slot.text);
+    qreal width = textWidth(QFontMetricsF(font), slot.text);
+    std::optional<NarrowedFont> narrowed;
+    if (m_narrowToFit && width > slot.width) {
+        narrowed = narrowedToFit(font, width, slot.width);
+        width *= narrowed->ratio;
+    }
     qreal x = slot.left;
     if (m_alignment & Qt::AlignRight)
         x = slot.left + slot.width - width;
     else if (m_alignment & Qt::AlignHCenter)
         x = slot.left + (slot.width - width) / 2;
     if (!slot.text.isEmpty())
-        addText(out, QPointF(x, slot.baseline), slot.text, font);
+        addText(out, QPointF(x, slot.baseline), slot.text, narrowed ? narrowed->font : font);
     return width;
 }
 

@@ -15,7 +15,14 @@ class QFontMetricsF;
 namespace pelmora {
 
 // A text in a box: horizontal and vertical alignment, side and top margins,
-// optional wrapping and extra space after every character.
+// optional wrapping and extra space after every character. A line too wide
+// for the box is cut at the box, or drawn narrower to fit when the item is
+// told so (a cell that shows a name or another value of a field).
+//
+// A font named with a leading "@" writes vertically (VerticalText.h): the
+// layout turns a quarter, so the horizontal alignment and margins place the
+// text along its column, from the top down, and the vertical ones place the
+// columns across the box, the first at the right.
 class TextItem : public ReportItem
 {
 public:
@@ -41,6 +48,8 @@ public:
     void setMargins(qreal hMargin, qreal vMargin);
     bool wordWrap() const { return m_wordWrap; }
     void setWordWrap(bool wrap) { m_wordWrap = wrap; }
+    bool narrowToFit() const { return m_narrowToFit; }
+    void setNarrowToFit(bool narrow) { m_narrowToFit = narrow; }
     qreal charSpace() const { return m_charSpace; }
     void setCharSpace(qreal space)
     {
@@ -62,6 +71,8 @@ protected:
     void composeContent(PageContent &out, const QRectF &rect) const override;
 
     virtual QString displayText() const { return m_text; }
+    // Whether the characters spread over the whole line (均等割付).
+    virtual bool spreadsCharacters() const { return false; }
     virtual QFont effectiveFont() const;
     // A kind whose effectiveFont() depends on more settings calls this when
     // one of them changes.
@@ -82,6 +93,7 @@ protected:
 
 private:
     QStringList layoutLines(const QString &text, qreal width, const QFontMetricsF &metrics) const;
+    void composeVertical(PageContent &out, const QRectF &rect, const QString &text) const;
     const QFont &laidOutFont() const;
     qreal pieceWidth(const QFontMetricsF &metrics, QStringView piece) const;
     qreal blockTop(const QRectF &inner, qreal blockHeight) const;
@@ -93,6 +105,7 @@ private:
     qreal m_hMargin = 0;
     qreal m_vMargin = 0;
     bool m_wordWrap = false;
+    bool m_narrowToFit = false;
     qreal m_charSpace = 0;
 
     // An item is laid out row after row with the same font; keeping it keeps

@@ -91,13 +91,15 @@ void RosterLayout::build(PageTemplate &page, const FieldSource *pupils)
 void RosterLayout::buildHeader(LayoutPanel &header)
 {
     const CellStyle firstLine{.pixelSize = 16, .alignment = Qt::AlignLeft | Qt::AlignVCenter};
+    CellStyle firstLineValue = firstLine;
+    firstLineValue.narrowToFit = true;
     // The class heading is spaced out; a special-support class's name is long.
     LRNendo = addCell(header, QRectF(0, 2, 100, 24), firstLine);
     LRTitle = addCell(header, QRectF(100, 2, 180, 24), {.pixelSize = 16});
-    LRClass = addCell(header, QRectF(290, 2, 246, 24), firstLine);
+    LRClass = addCell(header, QRectF(290, 2, 246, 24), firstLineValue);
     LRClass->setCharSpace(5);
     addCell(header, QRectF(536, 2, 66, 24), firstLine, rosterTexts::teacherLabel());
-    teacherName = addCell(header, QRectF(602, 2, 102, 24), firstLine);
+    teacherName = addCell(header, QRectF(602, 2, 102, 24), firstLineValue);
 
     const qreal top = HeadingTop;
     const qreal h = HeadingHeight;
@@ -166,13 +168,14 @@ void RosterLayout::buildRow(GridPanel &grid, const FieldSource *pupils)
         const LineStyle top = i == 0 ? Single : None;
         const LineStyle bottom = i < 2 ? Half : None;
         phones[i] = addCell<FieldItem>(grid, third(PhoneCol, 0, h, i),
-                                       {.pixelSize = 11, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .hMargin = 2});
+                                       {.pixelSize = 11, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .hMargin = 2,
+                                        .narrowToFit = true});
         phones[i]->setDataSource(pupils);
         phones[i]->setDataField(QString::fromLatin1(phoneFields[i]));
         setRules(phones[i], top, None, Single, bottom);
         phoneNames[i] = addCell<FieldItem>(grid, third(ContactCol, 0, h, i),
                                            {.pixelSize = 11, .alignment = Qt::AlignLeft | Qt::AlignVCenter,
-                                            .hMargin = 3, .family = kProportionalMinchoFamily});
+                                            .hMargin = 3, .family = kProportionalMinchoFamily, .narrowToFit = true});
         phoneNames[i]->setDataSource(pupils);
         phoneNames[i]->setDataField(QString::fromLatin1(nameFields[i]));
         setRules(phoneNames[i], top, None, Single, bottom);

@@ -16,7 +16,10 @@ namespace pelmora {
 using classList::SupportClassGrade;
 
 RosterReport::RosterReport(DataSession &session, const SchoolInfo &school, const QDate &today)
-    : m_session(session)
+    : m_session(session),
+      m_driver(m_classes, m_pupils,
+               {.masterChanged = [this] { dsMastDataChange(); }, .openDetails = [this](int half) { openHalf(half); }},
+               2)
 {
     m_layout.build(page(), &m_pupils);
     setMaster(&m_classes);
@@ -25,48 +28,39 @@ RosterReport::RosterReport(DataSession &session, const SchoolInfo &school, const
     m_layout.LRTitle->setText(rosterRows::title(school.kind));
     m_layout.LRItem11->setText(rosterRows::clubCaption(school.kind));
 
-    m_classes.dataChanged = [this] { dsMastDataChange(); };
     m_pupils.dataChanged = [this] { DSLineDataChange(); };
     m_layout.LRLayoutPanel1->beforePrint = [this](const QRectF &rect, PrintStatus &status) {
         LRLayoutPanel1BeforePrint(rect, status);
     };
-    m_layout.LRGridPanel1->onPrintPanel = [this](int col, int row, const QRectF &rect, PrintStatus &status) {
-        LRGridPanel1PrintPanel(col, row, rect, status);
-    };
-    m_layout.LRGridPanel1->afterPrintPanel = [this] { LRGridPanel1AfterPrintPanel(); };
-    m_layout.LRLayoutPanel2->afterPrint = [this] { LRLayoutPanel2AfterPrint(); };
+    m_driver.attach(*m_layout.LRGridPanel1, *m_layout.LRLayoutPanel2);
 }
 
 void RosterReport::prepare()
 {
-    m_boys = true;
-    m_pupilsEnded = false;
     m_pupils.clear();
     m_regularPupilsQuery.emplace(m_session, rosterQueries::pupils(1));
     m_supportPupilsQuery.emplace(m_session, rosterQueries::pupils(SupportClassGrade));
     m_classes.load(m_session, classList::sql());
+    m_driver.restart();
     Report::prepare();
 }
 
-bool RosterReport::openHalf(bool boys)
+bool RosterReport::boys() const
 {
-    m_boys = boys;
-    m_pupilsEnded = false;
+    return m_driver.part() == BoysHalf;
+}
+
+void RosterReport::openHalf(int half)
+{
     const int grade = classList::grade(m_classes);
     const QString classCode = m_classes.value(QStringLiteral("CLASS")).toString();
     PreparedQuery &query = grade == SupportClassGrade ? *m_supportPupilsQuery : *m_regularPupilsQuery;
-    m_pupils.load(query.run(rosterQueries::pupilParams(grade, classCode, boys)));
-    m_pupils.first();
-    return !m_pupils.isEmpty();
+    m_pupils.load(query.run(rosterQueries::pupilParams(grade, classCode, half == BoysHalf)));
 }
 
 void RosterReport::dsMastDataChange()
 {
     m_layout.teacherName->setText(m_classes.value(QStringLiteral("TANNIN_NAME")).toString());
-
-    // A class without pupils prints no page: the next class takes its place.
-    if (!openHalf(true) && !openHalf(false))
-        m_classes.next();
 }
 
 void RosterReport::DSLineDataChange()
@@ -88,30 +82,7 @@ void RosterReport::DSLineDataChange()
 void RosterReport::LRLayoutPanel1BeforePrint(const QRectF &, PrintStatus &)
 {
     m_layout.LRClass->setText(m_classes.value(QStringLiteral("CLASS_NAME")).toString()
-                              + (m_boys ? rosterTexts::boysMark() : rosterTexts::girlsMark()));
-}
-
-void RosterReport::LRGridPanel1PrintPanel(int, int, const QRectF &, PrintStatus &status)
-{
-    if (m_pupilsEnded)
-        status = PrintStatus::BordersOnly;
-}
-
-void RosterReport::LRGridPanel1AfterPrintPanel()
-{
-    if (m_pupilsEnded)
-        return;
-    m_pupils.next();
-    m_pupilsEnded = m_pupils.atEnd();
-}
-
-void RosterReport::LRLayoutPanel2AfterPrint()
-{
-    if (!m_pupilsEnded)
-        return; // the same half goes on over the next page
-    if (m_boys && openHalf(false))
-        return;
-    m_classes.next();
+                              + (boys() ? rosterTexts::boysMark() : rosterTexts::girlsMark()));
 }
 
 } // namespace pelmora

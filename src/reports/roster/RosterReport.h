@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/school/SchoolInfo.h"
+#include "reports/common/MasterDetailDriver.h"
 #include "reports/common/PreparedQuery.h"
 #include "reports/common/QueryRecordSource.h"
 #include "reports/engine/PanelEvents.h"
@@ -30,15 +31,15 @@ public:
     const RosterLayout &layout() const { return m_layout; }
 
 private:
+    // The two parts of a class's details.
+    static constexpr int BoysHalf = 0;
+
     void dsMastDataChange();
     void DSLineDataChange();
     void LRLayoutPanel1BeforePrint(const QRectF &rect, PrintStatus &status);
-    void LRGridPanel1PrintPanel(int col, int row, const QRectF &rect, PrintStatus &status);
-    void LRGridPanel1AfterPrintPanel();
-    void LRLayoutPanel2AfterPrint();
 
-    // Opens one half of the current class; false when it has no pupils.
-    bool openHalf(bool boys);
+    void openHalf(int half);
+    bool boys() const;
 
     DataSession &m_session;
     QueryRecordSource m_classes;  // the master records
@@ -48,8 +49,7 @@ private:
     std::optional<PreparedQuery> m_regularPupilsQuery;
     std::optional<PreparedQuery> m_supportPupilsQuery;
     RosterLayout m_layout;
-    bool m_boys = true;
-    bool m_pupilsEnded = false;
+    MasterDetailDriver m_driver;
 };
 
 } // namespace pelmora

@@ -2,18 +2,12 @@
 
 #include "app/windows/CommandRegistry.h"
 #include "app/windows/LaunchWindow.h"
+#include "reports/windows/ReportWindow.h"
 #include "reports/windows/TForm_InputDate.h"
-#include "reports/windows/TLRMeibo1.h"
-#include "reports/windows/TLRstudentsum.h"
 
 namespace pelmora {
 
 namespace {
-
-void Btn_Prt_JidomeiboClick(AppContext &context)
-{
-    launchWindow<TLRMeibo1>([&] { return new TLRMeibo1(*context.session, context.school, context.mainWindow); });
-}
 
 void Btn_Student_SumClick(AppContext &context)
 {
@@ -23,15 +17,15 @@ void Btn_Student_SumClick(AppContext &context)
                                                      [&](TForm_InputDate &dialog, int) { referenceDate = dialog.date(); });
     if (answer != QDialog::Accepted)
         return; // cancelled: nothing is printed
-    launchWindow<TLRstudentsum>(
-        [&] { return new TLRstudentsum(*context.session, context.school, referenceDate, context.mainWindow); });
+    launchReport(context, QStringLiteral("count"), {{QStringLiteral("--date"), referenceDate.toString(Qt::ISODate)}});
 }
 
 } // namespace
 
 void registerReportCommands()
 {
-    registerCommand(QStringLiteral("Btn_Prt_Jidomeibo"), Btn_Prt_JidomeiboClick);
+    // One line a form: its button opens the catalog's form of that name.
+    registerCommand(QStringLiteral("Btn_Prt_Jidomeibo"), [](AppContext &c) { launchReport(c, QStringLiteral("roster")); });
     registerCommand(QStringLiteral("Btn_Student_Sum"), Btn_Student_SumClick);
 }
 

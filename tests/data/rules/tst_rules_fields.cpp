@@ -4,7 +4,6 @@
 #include "data/rules/FieldFormats.h"
 #include "data/rules/FieldRules.h"
 #include "data/rules/FieldValues.h"
-#include "data/rules/FieldValues.h"
 #include "data/rules/PostalCode.h"
 #include "data/rules/QueryIdioms.h"
 #include "data/schema/DataTables.h"

@@ -20,9 +20,12 @@ private Q_SLOTS:
     void initTestCase();
     void justifiedSpreadsCharacters_data();
     void justifiedSpreadsCharacters();
+    void tooWideTextIsNarrowedToFit_data();
+    void tooWideTextIsNarrowedToFit();
     void alignsInsideMargins();
     void variableTextWrapsWithoutMarkAtLineStart();
     void onlyOverflowingTextIsClipped();
+    void verticalFontWritesTopDown();
     void fieldItemFollowsRecordSource();
 };
 
@@ -55,6 +58,8 @@ void TestTextItems::justifiedSpreadsCharacters_data()
     QTest::newRow("name with a blank") << u"山田 太郎"_qs << 200.0;
     QTest::newRow("two characters") << u"氏名"_qs << 97.0;
     QTest::newRow("wider than its box") << u"佐々木小次郎左衛門"_qs << 80.0;
+    // 氏名 of ten full-width characters each, the most the fields hold.
+    QTest::newRow("longest name in the roster's name cell") << u"勅使河原左衛門三郎丸 小鳥遊美咲子花音々"_qs << 124.0;
 }
 
 void TestTextItems::justifiedSpreadsCharacters()
@@ -77,6 +82,53 @@ void TestTextItems::justifiedSpreadsCharacters()
         const qreal thisGap = ops[i].baseline.x() - ops[i - 1].baseline.x() - advance(ops[i - 1]);
         QVERIFY(qAbs(thisGap - gap) < 0.01);
     }
+    // Neighbours never overprint.
+    QVERIFY2(gap > -0.01, qPrintable(QString::number(gap)));
+}
+
+void TestTextItems::tooWideTextIsNarrowedToFit_data()
+{
+    QTest::addColumn<bool>("justified");
+    QTest::addColumn<qreal>("charSpace");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("narrowed");
+
+    QTest::newRow("spread, fits") << true << 0.0 << u"山田 太郎"_qs << false;
+    QTest::newRow("spread, twelve characters") << true << 0.0 << u"長谷川左衛門 五郎兵衛丸"_qs << true;
+    QTest::newRow("plain, fits") << false << 0.0 << u"1-1【男】"_qs << false;
+    QTest::newRow("plain, spaced out") << false << 5.0 << u"ひまわり学級特別支援【男】"_qs << true;
+    QTest::newRow("plain, telephone") << false << 0.0 << u"090-1234-5678-9012"_qs << true;
+}
+
+void TestTextItems::tooWideTextIsNarrowedToFit()
+{
+    QFETCH(bool, justified);
+    QFETCH(qreal, charSpace);
+    QFETCH(QString, text);
+    QFETCH(bool, narrowed);
+
+    std::unique_ptr<TextItem> item = justified ? std::make_unique<JustifiedText>() : std::make_unique<TextItem>();
+    item->setGeometry(QRectF(20, 0, 112, 30));
+    item->setMargins(6, 0);
+    item->setFont(reportFont(13));
+    item->setCharSpace(charSpace);
+    item->setNarrowToFit(true);
+    item->setText(text);
+    const std::vector<TextOp> ops = compose(*item);
+
+    QVERIFY(!ops.empty());
+    const qreal left = ops.front().baseline.x();
+    qreal right = left;
+    for (const TextOp &op : ops) {
+        QVERIFY(op.clip.isNull());
+        QCOMPARE(op.font.stretch() > 0 && op.font.stretch() < 100, narrowed);
+        // Qt counts the spacing after the last character too.
+        right = qMax(right, op.baseline.x() + advance(op) - op.font.letterSpacing());
+    }
+    QVERIFY2(left >= 26 - 0.01 && right <= 126 + 0.05, qPrintable(u"%1 to %2"_qs.arg(left).arg(right)));
+    // Narrowed no more than needed: the text still fills its box.
+    if (narrowed)
+        QVERIFY2(right - left > 100 * 0.97, qPrintable(QString::number(right - left)));
 }
 
 void TestTextItems::alignsInsideMargins()
@@ -138,6 +190,41 @@ void TestTextItems::onlyOverflowingTextIsClipped()
 
     item.setText(u"東京都千代田区一ツ橋"_qs);
     QCOMPARE(compose(item).front().clip, QRectF(10, 10, 60, 20));
+}
+
+void TestTextItems::verticalFontWritesTopDown()
+{
+    // A label in "@ＭＳ 明朝", spread from the top to the bottom of its box.
+    JustifiedText item;
+    item.setGeometry(QRectF(0, 0, 40, 200));
+    item.setFont(reportFont(16, u"@"_qs + kMinchoFamily));
+    item.setAlignment(Qt::AlignVCenter);
+    item.setText(u"さとう ちーこ。"_qs);
+    const std::vector<TextOp> ops = compose(item);
+
+    QCOMPARE(int(ops.size()), 8);
+    QString marks;
+    for (const TextOp &op : ops) {
+        QCOMPARE(op.font.family(), kMinchoFamily);
+        marks += op.rotation == 90 ? u'R' : u'-';
+    }
+    // The long vowel mark lies on its side; every other character stands.
+    QCOMPARE(marks, u"-----R--"_qs);
+    // Upright characters share the column's middle and go down the box.
+    for (size_t i = 1; i < ops.size(); ++i) {
+        if (ops[i].rotation == 0 && i != 7)
+            QVERIFY(qAbs(ops[i].baseline.x() + advance(ops[i]) / 2 - 20) < 0.01);
+        QVERIFY(ops[i].baseline.y() > ops[i - 1].baseline.y());
+    }
+    QVERIFY(ops.front().baseline.y() < 16);
+    // The turned mark's ink sits on the column's middle.
+    const QRectF dash = QFontMetricsF(ops[5].font).tightBoundingRect(ops[5].text);
+    QVERIFY(qAbs(ops[5].baseline.x() - dash.center().y() - 20) < 0.01);
+    // 。 stands in the upper right of the last square, which ends at the bottom.
+    const QRectF stop = QFontMetricsF(ops[7].font).tightBoundingRect(ops[7].text);
+    QVERIFY(ops[7].baseline.x() + stop.left() > 20);
+    QVERIFY(ops[7].baseline.y() + stop.bottom() < 200 - 8);
+    QVERIFY(ops[7].baseline.y() + stop.top() > 200 - 16);
 }
 
 void TestTextItems::fieldItemFollowsRecordSource()

@@ -64,6 +64,9 @@ private:
 QString textIn(const PageContent &page, const QRectF &area);
 // Whether any rule of the page runs inside `area`.
 bool hasRulesIn(const PageContent &page, const QRectF &area);
+// Texts that print over one another on one baseline, or are cut at their
+// box, as "text at x, y" lines; empty when every text stands whole and apart.
+QStringList overprintedOrCutTexts(const PageContent &page);
 
 } // namespace test
 } // namespace pelmora

@@ -13,8 +13,8 @@
 #include "reports/engine/ReportFonts.h"
 #include "reports/windows/ReportCommands.h"
 #include "reports/windows/TForm_InputDate.h"
-#include "reports/windows/TLRMeibo1.h"
-#include "reports/windows/TLRstudentsum.h"
+#include "reports/catalog/ReportCatalog.h"
+#include "reports/windows/ReportWindow.h"
 
 #include <QDateEdit>
 #include <QDir>
@@ -33,15 +33,16 @@ void keepPicture(QWidget &window, const QString &name)
         window.grab().save(QDir(dir).filePath(name));
 }
 
-// Runs `step` on the modal window of class `Window` once it is open; the
-// watch ends with the returned timer.
+// Runs `step` on the modal window of class `Window` (of that object name,
+// when one is given) once it is open; the watch ends with the returned timer.
 template <typename Window>
-std::unique_ptr<QTimer> whenOpen(const std::function<void(Window &)> &step)
+std::unique_ptr<QTimer> whenOpen(const std::function<void(Window &)> &step, const QString &name = {})
 {
     auto poll = std::make_unique<QTimer>();
     QTimer *timer = poll.get();
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, step] {
-        if (auto *window = qobject_cast<Window *>(QApplication::activeModalWidget())) {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, step, name] {
+        auto *window = qobject_cast<Window *>(QApplication::activeModalWidget());
+        if (window && (name.isEmpty() || window->objectName() == name)) {
             timer->stop();
             step(*window);
         }
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void rosterWindowPreviewsWhenShownAndStaysOnTop();
+    void rosterCommandOpensItsWindow();
     void countWindowPreviewsTheGivenDate();
     void dateDialogStartsAtToday();
     void countCommandCancelledPrintsNothing();
@@ -96,7 +98,8 @@ void TestReportWindowsDb::cleanupTestCase()
 
 void TestReportWindowsDb::rosterWindowPreviewsWhenShownAndStaysOnTop()
 {
-    TLRMeibo1 w(*m_session, m_context.school);
+    ReportWindow w(reportKind(u"roster"_qs), {*m_session, m_context.school, {}});
+    QCOMPARE(w.objectName(), u"TLRMeibo1"_qs);
     QCOMPARE(w.windowTitle(), u"児童生徒名簿"_qs);
     QVERIFY(w.windowFlags() & Qt::WindowStaysOnTopHint);
     w.show();
@@ -108,9 +111,22 @@ void TestReportWindowsDb::rosterWindowPreviewsWhenShownAndStaysOnTop()
     keepPicture(w, u"roster-window-50.png"_qs);
 }
 
+void TestReportWindowsDb::rosterCommandOpensItsWindow()
+{
+    QString opened;
+    const auto look = whenOpen<ReportWindow>([&opened](ReportWindow &window) {
+        opened = window.objectName() + u' ' + window.windowTitle();
+        window.close();
+    });
+    runCommand(u"Btn_Prt_Jidomeibo"_qs, m_context);
+    QCOMPARE(opened, u"TLRMeibo1 児童生徒名簿"_qs);
+}
+
 void TestReportWindowsDb::countWindowPreviewsTheGivenDate()
 {
-    TLRstudentsum w(*m_session, m_context.school, QDate(2026, 4, 1));
+    ReportWindow w(reportKind(u"count"_qs), {*m_session, m_context.school, {{u"--date"_qs, u"2026-04-01"_qs}}});
+    QCOMPARE(w.objectName(), u"TLRstudentsum"_qs);
+    QVERIFY(!(w.windowFlags() & Qt::WindowStaysOnTopHint));
     QCOMPARE(w.windowTitle(), u"児童生徒数集計"_qs);
     w.show();
     QTRY_COMPARE(w.counterText(), u"1/1"_qs);
@@ -129,7 +145,7 @@ void TestReportWindowsDb::countCommandCancelledPrintsNothing()
 {
     bool reportOpened = false;
     const auto cancel = whenOpen<TForm_InputDate>([](TForm_InputDate &dialog) { dialog.reject(); });
-    const auto report = whenOpen<TLRstudentsum>([&reportOpened](TLRstudentsum &window) {
+    const auto report = whenOpen<ReportWindow>([&reportOpened](ReportWindow &window) {
         reportOpened = true;
         window.close();
     });
@@ -145,11 +161,13 @@ void TestReportWindowsDb::countCommandOpensTheReportWithTheChosenDate()
         dialog.setDate(QDate(2025, 5, 1));
         dialog.accept();
     });
-    const auto look = whenOpen<TLRstudentsum>([&referenceDate](TLRstudentsum &window) {
-        if (const auto *report = dynamic_cast<const CountSummaryReport *>(window.report()))
-            referenceDate = report->referenceDate();
-        window.close();
-    });
+    const auto look = whenOpen<ReportWindow>(
+        [&referenceDate](ReportWindow &window) {
+            if (const auto *report = dynamic_cast<const CountSummaryReport *>(window.report()))
+                referenceDate = report->referenceDate();
+            window.close();
+        },
+        u"TLRstudentsum"_qs);
     runCommand(u"Btn_Student_Sum"_qs, m_context);
     QCOMPARE(referenceDate, QDate(2025, 5, 1));
 }

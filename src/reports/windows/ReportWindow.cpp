@@ -1,0 +1,26 @@
+#include "reports/windows/ReportWindow.h"
+
+#include "app/windows/AppContext.h"
+#include "app/windows/LaunchWindow.h"
+#include "reports/catalog/ReportCatalog.h"
+#include "reports/engine/Report.h"
+
+namespace pelmora {
+
+ReportWindow::ReportWindow(const ReportKind &kind, const ReportRequest &request, QWidget *parent)
+    : TBaseLRep(parent)
+{
+    setObjectName(kind.window.name);
+    setWindowFlag(Qt::WindowStaysOnTopHint, kind.window.stayOnTop);
+    setReport(kind.make(request));
+    setPreviewOnShow(true);
+}
+
+void launchReport(AppContext &context, const QString &name, const QHash<QString, QString> &options)
+{
+    const ReportKind &kind = reportKind(name);
+    const ReportRequest request{*context.session, context.school, options};
+    launchWindow<ReportWindow>([&] { return new ReportWindow(kind, request, context.mainWindow); });
+}
+
+} // namespace pelmora

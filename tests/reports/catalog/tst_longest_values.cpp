@@ -1,0 +1,128 @@
+// Every printed form of the catalog over a school whose names are as long
+// as their fields hold: each value prints whole, and no text overprints
+// another.
+#include "ReportFixture.h"
+#include "TestEngine.h"
+
+#include "app/school/SchoolInfo.h"
+#include "data/engine/DataSession.h"
+#include "data/schema/DataTables.h"
+#include "data/schema/SchemaRoutine.h"
+#include "reports/catalog/ReportCatalog.h"
+#include "reports/engine/Report.h"
+#include "reports/engine/ReportDocument.h"
+#include "reports/engine/ReportFonts.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace pelmora;
+using namespace pelmora::test;
+
+namespace {
+
+const QString Kanji = QStringLiteral("勅使河原左衛門三郎丸鷹司綾小路鶴");
+const QString Kana = QStringLiteral("てしがわらさえもんさぶろうまる");
+const QString Digits = QStringLiteral("0901-2345-67890");
+
+// As many characters as `field` holds: a full-width character takes two of
+// its CP932 bytes, a half-width one a byte.
+QString longest(const QString &table, const QString &field, const QString &characters = Kanji)
+{
+    const int bytes = dataTable(table).field(field)->size;
+    const int count = characters.front().unicode() < 0x100 ? bytes : bytes / 2;
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text += characters.at(i % characters.size());
+    return text;
+}
+
+} // namespace
+
+class TestLongestValues : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void everyFormPrintsLongestValuesWhole_data();
+    void everyFormPrintsLongestValuesWhole();
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<DataSession> m_session;
+    PupilFixture m_pupil;
+};
+
+void TestLongestValues::initTestCase()
+{
+    installReportFonts();
+    m_session = std::make_unique<DataSession>(QStringLiteral("longest-values"));
+    m_session->configure(freshDatabase(m_dir));
+    SchemaRoutine(*m_session).run();
+
+    ReportFixture school(*m_session);
+    school.addSchool(QStringLiteral("小学校"), longest(u"school_mst"_qs, u"SCHOOL_NAME"_qs));
+    school.addClass(1, QStringLiteral("1"), longest(u"class_mst"_qs, u"CLASS_NAME"_qs),
+                    longest(u"staff_mst"_qs, u"NAME"_qs));
+    const int district = school.addDistrict(longest(u"tiku_mst"_qs, u"TIKU"_qs));
+    const int group = school.addWalkingGroup(district, longest(u"toukou_mst"_qs, u"TOUKOU_TIKU"_qs));
+    QVariantMap household{{u"TIKU_ID"_qs, district}, {u"TOUKOU_ID"_qs, group}};
+    for (const QString &field : {u"FATHER"_qs, u"MOTHER"_qs, u"TEL1_NAME"_qs, u"TEL2_NAME"_qs, u"TEL3_NAME"_qs})
+        household.insert(field, longest(u"parent_mst"_qs, field));
+    for (const QString &field : {u"TEL1"_qs, u"TEL2"_qs, u"TEL3"_qs})
+        household.insert(field, longest(u"parent_mst"_qs, field, Digits));
+
+    m_pupil.sei = longest(u"student_mst"_qs, u"SEI"_qs);
+    m_pupil.mei = longest(u"student_mst"_qs, u"MEI"_qs);
+    m_pupil.seiYomi = longest(u"student_mst"_qs, u"SEI_YOMI"_qs, Kana);
+    m_pupil.meiYomi = longest(u"student_mst"_qs, u"MEI_YOMI"_qs, Kana);
+    m_pupil.household = school.addHousehold(household);
+    m_pupil.brotherOrder = 1;
+    m_pupil.clubId = school.addClub(longest(u"club_mst"_qs, u"CLUB"_qs));
+    school.addPupil(m_pupil);
+    PupilFixture girl = m_pupil;
+    girl.boy = false;
+    girl.bangou = 2;
+    school.addPupil(girl);
+}
+
+void TestLongestValues::cleanupTestCase()
+{
+    m_session.reset();
+}
+
+void TestLongestValues::everyFormPrintsLongestValuesWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const ReportKind &kind : reportKinds())
+        QTest::newRow(qPrintable(kind.name)) << kind.name;
+}
+
+void TestLongestValues::everyFormPrintsLongestValuesWhole()
+{
+    QFETCH(QString, name);
+    const ReportKind *kind = findReportKind(name);
+    const std::unique_ptr<Report> report = kind->make({*m_session, SchoolInfo::read(*m_session), {}});
+    ReportDocument document(*report);
+    document.restart();
+    QString printed;
+    while (!document.finished() && document.pageCount() < 10) {
+        const PageContent &page = document.page(document.layoutNextPage());
+        const QStringList faults = overprintedOrCutTexts(page);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        for (const TextOp &op : page.opsOf<TextOp>())
+            printed += op.text;
+    }
+    QVERIFY(document.pageCount() > 0);
+    // The long names are there, whole.
+    QVERIFY(printed.contains(longest(u"class_mst"_qs, u"CLASS_NAME"_qs)));
+    if (name == u"roster"_qs) {
+        for (const QString &value : {m_pupil.sei, m_pupil.mei, m_pupil.seiYomi, m_pupil.meiYomi})
+            QVERIFY2(printed.contains(value), qPrintable(value));
+    }
+}
+
+QTEST_MAIN(TestLongestValues)
+#include "tst_longest_values.moc"
