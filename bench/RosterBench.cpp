@@ -3,7 +3,7 @@
 #include "BenchReport.h"
 
 #include "app/settings/KihonSettings.h"
-#include "app/school/SchoolInfo.h"
+#include "data/school/SchoolInfo.h"
 #include "common/Error.h"
 #include "data/engine/DataSession.h"
 #include "data/schema/SchemaRoutine.h"

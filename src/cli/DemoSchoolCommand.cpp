@@ -1,7 +1,7 @@
 // pelmora-cli demo-school [--pupils N] [--junior-high]: fills an empty
 // register with a complete made-up school, so that a newcomer can try every
 // window at once.
-#include "app/school/SchoolInfo.h"
+#include "data/school/SchoolInfo.h"
 #include "app/settings/DataPathCheck.h"
 #include "cli/CliContext.h"
 #include "cli/Commands.h"

@@ -1,6 +1,6 @@
 // pelmora-cli export [--top-grade] [--out FILE]: the MJK-format export
 // (データエクスポート) of the pupils enrolled today.
-#include "app/school/SchoolInfo.h"
+#include "data/school/SchoolInfo.h"
 #include "cli/CliContext.h"
 #include "cli/Commands.h"
 #include "exchange/export/MjkExport.h"

@@ -1,6 +1,6 @@
 // pelmora-cli textbook-files DIR: the class roster files for the textbook
 // system (教科書用名簿出力), one "学年-組.txt" per class.
-#include "app/school/SchoolInfo.h"
+#include "data/school/SchoolInfo.h"
 #include "cli/CliContext.h"
 #include "cli/Commands.h"
 #include "exchange/export/TextbookRosterFiles.h"

@@ -2,8 +2,8 @@
 // the counts asked for, and a register that is not empty refused untouched.
 #include "EmptyRegister.h"
 
-#include "app/school/MasterData.h"
-#include "app/school/SchoolInfo.h"
+#include "data/school/MasterData.h"
+#include "data/school/SchoolInfo.h"
 #include "common/Error.h"
 #include "data/engine/DataSession.h"
 #include "records/PhotoFit.h"

@@ -1,6 +1,6 @@
 #include "app/startup/StartupSequence.h"
 
-#include "app/school/MasterData.h"
+#include "data/school/MasterData.h"
 #include "app/settings/DataPathCheck.h"
 #include "app/settings/KihonSettings.h"
 #include "app/startup/ShellPrompts.h"

@@ -1,6 +1,6 @@
 #include "app/windows/TForm_main.h"
 
-#include "app/school/MasterData.h"
+#include "data/school/MasterData.h"
 #include "app/signin/UserMode.h"
 #include "app/startup/ShellPrompts.h"
 #include "app/startup/VersionText.h"

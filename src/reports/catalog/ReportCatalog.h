@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/school/SchoolInfo.h"
+#include "data/school/SchoolInfo.h"
 
 #include <QHash>
 #include <QList>

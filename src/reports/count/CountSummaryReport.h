@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/school/SchoolInfo.h"
+#include "data/school/SchoolInfo.h"
 #include "reports/common/QueryRecordSource.h"
 #include "reports/count/CountLayout.h"
 #include "reports/count/CountQueries.h"

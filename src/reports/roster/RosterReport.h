@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/school/SchoolInfo.h"
+#include "data/school/SchoolInfo.h"
 #include "reports/common/MasterDetailDriver.h"
 #include "reports/common/PreparedQuery.h"
 #include "reports/common/QueryRecordSource.h"

@@ -4,7 +4,7 @@
 #include "EmptyRegister.h"
 #include "YearEndRows.h"
 
-#include "app/school/SchoolInfo.h"
+#include "data/school/SchoolInfo.h"
 #include "app/windows/AppContext.h"
 #include "app/windows/CommandRegistry.h"
 #include "app/windows/ShellCommands.h"

@@ -4,7 +4,7 @@
 #include "ReportFixture.h"
 #include "TestEngine.h"
 
-#include "app/school/SchoolInfo.h"
+#include "data/school/SchoolInfo.h"
 #include "data/engine/DataSession.h"
 #include "data/schema/SchemaRoutine.h"
 #include "reports/engine/ReportDocument.h"

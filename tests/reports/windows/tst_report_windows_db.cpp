@@ -5,7 +5,7 @@
 #include "ReportFixture.h"
 #include "TestEngine.h"
 
-#include "app/school/SchoolInfo.h"
+#include "data/school/SchoolInfo.h"
 #include "app/windows/CommandRegistry.h"
 #include "data/engine/DataSession.h"
 #include "data/schema/SchemaRoutine.h"

@@ -1,4 +1,4 @@
-#include "app/school/MasterData.h"
+#include "data/school/MasterData.h"
 
 #include "data/engine/DataSession.h"
 

@@ -1,4 +1,4 @@
-#include "app/school/SchoolInfo.h"
+#include "data/school/SchoolInfo.h"
 
 #include "data/engine/DataSession.h"
 #include "data/rules/QueryIdioms.h"
