@@ -1,5 +1,5 @@
 #include "widgets/DataNavigator.h"
-#include "records/NavigationTarget.h"
+#include "common/NavigationTarget.h"
 #include "widgets/Prompts.h"
 
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "records/NavigationTarget.h"
+#include "common/NavigationTarget.h"
 
 #include <QHash>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/datasets/DatasetModel.h"
-#include "records/NavigationTarget.h"
+#include "common/NavigationTarget.h"
 
 #include <QHash>
 #include <QObject>

@@ -3,7 +3,7 @@
 // the editable grid's keys, and the walking-group editor's leader list.
 #include "RecordsFixture.h"
 
-#include "app/windows/CommandRegistry.h"
+#include "windows/CommandRegistry.h"
 #include "data/datasets/DatasetModel.h"
 #include "records/ModelCursor.h"
 #include "records/windows/MasterGridEditors.h"

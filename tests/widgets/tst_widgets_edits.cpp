@@ -1,7 +1,7 @@
 // The shared edits on their own: reading capture from input-method events,
 // era date input, input kept within a field's width, lookup drop-downs, the
 // photo frame and the navigator.
-#include "records/NavigationTarget.h"
+#include "common/NavigationTarget.h"
 #include "widgets/DataNavigator.h"
 #include "widgets/EraDateEdit.h"
 #include "widgets/FieldWidth.h"

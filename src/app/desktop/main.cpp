@@ -5,7 +5,7 @@
 #include "app/settings/ProgramFolder.h"
 #include "app/startup/InterfaceSetup.h"
 #include "app/startup/SingleInstance.h"
-#include "app/windows/CommandRegistry.h"
+#include "windows/CommandRegistry.h"
 #include "app/windows/TForm_main.h"
 #include "common/Error.h"
 #include "data/engine/DataSession.h"

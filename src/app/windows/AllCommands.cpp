@@ -1,4 +1,4 @@
-#include "app/windows/CommandRegistry.h"
+#include "windows/CommandRegistry.h"
 #include "app/windows/ShellCommands.h"
 #include "exchange/windows/ExchangeCommands.h"
 #include "records/windows/RecordsCommands.h"

@@ -1,8 +1,8 @@
 #include "app/windows/ShellCommands.h"
 
-#include "app/windows/CommandRegistry.h"
-#include "app/windows/LaunchWindow.h"
-#include "app/windows/StatusProgress.h"
+#include "windows/CommandRegistry.h"
+#include "windows/LaunchWindow.h"
+#include "windows/StatusProgress.h"
 #include "app/windows/TForm_Input.h"
 #include "app/windows/TForm_Schoolinfo.h"
 #include "data/era/EraFormat.h"

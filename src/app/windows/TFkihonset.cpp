@@ -1,7 +1,7 @@
 #include "app/windows/TFkihonset.h"
 
 #include "app/settings/KihonSettings.h"
-#include "app/windows/LaunchWindow.h"
+#include "windows/LaunchWindow.h"
 #include "app/windows/PasswordEdit.h"
 #include "common/Error.h"
 #include "widgets/InputMode.h"

@@ -1,6 +1,6 @@
 #include "app/windows/TForm_Input.h"
 
-#include "app/windows/LaunchWindow.h"
+#include "windows/LaunchWindow.h"
 #include "common/Error.h"
 #include "widgets/InputMode.h"
 #include "widgets/Prompts.h"

@@ -4,7 +4,7 @@
 #include "app/settings/KihonSettings.h"
 #include "app/settings/MenuSettings.h"
 #include "app/startup/StartupSequence.h"
-#include "app/windows/AppContext.h"
+#include "windows/AppContext.h"
 #include "app/windows/MainWindowTexts.h"
 
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "app/windows/TPasswordDlg.h"
 
-#include "app/windows/LaunchWindow.h"
+#include "windows/LaunchWindow.h"
 #include "app/windows/PasswordEdit.h"
 #include "widgets/Prompts.h"
 

@@ -1,7 +1,7 @@
 #include "exchange/windows/ExchangeCommands.h"
 
-#include "app/windows/CommandRegistry.h"
-#include "app/windows/LaunchWindow.h"
+#include "windows/CommandRegistry.h"
+#include "windows/LaunchWindow.h"
 #include "common/Error.h"
 #include "exchange/windows/TForm_Export.h"
 #include "exchange/windows/TForm_Import.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/windows/Throttle.h"
+#include "common/Throttle.h"
 
 #include <QDialog>
 

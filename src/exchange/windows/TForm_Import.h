@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/windows/Throttle.h"
+#include "common/Throttle.h"
 #include "exchange/MjkImportTable.h"
 #include "exchange/import/MjkStepRows.h"
 

@@ -1,6 +1,6 @@
 #include "records/windows/RecordsCommands.h"
-#include "app/windows/CommandRegistry.h"
-#include "app/windows/LaunchWindow.h"
+#include "windows/CommandRegistry.h"
+#include "windows/LaunchWindow.h"
 #include "common/Error.h"
 #include "records/windows/MasterGridEditors.h"
 #include "records/windows/TForm_Edit.h"

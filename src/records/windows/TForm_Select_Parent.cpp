@@ -1,5 +1,5 @@
 #include "records/windows/TForm_Select_Parent.h"
-#include "app/windows/LaunchWindow.h"
+#include "windows/LaunchWindow.h"
 #include "records/RecordCursor.h"
 #include "records/windows/GuardianWindowTexts.h"
 

@@ -1,7 +1,7 @@
 #include "reports/windows/ReportCommands.h"
 
-#include "app/windows/CommandRegistry.h"
-#include "app/windows/LaunchWindow.h"
+#include "windows/CommandRegistry.h"
+#include "windows/LaunchWindow.h"
 #include "reports/windows/ReportWindow.h"
 #include "reports/windows/TForm_InputDate.h"
 

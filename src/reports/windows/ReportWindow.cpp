@@ -1,7 +1,7 @@
 #include "reports/windows/ReportWindow.h"
 
-#include "app/windows/AppContext.h"
-#include "app/windows/LaunchWindow.h"
+#include "windows/AppContext.h"
+#include "windows/LaunchWindow.h"
 #include "reports/catalog/ReportCatalog.h"
 #include "reports/engine/Report.h"
 

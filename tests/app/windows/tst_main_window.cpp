@@ -8,7 +8,7 @@
 #include "app/settings/KihonSettings.h"
 #include "app/startup/InterfaceSetup.h"
 #include "app/startup/StartupSequence.h"
-#include "app/windows/CommandRegistry.h"
+#include "windows/CommandRegistry.h"
 #include "app/windows/ShellCommands.h"
 #include "app/windows/TFkihonset.h"
 #include "app/windows/TForm_Input.h"

@@ -4,8 +4,8 @@
 #include "ScriptedPrompts.h"
 #include "TestEngine.h"
 
-#include "app/windows/CommandRegistry.h"
-#include "app/windows/LaunchWindow.h"
+#include "windows/CommandRegistry.h"
+#include "windows/LaunchWindow.h"
 #include "app/windows/ShellCommands.h"
 #include "app/windows/TForm_Schoolinfo.h"
 #include "common/Error.h"

@@ -3,7 +3,7 @@
 // and the launch helper's release.
 #include "app/settings/KihonSettings.h"
 #include "app/settings/PasswordHash.h"
-#include "app/windows/LaunchWindow.h"
+#include "windows/LaunchWindow.h"
 #include "app/windows/TAboutBox.h"
 #include "app/windows/TFkihonset.h"
 #include "app/windows/TForm_Input.h"

@@ -5,8 +5,8 @@
 #include "YearEndRows.h"
 
 #include "data/school/SchoolInfo.h"
-#include "app/windows/AppContext.h"
-#include "app/windows/CommandRegistry.h"
+#include "windows/AppContext.h"
+#include "windows/CommandRegistry.h"
 #include "app/windows/ShellCommands.h"
 #include "app/windows/TForm_Input.h"
 #include "data/engine/DataSession.h"

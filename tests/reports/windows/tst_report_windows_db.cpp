@@ -6,7 +6,7 @@
 #include "TestEngine.h"
 
 #include "data/school/SchoolInfo.h"
-#include "app/windows/CommandRegistry.h"
+#include "windows/CommandRegistry.h"
 #include "data/engine/DataSession.h"
 #include "data/schema/SchemaRoutine.h"
 #include "reports/count/CountSummaryReport.h"

@@ -1,4 +1,4 @@
-#include "app/windows/CommandRegistry.h"
+#include "windows/CommandRegistry.h"
 
 #include <QHash>
 

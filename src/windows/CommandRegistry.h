@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/windows/AppContext.h"
+#include "windows/AppContext.h"
 
 #include <QString>
 #include <QStringList>
