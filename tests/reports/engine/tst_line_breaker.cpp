@@ -61,4 +61,4 @@ void TestLineBreaker::breaksLines()
 }
 
 QTEST_APPLESS_MAIN(TestLineBreaker)
-#include "TestLineBreaker.moc"
+#include "tst_line_breaker.moc"

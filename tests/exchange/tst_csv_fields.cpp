@@ -136,4 +136,4 @@ void TestCsvFields::lines()
 }
 
 QTEST_APPLESS_MAIN(TestCsvFields)
-#include "TestCsvFields.moc"
+#include "tst_csv_fields.moc"

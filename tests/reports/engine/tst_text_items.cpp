@@ -265,4 +265,4 @@ void TestTextItems::fieldItemFollowsRecordSource()
 }
 
 QTEST_MAIN(TestTextItems)
-#include "TestTextItems.moc"
+#include "tst_text_items.moc"

@@ -254,4 +254,4 @@ void TestReportDocument::reportWithoutDataHasNothingToPrint()
 }
 
 QTEST_MAIN(TestReportDocument)
-#include "TestReportDocument.moc"
+#include "tst_report_document.moc"

@@ -186,4 +186,4 @@ void TestPanels::panelsArePlacedByAlignment()
 }
 
 QTEST_MAIN(TestPanels)
-#include "TestPanels.moc"
+#include "tst_panels.moc"

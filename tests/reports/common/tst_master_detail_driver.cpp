@@ -258,4 +258,4 @@ void TestMasterDetailDriver::photoGridLeavesCellsBlankAfterTheClass()
 }
 
 QTEST_MAIN(TestMasterDetailDriver)
-#include "TestMasterDetailDriver.moc"
+#include "tst_master_detail_driver.moc"

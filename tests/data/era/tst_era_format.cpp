@@ -143,4 +143,4 @@ void TestEraFormat::parseRejectsMissingDay()
 }
 
 QTEST_APPLESS_MAIN(TestEraFormat)
-#include "TestEraFormat.moc"
+#include "tst_era_format.moc"

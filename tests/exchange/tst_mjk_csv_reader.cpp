@@ -247,4 +247,4 @@ void TestMjkCsvReader::fileErrors()
 }
 
 QTEST_GUILESS_MAIN(TestMjkCsvReader)
-#include "TestMjkCsvReader.moc"
+#include "tst_mjk_csv_reader.moc"

@@ -73,4 +73,4 @@ void TestCsvValueWriter::roundTrip()
 }
 
 QTEST_GUILESS_MAIN(TestCsvValueWriter)
-#include "TestCsvValueWriter.moc"
+#include "tst_csv_value_writer.moc"

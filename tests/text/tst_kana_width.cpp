@@ -99,4 +99,4 @@ void TestKanaWidth::halfWidthIsCutAt1023Bytes()
 }
 
 QTEST_APPLESS_MAIN(TestKanaWidth)
-#include "TestKanaWidth.moc"
+#include "tst_kana_width.moc"

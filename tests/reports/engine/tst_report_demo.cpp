@@ -64,4 +64,4 @@ void TestReportDemo::rendersTwoPagesToPdfAndImages()
 }
 
 QTEST_MAIN(TestReportDemo)
-#include "TestReportDemo.moc"
+#include "tst_report_demo.moc"

@@ -184,4 +184,4 @@ void TestCp932::cut()
 }
 
 QTEST_APPLESS_MAIN(TestCp932)
-#include "TestCp932.moc"
+#include "tst_cp932.moc"

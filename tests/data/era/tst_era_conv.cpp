@@ -165,4 +165,4 @@ void TestEraConv::eraBoundariesRoundTrip()
 }
 
 QTEST_APPLESS_MAIN(TestEraConv)
-#include "TestEraConv.moc"
+#include "tst_era_conv.moc"

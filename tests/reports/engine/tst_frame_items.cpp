@@ -140,4 +140,4 @@ void TestFrameItems::roundedFrameIsDrawnWhole()
 }
 
 QTEST_MAIN(TestFrameItems)
-#include "TestFrameItems.moc"
+#include "tst_frame_items.moc"
