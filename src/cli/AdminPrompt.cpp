@@ -1,4 +1,5 @@
 #include "cli/AdminPrompt.h"
+#include "cli/CliTexts.h"
 
 #include <QTextStream>
 
@@ -12,8 +13,6 @@
 namespace pelmora::cli {
 
 namespace {
-
-const QString WrongPassword = QStringLiteral("パスワードが違います");
 
 // Turns the terminal's echo off for its lifetime.
 class EchoOff
@@ -44,7 +43,7 @@ private:
 // One line from standard input; nothing at its end.
 std::optional<QString> readSecretLine(QTextStream &err)
 {
-    err << QStringLiteral("管理者パスワードの入力: ");
+    err << QString::fromUtf8(cliTexts::PasswordPrompt);
     err.flush();
     std::string line;
     bool got;
@@ -71,7 +70,7 @@ bool askAdministratorPassword(const std::function<bool(const QString &typed)> &a
     if (qEnvironmentVariableIsSet(AdminPasswordVariable)) {
         if (accepts(qEnvironmentVariable(AdminPasswordVariable)))
             return true;
-        err << WrongPassword << '\n';
+        err << QString::fromUtf8(cliTexts::WrongPassword) << '\n';
         err.flush();
         return false;
     }
@@ -81,7 +80,7 @@ bool askAdministratorPassword(const std::function<bool(const QString &typed)> &a
             return false;
         if (accepts(*typed))
             return true;
-        err << WrongPassword << '\n';
+        err << QString::fromUtf8(cliTexts::WrongPassword) << '\n';
         err.flush();
     }
     return false;

@@ -2,6 +2,8 @@
 // the school year YEAR, written as 2026, 令和8, R8 and the like.
 #include "cli/CliContext.h"
 #include "cli/Commands.h"
+#include "cli/CliOptions.h"
+#include "cli/CliTexts.h"
 #include "yearend/GradeAdvance.h"
 #include "yearend/ProcessingYear.h"
 
@@ -9,24 +11,20 @@ namespace pelmora::cli {
 
 int runAdvanceGrades(CliContext &context, const QStringList &args)
 {
-    if (args.size() != 1) {
-        context.err() << usageText();
-        return ExitUsage;
-    }
+    const CliArguments given = CliOptions().positional(QString::fromUtf8(cliTexts::YearCaption)).parse(args);
     // Read before the password is asked, so a mistyped year costs nothing.
-    const int year = parseProcessingYear(args.first());
+    const int year = parseProcessingYear(given.positionals().first());
     QTextStream &out = context.out();
     if (year <= 0) {
-        out << QStringLiteral("処理年度が空のため、何も変更しませんでした。") << '\n';
+        out << QString::fromUtf8(cliTexts::EmptyYear) << '\n';
         return ExitOk;
     }
 
     context.signInAdministrator();
     const GradeAdvanceResult result = GradeAdvance(context.session()).run(year);
-    out << QStringLiteral("処理年度 %1年 の学年を設定しました。").arg(year) << '\n'
-        << QStringLiteral("  児童生徒                %1件").arg(result.pupils, 6) << '\n'
-        << QStringLiteral("  変更した児童生徒        %1件").arg(result.changed, 6) << '\n'
-        << QStringLiteral("  学級を外した転出者      %1件").arg(result.classesCleared, 6) << '\n';
+    out << QString(cliTexts::GradesSet)
+               .arg(QString::number(year), column(result.pupils), column(result.changed), column(result.classesCleared))
+        << '\n';
     context.session().close();
     return ExitOk;
 }

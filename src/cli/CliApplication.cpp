@@ -1,33 +1,32 @@
 #include "cli/CliApplication.h"
 
+#include "app/settings/HomeOption.h"
+#include "common/Error.h"
 #include "reports/engine/ReportFonts.h"
 
 #include <QGuiApplication>
-
-#include <cstring>
 
 namespace pelmora::cli {
 
 namespace {
 
-// The command word: the first argument that is neither an option nor the
-// folder given to --home.
-const char *commandWord(int argc, char **argv)
+// The command word, read as main reads it once the application exists; a
+// faulty --home is left for main to report.
+QString commandWord(int argc, char **argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--home") == 0) {
-            ++i;
-            continue;
-        }
-        if (argv[i][0] != '-')
-            return argv[i];
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    try {
+        return takeHomeOption(arguments).rest.value(0);
+    } catch (const Error &) {
+        return {};
     }
-    return "";
 }
 
-bool drawsPages(const char *command)
+bool drawsPages(const QString &command)
 {
-    return std::strcmp(command, "report") == 0;
+    return command == QLatin1String("report");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "cli/CliContext.h"
 #include "cli/AdminPrompt.h"
+#include "cli/CliTexts.h"
 #include "common/Error.h"
 
 #include <cstdio>
@@ -23,11 +24,11 @@ KihonRecord CliContext::signInAdministrator()
     const bool accepted = askAdministratorPassword(
         [&](const QString &typed) { return record.acceptsAdminPassword(typed); }, m_err);
     if (!accepted)
-        throw Error(QStringLiteral("管理者以外は操作できません"));
+        throw Error(QString::fromUtf8(cliTexts::AdministratorsOnly));
 
     if (firstStart) {
         m_settings.write(record);
-        m_out << QStringLiteral("基本設定を既定値で作成しました: ") << m_settings.filePath() << '\n';
+        m_out << QString(cliTexts::SettingsCreated).arg(m_settings.filePath()) << '\n';
     }
     return m_settings.KihondataRead(m_session);
 }

@@ -16,6 +16,7 @@ struct Command
     QString arguments;   // shown after the name in the usage text
     QString summary;
     int (*run)(CliContext &context, const QStringList &args);
+    QString (*usageDetail)() = nullptr;   // printed after the usage on a usage error
 };
 
 enum ExitCode { ExitOk = 0, ExitError = 1, ExitUsage = 2 };
@@ -24,9 +25,8 @@ const QList<Command> &commands();
 const Command *findCommand(const QString &name);
 QString usageText();
 
-// An option's whole number within [min, max] into out; false (out kept)
-// for any other text.
-bool readNumber(const QString &text, int min, int max, int &out);
+// A count right-aligned in six places, as the tool's tables print them.
+QString column(qint64 count);
 
 // Handlers.
 int runStatus(CliContext &context, const QStringList &args);
@@ -34,6 +34,7 @@ int runSchema(CliContext &context, const QStringList &args);
 int runAdvanceGrades(CliContext &context, const QStringList &args);
 int runSiblings(CliContext &context, const QStringList &args);
 int runReport(CliContext &context, const QStringList &args);
+QString reportList();
 int runImport(CliContext &context, const QStringList &args);
 int runExport(CliContext &context, const QStringList &args);
 int runTextbookFiles(CliContext &context, const QStringList &args);

@@ -5,6 +5,8 @@
 #include "app/settings/DataPathCheck.h"
 #include "cli/CliContext.h"
 #include "cli/Commands.h"
+#include "cli/CliOptions.h"
+#include "cli/CliTexts.h"
 #include "common/Error.h"
 #include "data/schema/SchemaRoutine.h"
 #include "sample/DemoSchool.h"
@@ -22,40 +24,25 @@ constexpr int CountEveryMs = 1000;
 
 void printResult(QTextStream &out, const QString &school, const sample::DemoSchoolResult &r)
 {
-    out << QStringLiteral("見本の学校「%1」を作成しました。").arg(school) << '\n'
-        << QStringLiteral("  職員             %1人").arg(r.staff, 6) << '\n'
-        << QStringLiteral("  学級             %1（特別支援学級 1、在籍 %2人）").arg(r.classes, 6).arg(r.supportPupils) << '\n'
-        << QStringLiteral("  地区             %1").arg(r.districts, 6) << '\n'
-        << QStringLiteral("  登校班           %1（班長のいる班 %2）").arg(r.walkingGroups, 6).arg(r.leaders) << '\n'
-        << QStringLiteral("  ＰＴＡ役員       %1").arg(r.ptaRoles, 6) << '\n'
-        << QStringLiteral("  保護者           %1世帯").arg(r.households, 6) << '\n'
-        << QStringLiteral("  児童生徒         %1人（兄弟姉妹のいる児童生徒 %2人）").arg(r.pupils, 6).arg(r.withSiblings) << '\n'
-        << QStringLiteral("  部活動等         %1").arg(r.clubs, 6) << '\n'
-        << QStringLiteral("  清掃班           %1").arg(r.cleaningGroups, 6) << '\n'
-        << QStringLiteral("  写真             %1人（各学年の1組）").arg(r.photos, 6) << '\n';
+    out << QString(cliTexts::DemoSchoolCreated)
+               .arg(school, column(r.staff), column(r.classes), QString::number(r.supportPupils), column(r.districts),
+                    column(r.walkingGroups), QString::number(r.leaders), column(r.ptaRoles), column(r.households))
+        << '\n'
+        << QString(cliTexts::DemoSchoolCreatedMore)
+               .arg(column(r.pupils), QString::number(r.withSiblings), column(r.clubs), column(r.cleaningGroups),
+                    column(r.photos))
+        << '\n';
 }
 
 } // namespace
 
 int runDemoSchool(CliContext &context, const QStringList &args)
 {
+    const CliArguments given =
+        CliOptions().number(QStringLiteral("--pupils"), 1, MaxPupils).flag(QStringLiteral("--junior-high")).parse(args);
     sample::DemoSchoolOptions options;
-    QString refused;
-    for (qsizetype i = 0; refused.isEmpty() && i < args.size(); ++i) {
-        const QString &name = args.at(i);
-        if (name == QLatin1String("--pupils")) {
-            if (i + 1 >= args.size() || !readNumber(args.at(++i), 1, MaxPupils, options.pupils))
-                refused = QStringLiteral("--pupils には 1〜%1 の人数を指定してください。").arg(MaxPupils);
-        } else if (name == QLatin1String("--junior-high")) {
-            options.juniorHigh = true;
-        } else {
-            refused = QStringLiteral("不明なオプションです: ") + name;
-        }
-    }
-    if (!refused.isEmpty()) {
-        context.err() << refused << "\n\n" << usageText();
-        return ExitUsage;
-    }
+    options.pupils = given.number(QStringLiteral("--pupils"), options.pupils);
+    options.juniorHigh = given.has(QStringLiteral("--junior-high"));
 
     const bool firstStart = context.settings().isFirstStart();
     const KihonRecord settings = context.signInAdministrator();
@@ -69,7 +56,7 @@ int runDemoSchool(CliContext &context, const QStringList &args)
     const QStringList filled = sample::filledTables(context.session());
     if (!filled.isEmpty()) {
         err << sample::DemoSchool::notEmptyMessage(filled) << '\n'
-            << QStringLiteral("別のプログラムフォルダで試すときは --home DIR で指定してください。") << '\n';
+            << QString::fromUtf8(cliTexts::OtherHomeHint) << '\n';
         context.session().close();
         return ExitError;
     }
@@ -93,18 +80,14 @@ int runDemoSchool(CliContext &context, const QStringList &args)
         result = demo.run();
     } catch (const Error &e) {
         err << e.message() << '\n'
-            << QStringLiteral("見本の学校の作成は途中で止まりました。それまでに書き込んだデータは残っています。"
-                              "空のデータベース（別のプログラムフォルダ）でやり直してください。")
-            << '\n';
+            << QString::fromUtf8(cliTexts::DemoStopped) << '\n';
         context.session().close();
         return ExitError;
     }
 
     printResult(context.out(), SchoolInfo::read(context.session()).name, result);
     if (firstStart)
-        context.out() << QStringLiteral("デスクトップのプログラムで試せます。利用者パスワードは 7737、管理者パスワードは kelpu です"
-                                        "（ファイル → 基本設定 で変更できます）。")
-                      << '\n';
+        context.out() << QString::fromUtf8(cliTexts::DemoPasswords) << '\n';
     context.session().close();
     return ExitOk;
 }

@@ -3,6 +3,8 @@
 #include "data/school/SchoolInfo.h"
 #include "cli/CliContext.h"
 #include "cli/Commands.h"
+#include "cli/CliOptions.h"
+#include "cli/CliTexts.h"
 #include "exchange/export/MjkExport.h"
 
 #include <QDir>
@@ -13,29 +15,21 @@ using namespace pelmora::exchange;
 
 int runExport(CliContext &context, const QStringList &args)
 {
+    const CliArguments given = CliOptions().flag(QStringLiteral("--top-grade")).value(QStringLiteral("--out")).parse(args);
     MjkExportOptions options;
-    QString path;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        if (args.at(i) == QLatin1String("--top-grade")) {
-            options.grades = ExportGrades::TopGradeOnly;
-        } else if (args.at(i) == QLatin1String("--out") && i + 1 < args.size()) {
-            path = args.at(++i);
-        } else {
-            context.err() << usageText();
-            return ExitUsage;
-        }
-    }
+    if (given.has(QStringLiteral("--top-grade")))
+        options.grades = ExportGrades::TopGradeOnly;
+    QString path = given.value(QStringLiteral("--out"));
     if (path.isEmpty())
         path = mjkExportTarget().path;
 
     context.signInAdministrator();
     options.topGrade = SchoolInfo::read(context.session()).topGrade();
     const int written = exportMjkFile(context.session(), options, path);
-    context.out() << QStringLiteral("%1 に児童生徒 %2件を出力しました（%3）。")
-                         .arg(QDir::toNativeSeparators(path))
-                         .arg(written)
-                         .arg(options.grades == ExportGrades::All ? QStringLiteral("全学年")
-                                                                  : QStringLiteral("%1年のみ").arg(options.topGrade))
+    const QString grades = options.grades == ExportGrades::All
+                               ? QString::fromUtf8(cliTexts::AllGrades)
+                               : QString(cliTexts::TopGradeOnly).arg(options.topGrade);
+    context.out() << QString(cliTexts::ExportWritten).arg(QDir::toNativeSeparators(path), QString::number(written), grades)
                   << '\n';
     context.session().close();
     return ExitOk;

@@ -2,6 +2,8 @@
 // as the import window runs it, with the counts of each step.
 #include "cli/CliContext.h"
 #include "cli/Commands.h"
+#include "cli/CliOptions.h"
+#include "cli/CliTexts.h"
 #include "common/Error.h"
 #include "exchange/MjkCsvReader.h"
 #include "exchange/MjkImportTable.h"
@@ -17,27 +19,20 @@ namespace {
 
 void printSteps(QTextStream &out, const MjkImportResult &result)
 {
-    const QString added = result.dryRun ? QStringLiteral("登録予定") : QStringLiteral("登録");
+    const QString added = QString::fromUtf8(result.dryRun ? cliTexts::StepWouldAdd : cliTexts::StepAdded);
     for (const MjkStepResult &step : result.steps) {
+        const QString caption = stepCaption(step.step).leftJustified(16);
         if (!step.ran) {
-            out << QStringLiteral("  %1  （必要な列がないため行いませんでした）").arg(stepCaption(step.step), -16)
-                << '\n';
+            out << QString(cliTexts::StepNotRun).arg(caption) << '\n';
             continue;
         }
-        out << QStringLiteral("  %1  対象 %2 行  %3 %4件")
-                   .arg(stepCaption(step.step), -16)
-                   .arg(step.rows, 6)
-                   .arg(added)
-                   .arg(step.inserted, 6)
-            << '\n';
+        out << QString(cliTexts::StepLine).arg(caption, column(step.rows), added, column(step.inserted)) << '\n';
     }
     if (!result.skippedLines.isEmpty()) {
         QStringList lines;
         for (int line : result.skippedLines)
             lines << QString::number(line);
-        out << QStringLiteral("生年月日（生・年・月・日）を日付として読めないため取り込まなかった行: %1")
-                   .arg(lines.join(QStringLiteral(", ")))
-            << '\n';
+        out << QString(cliTexts::SkippedLines).arg(lines.join(QStringLiteral(", "))) << '\n';
     }
 }
 
@@ -45,13 +40,12 @@ void printSteps(QTextStream &out, const MjkImportResult &result)
 
 int runImport(CliContext &context, const QStringList &args)
 {
-    QStringList rest = args;
-    const bool dryRun = rest.removeAll(QStringLiteral("--dry-run")) > 0;
-    if (rest.size() != 1 || rest.first().startsWith(u'-')) {
-        context.err() << usageText();
-        return ExitUsage;
-    }
-    const QString path = rest.first();
+    const CliArguments given = CliOptions()
+                                   .flag(QStringLiteral("--dry-run"))
+                                   .positional(QString::fromUtf8(cliTexts::ImportFileCaption))
+                                   .parse(args);
+    const bool dryRun = given.has(QStringLiteral("--dry-run"));
+    const QString path = given.positionals().first();
 
     // The file is read and checked before the password is asked, so a wrong
     // file costs nothing.
@@ -64,9 +58,10 @@ int runImport(CliContext &context, const QStringList &args)
 
     context.signInAdministrator();
     QTextStream &out = context.out();
-    out << QStringLiteral("ファイル: %1（%2 行）").arg(QDir::toNativeSeparators(path)).arg(table.rowCount()) << '\n';
+    out << QString(cliTexts::ImportFileLine).arg(QDir::toNativeSeparators(path), QString::number(table.rowCount()))
+        << '\n';
     if (dryRun)
-        out << QStringLiteral("試行です（--dry-run）。データベースには何も書き込みません。") << '\n';
+        out << QString::fromUtf8(cliTexts::DryRunNote) << '\n';
 
     MjkImport import(context.session(), table);
     import.setDryRun(dryRun);
@@ -79,9 +74,7 @@ int runImport(CliContext &context, const QStringList &args)
         throw;
     }
     const int total = import.result().inserted();
-    out << (dryRun ? QStringLiteral("合計 %1件を登録できます。").arg(total)
-                   : QStringLiteral("合計 %1件を登録しました。").arg(total))
-        << '\n';
+    out << QString(dryRun ? cliTexts::DryRunTotal : cliTexts::ImportTotal).arg(total) << '\n';
     context.session().close();
     return ExitOk;
 }

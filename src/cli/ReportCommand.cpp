@@ -3,12 +3,16 @@
 // "PDF保存" would.
 #include "cli/CliContext.h"
 #include "cli/Commands.h"
+#include "cli/CliOptions.h"
+#include "cli/CliTexts.h"
 #include "common/Error.h"
 #include "reports/catalog/ReportCatalog.h"
 #include "reports/engine/PdfExport.h"
 #include "reports/engine/Report.h"
 
 #include <QDir>
+
+#include <climits>
 
 namespace pelmora::cli {
 
@@ -18,46 +22,42 @@ const QString PdfOption = QStringLiteral("--pdf");
 const QString FromOption = QStringLiteral("--from");
 const QString ToOption = QStringLiteral("--to");
 
-QString reportList()
+// The options a form takes on the command line: its own and the common ones.
+CliOptions reportOptions(const ReportKind &kind)
 {
-    QString text = QStringLiteral("帳票:\n");
-    for (const ReportKind &kind : reportKinds()) {
-        const QString head = kind.usage.isEmpty() ? kind.name : kind.name + u' ' + kind.usage;
-        text += QStringLiteral("  %1  %2\n").arg(head, -28).arg(kind.summary);
-    }
-    text += QStringLiteral("共通: --pdf FILE（必須）、--from N --to N（印刷範囲のページ）\n");
-    return text;
-}
-
-int usageError(CliContext &context, const QString &message)
-{
-    context.err() << message << "\n\n" << usageText() << '\n' << reportList();
-    return ExitUsage;
+    CliOptions options;
+    options.required(PdfOption).number(FromOption, 0, INT_MAX).number(ToOption, 0, INT_MAX);
+    for (const QString &option : kind.options)
+        options.value(option);
+    return options;
 }
 
 } // namespace
 
+QString reportList()
+{
+    QString text = QString::fromUtf8(cliTexts::ReportListHead);
+    for (const ReportKind &kind : reportKinds()) {
+        const QString head = kind.usage.isEmpty() ? kind.name : kind.name + u' ' + kind.usage;
+        text += QStringLiteral("  %1  %2\n").arg(head.leftJustified(28), kind.summary);
+    }
+    text += QString::fromUtf8(cliTexts::ReportListFoot);
+    return text;
+}
+
 int runReport(CliContext &context, const QStringList &args)
 {
-    if (args.isEmpty())
-        return usageError(context, QStringLiteral("帳票名を指定してください。"));
-    const ReportKind *kind = findReportKind(args.first());
+    const QString name = args.value(0);
+    if (name.isEmpty() || name.startsWith(u'-'))
+        throw UsageError(QString(cliTexts::MissingArgument).arg(QString::fromUtf8(cliTexts::ReportNameCaption)));
+    const ReportKind *kind = findReportKind(name);
     if (!kind)
-        return usageError(context, QStringLiteral("不明な帳票です: ") + args.first());
+        throw UsageError(QString(cliTexts::UnknownReport).arg(name));
 
-    QHash<QString, QString> options;
-    const QStringList known = kind->options + QStringList{PdfOption, FromOption, ToOption};
-    for (qsizetype i = 1; i < args.size(); i += 2) {
-        if (!known.contains(args.at(i)))
-            return usageError(context, QStringLiteral("不明なオプションです: ") + args.at(i));
-        if (i + 1 >= args.size())
-            return usageError(context, QStringLiteral("%1 の値がありません。").arg(args.at(i)));
-        options.insert(args.at(i), args.at(i + 1));
-    }
+    const CliArguments given = reportOptions(*kind).parse(args.mid(1));
+    QHash<QString, QString> options = given.values();
     const QString file = options.take(PdfOption);
-    if (file.isEmpty())
-        return usageError(context, QStringLiteral("--pdf で書き出す PDF ファイルを指定してください。"));
-    const PageRange range{parsePageNumber(options.value(FromOption)), parsePageNumber(options.value(ToOption))};
+    const PageRange range{given.number(FromOption, 0), given.number(ToOption, 0)};
     // Read before the password is asked, so a mistyped value costs nothing.
     range.validate();
     if (kind->checkOptions)
@@ -68,10 +68,8 @@ int runReport(CliContext &context, const QStringList &args)
     const std::unique_ptr<Report> report = kind->make(request);
     const int pages = writePdf(*report, file, range);
     context.session().close();
-    context.out() << QStringLiteral("%1: %2 ページを %3 に書き出しました。")
-                         .arg(report->page().setup().title)
-                         .arg(pages)
-                         .arg(QDir::toNativeSeparators(file))
+    context.out() << QString(cliTexts::ReportWritten)
+                         .arg(report->page().setup().title, QString::number(pages), QDir::toNativeSeparators(file))
                   << '\n';
     return ExitOk;
 }

@@ -2,6 +2,8 @@
 // file of a whole school, to try the import with. Touches no data.
 #include "cli/CliContext.h"
 #include "cli/Commands.h"
+#include "cli/CliOptions.h"
+#include "cli/CliTexts.h"
 #include "common/Error.h"
 #include "common/FileErrors.h"
 #include "sample/SampleMjkFile.h"
@@ -13,43 +15,29 @@ namespace pelmora::cli {
 
 int runSampleMjk(CliContext &context, const QStringList &args)
 {
+    const CliArguments given = CliOptions()
+                                   .required(QStringLiteral("--out"))
+                                   .number(QStringLiteral("--pupils"), 1, 1000000)
+                                   .choice(QStringLiteral("--top-grade"), {QStringLiteral("3"), QStringLiteral("6")})
+                                   .number(QStringLiteral("--year"), 1990, 2200)
+                                   .number(QStringLiteral("--seed"), 0, 2147483647)
+                                   .parse(args);
+    const QString path = given.value(QStringLiteral("--out"));
     sample::SampleMjkOptions options;
-    QString path;
-    bool ok = true;
-    for (qsizetype i = 0; ok && i < args.size(); ++i) {
-        const QString &name = args.at(i);
-        const bool hasValue = i + 1 < args.size();
-        if (name == QLatin1String("--out") && hasValue) {
-            path = args.at(++i);
-        } else if (name == QLatin1String("--pupils") && hasValue) {
-            ok = readNumber(args.at(++i), 1, 1000000, options.pupils);
-        } else if (name == QLatin1String("--top-grade") && hasValue) {
-            ok = readNumber(args.at(++i), 3, 6, options.topGrade) && (options.topGrade == 3 || options.topGrade == 6);
-        } else if (name == QLatin1String("--year") && hasValue) {
-            ok = readNumber(args.at(++i), 1990, 2200, options.schoolYear);
-        } else if (name == QLatin1String("--seed") && hasValue) {
-            int seed = 0;
-            ok = readNumber(args.at(++i), 0, 2147483647, seed);
-            options.seed = quint32(seed);
-        } else {
-            ok = false;
-        }
-    }
-    if (!ok || path.isEmpty()) {
-        context.err() << usageText();
-        return ExitUsage;
-    }
+    options.pupils = given.number(QStringLiteral("--pupils"), options.pupils);
+    options.topGrade = given.number(QStringLiteral("--top-grade"), options.topGrade);
+    options.schoolYear = given.number(QStringLiteral("--year"), options.schoolYear);
+    options.seed = quint32(given.number(QStringLiteral("--seed"), int(options.seed)));
 
     const QByteArray content = sample::makeSampleMjkFile(options);
     QSaveFile file(path);   // written whole or not at all
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        throw Error(QStringLiteral("ファイル「%1」に書き込めません（%2）。")
+        throw Error(QString(cliTexts::CannotWriteFile)
                         .arg(QDir::toNativeSeparators(path), fileErrorReason(file, FileUse::Write)),
                     Error::Kind::File);
-    context.out() << QStringLiteral("見本のMJKファイル %1 を作成しました（児童生徒 %2人、%3 バイト）。")
-                         .arg(QDir::toNativeSeparators(path))
-                         .arg(options.pupils)
-                         .arg(content.size())
+    context.out() << QString(cliTexts::SampleMjkWritten)
+                         .arg(QDir::toNativeSeparators(path), QString::number(options.pupils),
+                              QString::number(content.size()))
                   << '\n';
     return ExitOk;
 }

@@ -3,6 +3,8 @@
 #include "app/settings/DataPathCheck.h"
 #include "cli/CliContext.h"
 #include "cli/Commands.h"
+#include "cli/CliOptions.h"
+#include "cli/CliTexts.h"
 #include "data/schema/SchemaRoutine.h"
 
 #include <QDir>
@@ -16,23 +18,20 @@ QString actionText(TableStatus::Action action)
 {
     switch (action) {
     case TableStatus::Action::Created:
-        return QStringLiteral("作成");
+        return QString::fromUtf8(cliTexts::TableCreated);
     case TableStatus::Action::Upgraded:
-        return QStringLiteral("更新");
+        return QString::fromUtf8(cliTexts::TableUpgraded);
     case TableStatus::Action::Checked:
         break;
     }
-    return QStringLiteral("確認");
+    return QString::fromUtf8(cliTexts::TableChecked);
 }
 
 } // namespace
 
 int runSchema(CliContext &context, const QStringList &args)
 {
-    if (!args.isEmpty()) {
-        context.err() << usageText();
-        return ExitUsage;
-    }
+    CliOptions().parse(args);
     const KihonRecord settings = context.signInAdministrator();
     QTextStream &out = context.out();
 
@@ -41,7 +40,7 @@ int runSchema(CliContext &context, const QStringList &args)
         bool created = false;
         DatapathCheck(settings.dataPath, [&](const QString &) { created = true; return true; });
         if (created)
-            out << QStringLiteral("データフォルダを作成しました: ") << QDir::toNativeSeparators(settings.dataPath) << '\n';
+            out << QString(cliTexts::DataFolderCreated).arg(QDir::toNativeSeparators(settings.dataPath)) << '\n';
     }
 
     SchemaRoutine routine(context.session());
@@ -51,11 +50,9 @@ int runSchema(CliContext &context, const QStringList &args)
         rows.insert(table, count);
 
     for (const TableStatus &s : statuses) {
-        out << QStringLiteral("%1  版%2  %3  %4件")
-                   .arg(s.table, -16)
-                   .arg(s.version)
-                   .arg(actionText(s.action))
-                   .arg(rows.value(s.table), 6)
+        out << QString(cliTexts::TableLine)
+                   .arg(s.table.leftJustified(16), QString::number(s.version), actionText(s.action),
+                        column(rows.value(s.table)))
             << '\n';
     }
     context.session().close();

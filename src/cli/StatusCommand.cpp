@@ -2,6 +2,8 @@
 // password and never prints the passwords or the data key.
 #include "cli/CliContext.h"
 #include "cli/Commands.h"
+#include "cli/CliOptions.h"
+#include "cli/CliTexts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,51 +19,48 @@ QString native(const QString &path)
 
 void printLocal(QTextStream &out, const KihonRecord &r, bool defaults)
 {
-    out << QStringLiteral("データベースエンジン: ローカル") << (defaults ? QStringLiteral("（既定）") : QString()) << '\n';
+    out << QString::fromUtf8(defaults ? cliTexts::LocalEngineDefault : cliTexts::LocalEngine) << '\n';
     QStringList notes;
     if (defaults)
-        notes << QStringLiteral("既定");
+        notes << QString::fromUtf8(cliTexts::DefaultNote);
     if (!r.dataPath.isEmpty())
-        notes << (QFileInfo(r.dataPath).isDir() ? QStringLiteral("あり") : QStringLiteral("まだありません"));
-    const QString where = r.dataPath.isEmpty() ? QStringLiteral("（未設定）") : native(r.dataPath);
-    out << QStringLiteral("データフォルダ: ") << where;
-    if (!notes.isEmpty())
-        out << QStringLiteral("（") << notes.join(QStringLiteral("・")) << QStringLiteral("）");
-    out << '\n';
+        notes << QString::fromUtf8(QFileInfo(r.dataPath).isDir() ? cliTexts::FolderExists : cliTexts::FolderMissing);
+    const QString where = r.dataPath.isEmpty() ? QString::fromUtf8(cliTexts::NotSet) : native(r.dataPath);
+    if (notes.isEmpty())
+        out << QString(cliTexts::DataFolderLine).arg(where) << '\n';
+    else
+        out << QString(cliTexts::DataFolderNotedLine).arg(where, notes.join(QString::fromUtf8(cliTexts::NoteSeparator)))
+            << '\n';
 }
 
 void printServer(QTextStream &out, const KihonRecord &r)
 {
-    out << QStringLiteral("データベースエンジン: クライアント／サーバ") << '\n';
-    out << QStringLiteral("サーバ: ") << r.toConnectionSettings().serverHost()
-        << QStringLiteral("（ポート ") << r.portNo << QStringLiteral("）") << '\n';
-    out << QStringLiteral("データベース名: ") << r.dataBaseName << '\n';
-    out << QStringLiteral("ユーザー名: ") << r.userName << '\n';
+    out << QString::fromUtf8(cliTexts::ServerEngine) << '\n'
+        << QString(cliTexts::ServerLine).arg(r.toConnectionSettings().serverHost(), QString::number(r.portNo)) << '\n'
+        << QString(cliTexts::DatabaseNameLine).arg(r.dataBaseName) << '\n'
+        << QString(cliTexts::UserNameLine).arg(r.userName) << '\n';
 }
 
 } // namespace
 
 int runStatus(CliContext &context, const QStringList &args)
 {
-    if (!args.isEmpty()) {
-        context.err() << usageText();
-        return ExitUsage;
-    }
+    CliOptions().parse(args);
     QTextStream &out = context.out();
-    out << QStringLiteral("プログラムフォルダ: ") << native(context.folder().path()) << '\n';
+    out << QString(cliTexts::ProgramFolderLine).arg(native(context.folder().path())) << '\n';
 
     KihonSettings &settings = context.settings();
     const std::optional<KihonRecord> stored = settings.readIfPresent();
     if (!stored) {
-        out << QStringLiteral("基本設定: なし（管理者のコマンドを初めて実行したときに既定値で作成します）") << '\n';
+        out << QString::fromUtf8(cliTexts::NoSettings) << '\n';
         printLocal(out, KihonRecord::firstStart(context.folder().defaultDataPath()), true);
         return ExitOk;
     }
 
     const KihonRecord &r = *stored;
-    out << QStringLiteral("基本設定: あり（") << native(settings.filePath()) << QStringLiteral("）") << '\n';
+    out << QString(cliTexts::SettingsAt).arg(native(settings.filePath())) << '\n';
     if (!r.syozokuName.isEmpty())
-        out << QStringLiteral("所属名称: ") << r.syozokuName << '\n';
+        out << QString(cliTexts::SchoolNameLine).arg(r.syozokuName) << '\n';
     if (r.isLocal())
         printLocal(out, r, false);
     else

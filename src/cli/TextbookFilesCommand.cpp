@@ -3,6 +3,8 @@
 #include "data/school/SchoolInfo.h"
 #include "cli/CliContext.h"
 #include "cli/Commands.h"
+#include "cli/CliOptions.h"
+#include "cli/CliTexts.h"
 #include "exchange/export/TextbookRosterFiles.h"
 
 #include <QDir>
@@ -11,20 +13,17 @@ namespace pelmora::cli {
 
 int runTextbookFiles(CliContext &context, const QStringList &args)
 {
-    if (args.size() != 1 || args.first().startsWith(u'-')) {
-        context.err() << usageText();
-        return ExitUsage;
-    }
+    const QString folder =
+        CliOptions().positional(QString::fromUtf8(cliTexts::TextbookFolderCaption)).parse(args).positionals().first();
     context.signInAdministrator();
     const int topGrade = SchoolInfo::read(context.session()).topGrade();
     const QList<exchange::TextbookClass> classes =
-        exchange::writeTextbookRosterFiles(context.session(), args.first(), topGrade);
+        exchange::writeTextbookRosterFiles(context.session(), folder, topGrade);
     QStringList names;
     for (const exchange::TextbookClass &c : classes)
         names << c.fileName();
-    context.out() << QStringLiteral("%1 に名簿ファイル %2件を出力しました。")
-                         .arg(QDir::toNativeSeparators(args.first()))
-                         .arg(classes.size())
+    context.out() << QString(cliTexts::TextbookFilesWritten)
+                         .arg(QDir::toNativeSeparators(folder), QString::number(classes.size()))
                   << '\n';
     if (!names.isEmpty())
         context.out() << QStringLiteral("  ") << names.join(QStringLiteral(" ")) << '\n';

@@ -3,6 +3,8 @@
 #include "app/settings/HomeOption.h"
 #include "cli/CliApplication.h"
 #include "cli/CliContext.h"
+#include "cli/CliOptions.h"
+#include "cli/CliTexts.h"
 #include "cli/Commands.h"
 #include "common/Error.h"
 
@@ -18,6 +20,7 @@ int main(int argc, char *argv[])
 {
     const auto app = makeApplication(argc, argv);
     QTextStream err(stderr);
+    const Command *command = nullptr;
     try {
         const HomeOption options = takeHomeOption(app->arguments().mid(1));
         if (options.rest.isEmpty()) {
@@ -29,13 +32,16 @@ int main(int argc, char *argv[])
             QTextStream(stdout) << usageText();
             return ExitOk;
         }
-        const Command *command = findCommand(name);
-        if (!command) {
-            err << QStringLiteral("不明なコマンドです: ") << name << "\n\n" << usageText();
-            return ExitUsage;
-        }
+        command = findCommand(name);
+        if (!command)
+            throw UsageError(QString(cliTexts::UnknownCommand).arg(name));
         CliContext context(options.home);
         return command->run(context, options.rest.mid(1));
+    } catch (const UsageError &e) {
+        err << e.message() << "\n\n" << usageText();
+        if (command && command->usageDetail)
+            err << '\n' << command->usageDetail();
+        return ExitUsage;
     } catch (const Error &e) {
         err << e.message() << '\n';
         return ExitError;

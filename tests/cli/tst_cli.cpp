@@ -95,22 +95,47 @@ private Q_SLOTS:
             QVERIFY2(!after.out.contains(secret) && !after.err.contains(secret), qPrintable(secret));
     }
 
+    // Every command reads its arguments with the one parser, so a fault
+    // reads the same whichever command it is in, and comes before any
+    // password or data.
     void usageErrors_data()
     {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("exitCode");
-        QTest::newRow("no command") << QStringList{} << 2;
-        QTest::newRow("unknown command") << QStringList{"frobnicate"} << 2;
-        QTest::newRow("extra argument") << QStringList{"status", "now"} << 2;
-        QTest::newRow("home without folder") << QStringList{"status", "--home"} << 1;
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no command") << QStringList{} << 2 << QStringLiteral("使い方");
+        QTest::newRow("unknown command") << QStringList{"frobnicate"} << 2 << QStringLiteral("不明なコマンドです: frobnicate");
+        QTest::newRow("home without folder") << QStringList{"status", "--home"} << 1
+                                             << QStringLiteral("--home にはプログラムフォルダを指定してください。");
+        QTest::newRow("unexpected argument") << QStringList{"status", "now"} << 2 << QStringLiteral("余分な引数です: now");
+        QTest::newRow("second file") << QStringList{"import", "a.csv", "b.csv"} << 2 << QStringLiteral("余分な引数です: b.csv");
+        QTest::newRow("unknown option") << QStringList{"export", "--all"} << 2 << QStringLiteral("不明なオプションです: --all");
+        QTest::newRow("option for a file") << QStringList{"textbook-files", "--out"} << 2
+                                           << QStringLiteral("不明なオプションです: --out");
+        QTest::newRow("missing value") << QStringList{"export", "--out"} << 2 << QStringLiteral("--out の値がありません。");
+        QTest::newRow("option for a value") << QStringList{"sample-mjk", "--out", "--seed", "1"} << 2
+                                            << QStringLiteral("--out の値がありません。");
+        QTest::newRow("missing argument") << QStringList{"import", "--dry-run"} << 2
+                                          << QStringLiteral("取り込むファイルを指定してください。");
+        QTest::newRow("missing option") << QStringList{"sample-mjk", "--pupils", "3"} << 2
+                                        << QStringLiteral("--out を指定してください。");
+        QTest::newRow("not a number") << QStringList{"demo-school", "--pupils", "many"} << 2
+                                      << QStringLiteral("--pupils 'many' は整数ではありません。");
+        QTest::newRow("number out of range") << QStringList{"sample-mjk", "--out", "x.csv", "--year", "1989"} << 2
+                                             << QStringLiteral("--year '1989' は 1990〜2200 の範囲にありません。");
+        QTest::newRow("not a choice") << QStringList{"sample-mjk", "--out", "x.csv", "--top-grade", "4"} << 2
+                                      << QStringLiteral("--top-grade '4' は指定できません（3、6 のどれか）。");
     }
 
     void usageErrors()
     {
         QFETCH(QStringList, args);
-        const test::CliRun r = test::runCli(args, QString());
+        QFETCH(QString, message);
+        const test::CliRun r = test::runCli(QStringList{QStringLiteral("--home"), freshHome()} + args, QString());
         QTEST(r.exitCode, "exitCode");
-        QVERIFY(!r.err.isEmpty());
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        if (r.exitCode == 2)
+            QVERIFY2(r.err.contains(QStringLiteral("使い方")), qPrintable(r.err));
         QVERIFY(r.out.isEmpty());
     }
 };

@@ -89,7 +89,7 @@ private Q_SLOTS:
                                      << u"正しい日付ではありません"_qs;
         QTest::newRow("range backwards") << QStringList{u"roster"_qs, u"--from"_qs, u"3"_qs, u"--to"_qs, u"2"_qs, u"--pdf"_qs, u"x.pdf"_qs}
                                          << 1 << u"印刷ページ範囲が正しくありません．"_qs;
-        QTest::newRow("page no number") << QStringList{u"roster"_qs, u"--to"_qs, u"two"_qs, u"--pdf"_qs, u"x.pdf"_qs} << 1
+        QTest::newRow("page no number") << QStringList{u"roster"_qs, u"--to"_qs, u"two"_qs, u"--pdf"_qs, u"x.pdf"_qs} << 2
                                         << u"'two' は整数ではありません"_qs;
     }
 
