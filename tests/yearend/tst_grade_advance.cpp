@@ -1,7 +1,8 @@
 // The grade advance on both engines: grades from the entry year, classes of
 // leavers, a second run, an empty year, and a run stopped by a refused row.
 #include "EmptyRegister.h"
-#include "YearEndRows.h"
+#include "RefusedUpdates.h"
+#include "TestSchool.h"
 
 #include "common/Error.h"
 #include "data/engine/DataSession.h"
@@ -12,7 +13,6 @@
 #include <QtTest>
 
 using namespace pelmora;
-using test::PupilFixture;
 
 namespace {
 
@@ -35,6 +35,7 @@ class TestGradeAdvance : public QObject
     QTemporaryDir m_dir;
     std::unique_ptr<DataSession> m_session;
     DataSession &s() { return *m_session; }
+    test::TestSchool school() { return test::TestSchool(s()); }
 
     QMap<int, Row> rows()
     {
@@ -62,12 +63,13 @@ private Q_SLOTS:
 
     void gradeFromEntryYearAndLeaversLoseClass()
     {
-        const int h = test::addHousehold(s());
-        const int entered2005 = test::addPupil(s(), {.household = h, .grade = 5, .classCode = QStringLiteral("1"), .nendo = 2005});
-        const int graduate = test::addPupil(s(), {.household = h, .grade = 6, .classCode = QStringLiteral("2"), .nendo = 2004});
-        const int leftBefore = test::addPupil(s(), {.household = h, .grade = 1, .nendo = 2008, .moveout = QDate(2010, 3, 31)});
-        const int leavesOnApril1 = test::addPupil(s(), {.household = h, .grade = 1, .nendo = 2008, .moveout = QDate(2010, 4, 1)});
-        const int notYetEntered = test::addPupil(s(), {.household = h, .grade = 1, .nendo = 2011});
+        const int h = school().household();
+        const int entered2005 = school().pupil({.household = h, .grade = 5, .classCode = QStringLiteral("1"), .nendo = 2005});
+        const int graduate = school().pupil({.household = h, .grade = 6, .classCode = QStringLiteral("2"), .nendo = 2004});
+        const int leftBefore = school().pupil({.household = h, .grade = 1, .bangou = 7, .nendo = 2008, .moveOut = QDate(2010, 3, 31),
+                                                .more = {{QStringLiteral("NEWCLASS"), QStringLiteral("3")}}});
+        const int leavesOnApril1 = school().pupil({.household = h, .grade = 1, .nendo = 2008, .moveOut = QDate(2010, 4, 1)});
+        const int notYetEntered = school().pupil({.household = h, .grade = 1, .nendo = 2011});
 
         QList<int> counts;
         GradeAdvance advance(s());
@@ -103,7 +105,7 @@ private Q_SLOTS:
 
     void emptyYearChangesNothing()
     {
-        test::addPupil(s(), {.household = test::addHousehold(s()), .grade = 4, .nendo = 2005});
+        school().pupil({.household = school().household(), .grade = 4, .nendo = 2005});
         const QMap<int, Row> before = rows();
         const GradeAdvanceResult result = GradeAdvance(s()).run(parseProcessingYear(QStringLiteral(" ")));
         QCOMPARE(result.pupils, 0);
@@ -115,12 +117,11 @@ private Q_SLOTS:
     // would reach first by class), and a second run completes the work.
     void refusedRowStopsTheRun()
     {
-        const int h = test::addHousehold(s());
+        const int h = school().household();
         const QList<int> grades{3, 1, 2, 1, 1};
         QList<int> ids;
         for (int i = 0; i < grades.size(); ++i)
-            ids << test::addPupil(s(), {.household = h, .mei = QStringLiteral("生徒%1").arg(i), .grade = grades.at(i),
-                                        .nendo = 2020});
+            ids << school().pupil({.household = h, .grade = grades.at(i), .mei = QStringLiteral("生徒%1").arg(i), .nendo = 2020});
         test::refuseUpdatesOf(s(), ids.at(2));
 
         try {

@@ -2,7 +2,8 @@
 // twins, the field's width, the grade bound by school kind, a missing school
 // row, and a run stopped by a refused row.
 #include "EmptyRegister.h"
-#include "YearEndRows.h"
+#include "RefusedUpdates.h"
+#include "TestSchool.h"
 
 #include "common/Error.h"
 #include "data/engine/DataSession.h"
@@ -13,7 +14,6 @@
 #include <QtTest>
 
 using namespace pelmora;
-using test::PupilFixture;
 
 namespace {
 
@@ -39,6 +39,7 @@ class TestSiblingDetection : public QObject
     QTemporaryDir m_dir;
     std::unique_ptr<DataSession> m_session;
     DataSession &s() { return *m_session; }
+    test::TestSchool school() { return test::TestSchool(s()); }
 
     QMap<int, Siblings> all()
     {
@@ -53,8 +54,7 @@ class TestSiblingDetection : public QObject
     // A pupil that already carries values from an earlier run.
     int pupilWithOldValues(int household, int grade)
     {
-        return test::addPupil(s(), {.household = household, .mei = QStringLiteral("卒業"), .grade = grade,
-                                    .brotherOrder = 9, .brothers = OldList});
+        return school().pupil({.household = household, .grade = grade, .mei = QStringLiteral("卒業"), .brotherOrder = 9, .brothers = OldList});
     }
 
 private Q_SLOTS:
@@ -70,16 +70,13 @@ private Q_SLOTS:
 
     void householdNumberedEldestFirstListsYoungestFirst()
     {
-        test::addSchool(s(), Elementary);
-        const int only = test::addPupil(s(), {.household = test::addHousehold(s()), .mei = QStringLiteral("一人")});
-        const int h = test::addHousehold(s());
+        school().facts(Elementary);
+        const int only = school().pupil({.household = school().household(), .mei = QStringLiteral("一人")});
+        const int h = school().household();
         // Inserted out of age order: the order comes from BIRTHDAY.
-        const int hanako = test::addPupil(s(), {.household = h, .mei = QStringLiteral("花子"), .birthday = QDate(2005, 7, 10),
-                                                .grade = 4, .classCode = QStringLiteral("2")});
-        const int taro = test::addPupil(s(), {.household = h, .mei = QStringLiteral("太郎"), .birthday = QDate(2003, 5, 1),
-                                              .grade = 6, .classCode = QStringLiteral("1")});
-        const int jiro = test::addPupil(s(), {.household = h, .mei = QStringLiteral("次郎"), .birthday = QDate(2008, 1, 20),
-                                              .grade = 1, .classCode = QStringLiteral("1")});
+        const int hanako = school().pupil({.household = h, .grade = 4, .classCode = QStringLiteral("2"), .mei = QStringLiteral("花子"), .birthday = QDate(2005, 7, 10)});
+        const int taro = school().pupil({.household = h, .grade = 6, .classCode = QStringLiteral("1"), .mei = QStringLiteral("太郎"), .birthday = QDate(2003, 5, 1)});
+        const int jiro = school().pupil({.household = h, .grade = 1, .classCode = QStringLiteral("1"), .mei = QStringLiteral("次郎"), .birthday = QDate(2008, 1, 20)});
 
         QStringList progress;
         SiblingDetection detection(s());
@@ -107,16 +104,13 @@ private Q_SLOTS:
 
     void twinsByBirthOrderAndLeaversCount()
     {
-        test::addSchool(s(), Elementary);
-        const int h = test::addHousehold(s());
+        school().facts(Elementary);
+        const int h = school().household();
         const QDate day(2016, 2, 3);
-        const int second = test::addPupil(s(), {.household = h, .mei = QStringLiteral("弟"), .birthday = day,
-                                                .classCode = QVariant(), .birthOrder = 2});
-        const int first = test::addPupil(s(), {.household = h, .mei = QStringLiteral("兄"), .birthday = day,
-                                               .birthOrder = 1});
+        const int second = school().pupil({.household = h, .classCode = QVariant(), .mei = QStringLiteral("弟"), .birthday = day, .birthOrder = 2});
+        const int first = school().pupil({.household = h, .mei = QStringLiteral("兄"), .birthday = day, .birthOrder = 1});
         // No enrolment condition: a pupil who has left is still a sibling.
-        const int left = test::addPupil(s(), {.household = h, .mei = QStringLiteral("姉"), .birthday = QDate(2014, 1, 1),
-                                              .grade = 3, .moveout = QDate(2024, 7, 1)});
+        const int left = school().pupil({.household = h, .grade = 3, .mei = QStringLiteral("姉"), .birthday = QDate(2014, 1, 1), .moveOut = QDate(2024, 7, 1)});
         SiblingDetection(s()).run();
         QCOMPARE(of(left).order, QVariant(1));
         QCOMPARE(of(first), (Siblings{2, lines({QStringLiteral("1- 弟"), QStringLiteral("3-1 姉")})}));
@@ -126,11 +120,11 @@ private Q_SLOTS:
     // Names travel as values, whatever characters they hold.
     void namesStoredAsTyped()
     {
-        test::addSchool(s(), Elementary);
-        const int h = test::addHousehold(s());
+        school().facts(Elementary);
+        const int h = school().household();
         const QString odd = QStringLiteral("a\"b\\c'{,}");
-        const int first = test::addPupil(s(), {.household = h, .mei = odd, .birthday = QDate(2014, 1, 1)});
-        const int second = test::addPupil(s(), {.household = h, .mei = QStringLiteral("NULL"), .birthday = QDate(2015, 1, 1)});
+        const int first = school().pupil({.household = h, .mei = odd, .birthday = QDate(2014, 1, 1)});
+        const int second = school().pupil({.household = h, .mei = QStringLiteral("NULL"), .birthday = QDate(2015, 1, 1)});
         SiblingDetection(s()).run();
         QCOMPARE(of(first).brothers, QStringLiteral("1-1 NULL"));
         QCOMPARE(of(second).brothers, QStringLiteral("1-1 ") + odd);
@@ -138,12 +132,11 @@ private Q_SLOTS:
 
     void listCutToThirtyBytesBetweenCharacters()
     {
-        test::addSchool(s(), Elementary);
-        const int h = test::addHousehold(s());
-        const int eldest = test::addPupil(s(), {.household = h, .mei = QStringLiteral("長子"), .birthday = QDate(2013, 1, 1), .grade = 6});
-        test::addPupil(s(), {.household = h, .mei = QStringLiteral("かきくけこ"), .birthday = QDate(2015, 1, 1), .grade = 4});
-        test::addPupil(s(), {.household = h, .mei = QStringLiteral("あいうえおか"), .birthday = QDate(2018, 1, 1),
-                             .grade = 2, .classCode = QStringLiteral("10")});
+        school().facts(Elementary);
+        const int h = school().household();
+        const int eldest = school().pupil({.household = h, .grade = 6, .mei = QStringLiteral("長子"), .birthday = QDate(2013, 1, 1)});
+        school().pupil({.household = h, .grade = 4, .mei = QStringLiteral("かきくけこ"), .birthday = QDate(2015, 1, 1)});
+        school().pupil({.household = h, .grade = 2, .classCode = QStringLiteral("10"), .mei = QStringLiteral("あいうえおか"), .birthday = QDate(2018, 1, 1)});
         SiblingDetection(s()).run();
         // "2-10 あいうえおか" CR LF "4-1 " is 23 bytes; the fourth kana would end at byte 31.
         const QString brothers = of(eldest).brothers;
@@ -165,12 +158,12 @@ private Q_SLOTS:
     {
         QFETCH(QString, kind);
         QFETCH(int, top);
-        test::addSchool(s(), kind);
-        const int h = test::addHousehold(s());
+        school().facts(kind);
+        const int h = school().household();
         QMap<int, int> gradeOf;
         for (int grade : {7, 6, 4, 3, 1, 0})
             gradeOf.insert(pupilWithOldValues(h, grade), grade);
-        const int graduatesOnly = test::addHousehold(s());
+        const int graduatesOnly = school().household();
         const int graduate = pupilWithOldValues(graduatesOnly, top + 1);
         const int noHousehold = pupilWithOldValues(graduatesOnly + 100, 1);
 
@@ -187,7 +180,7 @@ private Q_SLOTS:
 
     void refusedWithoutSchoolRow()
     {
-        const int id = pupilWithOldValues(test::addHousehold(s()), 1);
+        const int id = pupilWithOldValues(school().household(), 1);
         try {
             SiblingDetection(s()).run();
             QFAIL("ran without a school row");
@@ -203,14 +196,13 @@ private Q_SLOTS:
     // the first.
     void refusedRowStopsTheRun()
     {
-        test::addSchool(s(), Elementary);
+        school().facts(Elementary);
         QList<int> ids;
         Transaction fixture(s());
         for (int household = 0; household < 250; ++household) {
-            const int h = test::addHousehold(s());
+            const int h = school().household();
             for (int child = 0; child < 2; ++child)
-                ids << test::addPupil(s(), {.household = h, .mei = QStringLiteral("子%1-%2").arg(household).arg(child),
-                                            .birthday = QDate(2014 + child, 1, 1), .brotherOrder = 9, .brothers = OldList});
+                ids << school().pupil({.household = h, .mei = QStringLiteral("子%1-%2").arg(household).arg(child), .birthday = QDate(2014 + child, 1, 1), .brotherOrder = 9, .brothers = OldList});
         }
         fixture.commit();
         const int refused = 401;   // household 200, the younger child

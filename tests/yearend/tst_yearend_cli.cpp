@@ -1,7 +1,7 @@
 // pelmora-cli advance-grades and siblings on a local register: the counts
 // they print, the rows they write, and the refusals before any sign-in.
 #include "CliRun.h"
-#include "YearEndRows.h"
+#include "TestSchool.h"
 
 #include "app/settings/KihonSettings.h"
 #include "data/engine/DataSession.h"
@@ -29,11 +29,11 @@ private Q_SLOTS:
         QVERIFY2(schema.exitCode == 0, qPrintable(schema.err));
         DataSession session(QStringLiteral("cli-test"));
         KihonSettings(home()).KihondataRead(session);
-        test::addSchool(session, QStringLiteral("小学校"));
-        const int h = test::addHousehold(session);
-        test::addPupil(session, {.household = h, .mei = QStringLiteral("兄"), .birthday = QDate(2016, 5, 1), .nendo = 2023});
-        test::addPupil(session, {.household = h, .mei = QStringLiteral("妹"), .birthday = QDate(2019, 5, 1), .nendo = 2026,
-                                 .moveout = QDate(2026, 3, 1)});
+        test::TestSchool school(session);
+        school.facts(QStringLiteral("小学校"));
+        const int h = school.household();
+        school.pupil({.household = h, .mei = QStringLiteral("兄"), .birthday = QDate(2016, 5, 1), .nendo = 2023});
+        school.pupil({.household = h, .mei = QStringLiteral("妹"), .birthday = QDate(2019, 5, 1), .nendo = 2026, .moveOut = QDate(2026, 3, 1)});
     }
 
     void advanceGradesWithEraYear()

@@ -2,7 +2,7 @@
 // before it changes every pupil (いいえ changes nothing), shows its status-bar
 // texts while it runs and ends with a message that gives the counts.
 #include "EmptyRegister.h"
-#include "YearEndRows.h"
+#include "TestSchool.h"
 
 #include "data/school/SchoolInfo.h"
 #include "windows/AppContext.h"
@@ -31,6 +31,7 @@ class TestYearEndCommands : public QObject
     QStringList m_questions, m_notes, m_status;
 
     DataSession &s() { return *m_session; }
+    test::TestSchool school() { return test::TestSchool(s()); }
 
     // Every value the two steps write, row by row.
     QStringList pupilValues()
@@ -75,13 +76,11 @@ private Q_SLOTS:
     {
         QString error;
         QVERIFY2(test::openEmptyRegister(m_session, m_dir, error), qPrintable(error));
-        test::addSchool(s(), QStringLiteral("小学校"));
+        school().facts(QStringLiteral("小学校"));
         // Two siblings; the younger left before April 2026 and loses the class.
-        const int h = test::addHousehold(s());
-        test::addPupil(s(), {.household = h, .mei = QStringLiteral("太郎"), .birthday = QDate(2015, 5, 1),
-                             .grade = 3, .nendo = 2022});
-        test::addPupil(s(), {.household = h, .mei = QStringLiteral("花子"), .birthday = QDate(2017, 7, 10),
-                             .grade = 1, .nendo = 2024, .moveout = QDate(2026, 3, 20)});
+        const int h = school().household();
+        school().pupil({.household = h, .grade = 3, .mei = QStringLiteral("太郎"), .birthday = QDate(2015, 5, 1), .nendo = 2022});
+        school().pupil({.household = h, .grade = 1, .mei = QStringLiteral("花子"), .birthday = QDate(2017, 7, 10), .nendo = 2024, .moveOut = QDate(2026, 3, 20)});
         m_context = AppContext();
         m_context.session = m_session.get();
         m_context.school = SchoolInfo::read(s());

@@ -1,7 +1,8 @@
 // Every printed form of the catalog over a school whose names are as long
 // as their fields hold: each value prints whole, and no text overprints
 // another.
-#include "ReportFixture.h"
+#include "ReportPages.h"
+#include "TestSchool.h"
 #include "TestEngine.h"
 
 #include "data/school/SchoolInfo.h"
@@ -52,7 +53,7 @@ private Q_SLOTS:
 private:
     QTemporaryDir m_dir;
     std::unique_ptr<DataSession> m_session;
-    PupilFixture m_pupil;
+    Pupil m_pupil;
 };
 
 void TestLongestValues::initTestCase()
@@ -62,12 +63,12 @@ void TestLongestValues::initTestCase()
     m_session->configure(freshDatabase(m_dir));
     SchemaRoutine(*m_session).run();
 
-    ReportFixture school(*m_session);
-    school.addSchool(QStringLiteral("小学校"), longest(u"school_mst"_qs, u"SCHOOL_NAME"_qs));
-    school.addClass(1, QStringLiteral("1"), longest(u"class_mst"_qs, u"CLASS_NAME"_qs),
+    TestSchool school(*m_session);
+    school.facts(QStringLiteral("小学校"), longest(u"school_mst"_qs, u"SCHOOL_NAME"_qs));
+    school.classRoom(1, QStringLiteral("1"), longest(u"class_mst"_qs, u"CLASS_NAME"_qs),
                     longest(u"staff_mst"_qs, u"NAME"_qs));
-    const int district = school.addDistrict(longest(u"tiku_mst"_qs, u"TIKU"_qs));
-    const int group = school.addWalkingGroup(district, longest(u"toukou_mst"_qs, u"TOUKOU_TIKU"_qs));
+    const int district = school.district(longest(u"tiku_mst"_qs, u"TIKU"_qs));
+    const int group = school.walkingGroup(district, longest(u"toukou_mst"_qs, u"TOUKOU_TIKU"_qs));
     QVariantMap household{{u"TIKU_ID"_qs, district}, {u"TOUKOU_ID"_qs, group}};
     for (const QString &field : {u"FATHER"_qs, u"MOTHER"_qs, u"TEL1_NAME"_qs, u"TEL2_NAME"_qs, u"TEL3_NAME"_qs})
         household.insert(field, longest(u"parent_mst"_qs, field));
@@ -78,14 +79,14 @@ void TestLongestValues::initTestCase()
     m_pupil.mei = longest(u"student_mst"_qs, u"MEI"_qs);
     m_pupil.seiYomi = longest(u"student_mst"_qs, u"SEI_YOMI"_qs, Kana);
     m_pupil.meiYomi = longest(u"student_mst"_qs, u"MEI_YOMI"_qs, Kana);
-    m_pupil.household = school.addHousehold(household);
+    m_pupil.household = school.household(household);
     m_pupil.brotherOrder = 1;
-    m_pupil.clubId = school.addClub(longest(u"club_mst"_qs, u"CLUB"_qs));
-    school.addPupil(m_pupil);
-    PupilFixture girl = m_pupil;
+    m_pupil.clubId = school.club(longest(u"club_mst"_qs, u"CLUB"_qs));
+    school.pupil(m_pupil);
+    Pupil girl = m_pupil;
     girl.boy = false;
     girl.bangou = 2;
-    school.addPupil(girl);
+    school.pupil(girl);
 }
 
 void TestLongestValues::cleanupTestCase()

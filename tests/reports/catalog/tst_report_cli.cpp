@@ -2,7 +2,7 @@
 // range, and the refusals (unknown report or option, no file, a wrong date
 // or range) before the password is asked.
 #include "CliRun.h"
-#include "ReportFixture.h"
+#include "TestSchool.h"
 
 #include "app/settings/KihonSettings.h"
 #include "data/engine/DataSession.h"
@@ -45,11 +45,11 @@ private Q_SLOTS:
         QVERIFY2(schema.exitCode == 0, qPrintable(schema.err));
         DataSession session(QStringLiteral("report-cli"));
         KihonSettings(home()).KihondataRead(session);
-        test::ReportFixture school(session);
-        school.addSchool(QStringLiteral("小学校"));
-        school.addClass(1, QStringLiteral("1"));
-        school.addPupils(1, QStringLiteral("1"), 3, true);
-        school.addPupils(1, QStringLiteral("1"), 2, false, 4);
+        test::TestSchool school(session);
+        school.facts(QStringLiteral("小学校"));
+        school.classRoom(1, QStringLiteral("1"));
+        school.pupils(1, QStringLiteral("1"), 3, true);
+        school.pupils(1, QStringLiteral("1"), 2, false, 4);
     }
 
     void rosterGoesToPdf()

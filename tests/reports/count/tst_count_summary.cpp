@@ -1,7 +1,8 @@
 // The enrolment count summary over small schools: the row sequence with
 // its subtotals, the special-support rows and brackets, the reference date,
 // the junior-high grade range and the rows that end at the foot of a page.
-#include "ReportFixture.h"
+#include "ReportPages.h"
+#include "TestSchool.h"
 #include "TestEngine.h"
 
 #include "data/school/SchoolInfo.h"
@@ -59,20 +60,20 @@ struct School
 {
     QTemporaryDir dir;
     std::unique_ptr<DataSession> session;
-    std::unique_ptr<ReportFixture> rows;
+    std::unique_ptr<TestSchool> rows;
 
     explicit School(const QString &kind)
     {
         session = std::make_unique<DataSession>(QStringLiteral("count-test"));
         session->configure(freshDatabase(dir));
         SchemaRoutine(*session).run();
-        rows = std::make_unique<ReportFixture>(*session);
-        rows->addSchool(kind, QStringLiteral("桜丘小学校"));
+        rows = std::make_unique<TestSchool>(*session);
+        rows->facts(kind, QStringLiteral("桜丘小学校"));
     }
 
-    PupilFixture pupil(int grade, const QString &classCode, bool boy) const
+    Pupil pupil(int grade, const QString &classCode, bool boy) const
     {
-        PupilFixture p;
+        Pupil p;
         p.grade = grade;
         p.classCode = classCode;
         p.boy = boy;
@@ -121,51 +122,51 @@ const std::vector<PageContent> &TestCountSummary::elementaryPages()
 
 void TestCountSummary::buildElementary(School &s)
 {
-    ReportFixture &f = *s.rows;
-    f.addClass(1, QStringLiteral("1"));
-    f.addClass(1, QStringLiteral("2"));
-    f.addClass(2, QStringLiteral("1"));
-    f.addClass(6, QStringLiteral("1"));
-    f.addClass(9, QStringLiteral("特1"), QStringLiteral("なかよし学級"));
+    TestSchool &f = *s.rows;
+    f.classRoom(1, QStringLiteral("1"));
+    f.classRoom(1, QStringLiteral("2"));
+    f.classRoom(2, QStringLiteral("1"));
+    f.classRoom(6, QStringLiteral("1"));
+    f.classRoom(9, QStringLiteral("特1"), QStringLiteral("なかよし学級"));
 
     // 1-1: three boys and two girls, two of them the eldest of a household.
-    PupilFixture eldest = s.pupil(1, QStringLiteral("1"), true);
+    Pupil eldest = s.pupil(1, QStringLiteral("1"), true);
     eldest.brotherOrder = 1;
-    f.addPupil(eldest);
-    f.addPupil(s.pupil(1, QStringLiteral("1"), true));
-    f.addPupil(s.pupil(1, QStringLiteral("1"), true));
+    f.pupil(eldest);
+    f.pupil(s.pupil(1, QStringLiteral("1"), true));
+    f.pupil(s.pupil(1, QStringLiteral("1"), true));
     eldest.boy = false;
-    f.addPupil(eldest);
-    f.addPupil(s.pupil(1, QStringLiteral("1"), false));
+    f.pupil(eldest);
+    f.pupil(s.pupil(1, QStringLiteral("1"), false));
     // A special-support boy of grade 1 who joins 1-1.
-    PupilFixture special = s.pupil(1, QStringLiteral("特1"), true);
+    Pupil special = s.pupil(1, QStringLiteral("特1"), true);
     special.kouryuClass = QStringLiteral("1");
-    f.addPupil(special);
+    f.pupil(special);
 
     // 1-2: a girl; a boy who moved in after the date and a girl who left
     // before it are not counted; a boy who leaves on the date is.
-    f.addPupil(s.pupil(1, QStringLiteral("2"), false));
-    PupilFixture late = s.pupil(1, QStringLiteral("2"), true);
+    f.pupil(s.pupil(1, QStringLiteral("2"), false));
+    Pupil late = s.pupil(1, QStringLiteral("2"), true);
     late.moveIn = ReferenceDate.addDays(1);
-    f.addPupil(late);
-    PupilFixture gone = s.pupil(1, QStringLiteral("2"), false);
+    f.pupil(late);
+    Pupil gone = s.pupil(1, QStringLiteral("2"), false);
     gone.moveOut = ReferenceDate.addDays(-1);
-    f.addPupil(gone);
-    PupilFixture leaving = s.pupil(1, QStringLiteral("2"), true);
+    f.pupil(gone);
+    Pupil leaving = s.pupil(1, QStringLiteral("2"), true);
     leaving.moveOut = ReferenceDate;
     leaving.moveIn = ReferenceDate;
-    f.addPupil(leaving);
+    f.pupil(leaving);
 
     // 2-1: two boys, and a special-support girl who joins it.
-    f.addPupil(s.pupil(2, QStringLiteral("1"), true));
-    f.addPupil(s.pupil(2, QStringLiteral("1"), true));
+    f.pupil(s.pupil(2, QStringLiteral("1"), true));
+    f.pupil(s.pupil(2, QStringLiteral("1"), true));
     special = s.pupil(2, QStringLiteral("特1"), false);
     special.kouryuClass = QStringLiteral("1");
-    f.addPupil(special);
+    f.pupil(special);
 
     // 6-1: a girl; a graduate (grade 7) counts nowhere.
-    f.addPupil(s.pupil(6, QStringLiteral("1"), false));
-    f.addPupil(s.pupil(7, QStringLiteral("1"), true));
+    f.pupil(s.pupil(6, QStringLiteral("1"), false));
+    f.pupil(s.pupil(7, QStringLiteral("1"), true));
 }
 
 void TestCountSummary::rowsReadClassesSubtotalsSpecialClassAndTotal_data()
@@ -211,14 +212,14 @@ void TestCountSummary::headerAndNoteStandOnThePage()
 void TestCountSummary::juniorHighCountsGradesOneToThree()
 {
     School school(QStringLiteral("中学校"));
-    ReportFixture &f = *school.rows;
-    f.addClass(1, QStringLiteral("1"));
-    f.addClass(9, QStringLiteral("特1"), QStringLiteral("ひまわり学級"));
-    f.addPupil(school.pupil(1, QStringLiteral("1"), true));
-    f.addPupil(school.pupil(3, QStringLiteral("1"), false));
-    f.addPupil(school.pupil(4, QStringLiteral("1"), true)); // a graduate
-    f.addPupil(school.pupil(2, QStringLiteral("特1"), true));
-    f.addPupil(school.pupil(4, QStringLiteral("特1"), true)); // a graduate of that class
+    TestSchool &f = *school.rows;
+    f.classRoom(1, QStringLiteral("1"));
+    f.classRoom(9, QStringLiteral("特1"), QStringLiteral("ひまわり学級"));
+    f.pupil(school.pupil(1, QStringLiteral("1"), true));
+    f.pupil(school.pupil(3, QStringLiteral("1"), false));
+    f.pupil(school.pupil(4, QStringLiteral("1"), true)); // a graduate
+    f.pupil(school.pupil(2, QStringLiteral("特1"), true));
+    f.pupil(school.pupil(4, QStringLiteral("特1"), true)); // a graduate of that class
     CountSummaryReport report(*school.session, SchoolInfo::read(*school.session), ReferenceDate);
     QCOMPARE(report.topGrade(), 3);
     const PageContent page = layoutAll(report).front();
@@ -234,8 +235,8 @@ void TestCountSummary::rowsEndingAtThePageFootGoOnANewPage()
     School school(QStringLiteral("小学校"));
     for (int c = 1; c <= CountLayout::Rows; ++c) {
         const QString code = u"%1"_qs.arg(c, 2, 10, QLatin1Char('0'));
-        school.rows->addClass(1, code, u"1-%1"_qs.arg(c));
-        school.rows->addPupil(school.pupil(1, code, c % 2 == 0));
+        school.rows->classRoom(1, code, u"1-%1"_qs.arg(c));
+        school.rows->pupil(school.pupil(1, code, c % 2 == 0));
     }
     CountSummaryReport report(*school.session, SchoolInfo::read(*school.session), ReferenceDate);
     const std::vector<PageContent> pages = layoutAll(report);
@@ -251,8 +252,8 @@ void TestCountSummary::lastClassOfTopGradeIsFollowedBySubtotalAndTotal()
 {
     School school(QStringLiteral("小学校"));
     for (int grade = 1; grade <= 6; ++grade) {
-        school.rows->addClass(grade, QStringLiteral("1"));
-        school.rows->addPupil(school.pupil(grade, QStringLiteral("1"), true));
+        school.rows->classRoom(grade, QStringLiteral("1"));
+        school.rows->pupil(school.pupil(grade, QStringLiteral("1"), true));
     }
     CountSummaryReport report(*school.session, SchoolInfo::read(*school.session), ReferenceDate);
     const PageContent page = layoutAll(report).front();
@@ -279,7 +280,7 @@ void TestCountSummary::subtotalsFollowTheSchoolsOwnGrades()
     School school(QStringLiteral("小学校"));
     for (const QString &entry : classes) {
         const QStringList gradeAndClass = entry.split(u'/');
-        school.rows->addClass(gradeAndClass.at(0).toInt(), gradeAndClass.at(1));
+        school.rows->classRoom(gradeAndClass.at(0).toInt(), gradeAndClass.at(1));
     }
     CountSummaryReport report(*school.session, SchoolInfo::read(*school.session), ReferenceDate);
     const PageContent page = layoutAll(report).front();

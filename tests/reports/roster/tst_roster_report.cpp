@@ -1,7 +1,8 @@
 // The student roster over a small school: which pupils stand on which page
 // and row, the boys-then-girls halves, skipped classes, the grade-9 class,
 // and the texts of the header and of a row.
-#include "ReportFixture.h"
+#include "ReportPages.h"
+#include "TestSchool.h"
 #include "TestEngine.h"
 
 #include "data/school/SchoolInfo.h"
@@ -57,22 +58,22 @@ void TestRosterReport::initTestCase()
     m_session->configure(freshDatabase(m_dir));
     SchemaRoutine(*m_session).run();
 
-    ReportFixture school(*m_session);
-    school.addSchool(QStringLiteral("小学校"));
-    school.addClass(1, QStringLiteral("1"), {}, QStringLiteral("佐藤 花子"));
-    school.addPupils(1, QStringLiteral("1"), 25, true);
-    school.addPupils(1, QStringLiteral("1"), 3, false, 26);
-    school.addClass(1, QStringLiteral("2"));
-    school.addPupils(1, QStringLiteral("2"), 2, false);
-    school.addClass(1, QStringLiteral("3")); // no pupils: no page
-    school.addClass(2, QStringLiteral("1"));
-    school.addPupils(2, QStringLiteral("1"), 24, true);
+    TestSchool school(*m_session);
+    school.facts(QStringLiteral("小学校"));
+    school.classRoom(1, QStringLiteral("1"), {}, QStringLiteral("佐藤 花子"));
+    school.pupils(1, QStringLiteral("1"), 25, true);
+    school.pupils(1, QStringLiteral("1"), 3, false, 26);
+    school.classRoom(1, QStringLiteral("2"));
+    school.pupils(1, QStringLiteral("2"), 2, false);
+    school.classRoom(1, QStringLiteral("3")); // no pupils: no page
+    school.classRoom(2, QStringLiteral("1"));
+    school.pupils(2, QStringLiteral("1"), 24, true);
 
     // One girl with every detail the row shows; she has left, and is listed.
-    school.addClass(3, QStringLiteral("1"));
-    const int district = school.addDistrict(QStringLiteral("北町"));
-    const int group = school.addWalkingGroup(district, QStringLiteral("北町二"));
-    const int household = school.addHousehold(
+    school.classRoom(3, QStringLiteral("1"));
+    const int district = school.district(QStringLiteral("北町"));
+    const int group = school.walkingGroup(district, QStringLiteral("北町二"));
+    const int household = school.household(
         {{QStringLiteral("FATHER"), QStringLiteral("一郎")}, {QStringLiteral("MOTHER"), QStringLiteral("春子")},
          {QStringLiteral("ZIPCODE"), QStringLiteral("1000001")}, {QStringLiteral("ADDRESS"), QStringLiteral("1丁目2-3")},
          {QStringLiteral("ADDRESS2"), QStringLiteral("桜ハイツ101")}, {QStringLiteral("TEL1"), QStringLiteral("03-1111-2222")},
@@ -80,7 +81,7 @@ void TestRosterReport::initTestCase()
          {QStringLiteral("TEL2_NAME"), QStringLiteral("母携帯")}, {QStringLiteral("TEL3"), QStringLiteral("03-5555-6666")},
          {QStringLiteral("TEL3_NAME"), QStringLiteral("父勤務先")}, {QStringLiteral("TIKU_ID"), district},
          {QStringLiteral("TOUKOU_ID"), group}});
-    PupilFixture hanako;
+    Pupil hanako;
     hanako.grade = 3;
     hanako.bangou = 7;
     hanako.boy = false;
@@ -90,24 +91,24 @@ void TestRosterReport::initTestCase()
     hanako.household = household;
     hanako.brotherOrder = 1;
     hanako.brothers = QStringLiteral("1-1 次郎\r\n4-2 夏子");
-    hanako.clubId = school.addClub(QStringLiteral("野球少年団"));
+    hanako.clubId = school.club(QStringLiteral("野球少年団"));
     hanako.moveOut = QDate(2020, 3, 31);
-    school.addPupil(hanako);
+    school.pupil(hanako);
 
     // A special-support class: its pupils carry their own grades.
-    school.addClass(9, QStringLiteral("特1"), QStringLiteral("なかよし学級"));
-    PupilFixture boy;
+    school.classRoom(9, QStringLiteral("特1"), QStringLiteral("なかよし学級"));
+    Pupil boy;
     boy.grade = 2;
     boy.classCode = QStringLiteral("特1");
     boy.mei = QStringLiteral("二年生");
     boy.kouryuClass = QStringLiteral("1");
-    school.addPupil(boy);
-    PupilFixture girl = boy;
+    school.pupil(boy);
+    Pupil girl = boy;
     girl.grade = 5;
     girl.boy = false;
     girl.bangou = 2;
     girl.mei = QStringLiteral("五年生");
-    school.addPupil(girl);
+    school.pupil(girl);
     m_school = SchoolInfo::read(*m_session);
 }
 
@@ -215,9 +216,9 @@ void TestRosterReport::schoolWithoutPupilsHasNoPage()
     DataSession session(QStringLiteral("roster-empty"));
     session.configure(freshDatabase(dir));
     SchemaRoutine(session).run();
-    ReportFixture school(session);
-    school.addClass(1, QStringLiteral("1"));
-    school.addClass(1, QStringLiteral("2"));
+    TestSchool school(session);
+    school.classRoom(1, QStringLiteral("1"));
+    school.classRoom(1, QStringLiteral("2"));
     RosterReport report(session, SchoolInfo::read(session));
     ReportDocument document(report);
     document.restart();

@@ -2,7 +2,7 @@
 // two commands that open them. With PELMORA_REPORT_DEMO_DIR set, pictures
 // of the windows stay there to be looked at.
 #include "MessageBoxes.h"
-#include "ReportFixture.h"
+#include "TestSchool.h"
 #include "TestEngine.h"
 
 #include "data/school/SchoolInfo.h"
@@ -79,13 +79,13 @@ void TestReportWindowsDb::initTestCase()
     m_session = std::make_unique<DataSession>(QStringLiteral("report-windows"));
     m_session->configure(freshDatabase(m_dir));
     SchemaRoutine(*m_session).run();
-    ReportFixture school(*m_session);
-    school.addSchool(QStringLiteral("小学校"));
-    school.addClass(1, QStringLiteral("1"), {}, QStringLiteral("佐藤 花子"));
-    school.addPupils(1, QStringLiteral("1"), 12, true);
-    school.addPupils(1, QStringLiteral("1"), 11, false, 13);
-    school.addClass(2, QStringLiteral("1"), {}, QStringLiteral("鈴木 一郎"));
-    school.addPupils(2, QStringLiteral("1"), 10, true);
+    TestSchool school(*m_session);
+    school.facts(QStringLiteral("小学校"));
+    school.classRoom(1, QStringLiteral("1"), {}, QStringLiteral("佐藤 花子"));
+    school.pupils(1, QStringLiteral("1"), 12, true);
+    school.pupils(1, QStringLiteral("1"), 11, false, 13);
+    school.classRoom(2, QStringLiteral("1"), {}, QStringLiteral("鈴木 一郎"));
+    school.pupils(2, QStringLiteral("1"), 10, true);
     m_context.session = m_session.get();
     m_context.school = SchoolInfo::read(*m_session);
     registerReportCommands();
