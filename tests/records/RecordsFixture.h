@@ -3,6 +3,7 @@
 // A small register for the record window tests: staff, households and
 // pupils written straight into a fresh database of the engine under test.
 #include "TestEngine.h"
+#include "TestSchool.h"
 #include "common/Error.h"
 #include "data/engine/DataSession.h"
 #include "data/schema/SchemaRoutine.h"
@@ -97,48 +98,28 @@ public:
     DataSession &s() { return *session; }
     QVariant scalar(const QString &sql, const QVariantMap &params = {}) { return s().scalar(sql, params); }
 
-    void staff(const QString &id, const QString &name)
-    {
-        s().insert(QStringLiteral("staff_mst"), {{QStringLiteral("STAFF_ID"), id}, {QStringLiteral("NAME"), name}});
-    }
-
+    // The record tests' own shorthand over the test-school builder.
+    TestSchool school() { return TestSchool(s()); }
+    void staff(const QString &id, const QString &name) { school().staff(id, name); }
     int group(const QString &district, const QString &han, int districtId = 1)
     {
-        return s().insert(QStringLiteral("toukou_mst"),
-                          {{QStringLiteral("TOUKOU_TIKUID"), districtId}, {QStringLiteral("TOUKOU_TIKU"), district},
-                           {QStringLiteral("TOUKOU_HAN"), han}},
-                          QStringLiteral("TOUKOU_ID"))
-            .toInt();
+        return school().walkingGroup(districtId, district, han);
     }
-
     int household(const QString &sei, const QString &seiYomi, const QVariantMap &more = {})
     {
-        QVariantMap v{{QStringLiteral("HOGOSYA"), sei + QStringLiteral(" 一郎")},
-                      {QStringLiteral("HOGOSYA_YOMI"), seiYomi + QStringLiteral(" いちろう")},
-                      {QStringLiteral("SEI"), sei},
-                      {QStringLiteral("SEI_YOMI"), seiYomi}};
-        for (auto it = more.cbegin(); it != more.cend(); ++it)
-            v.insert(it.key(), it.value());
-        return s().insert(QStringLiteral("parent_mst"), v, QStringLiteral("PARENT_ID")).toInt();
+        QVariantMap fields{{QStringLiteral("HOGOSYA"), sei + QStringLiteral(" 一郎")},
+                           {QStringLiteral("HOGOSYA_YOMI"), seiYomi + QStringLiteral(" いちろう")},
+                           {QStringLiteral("SEI"), sei},
+                           {QStringLiteral("SEI_YOMI"), seiYomi}};
+        fields.insert(more);
+        return school().household(fields);
     }
-
     int pupil(int household, int grade, const QString &cls, const QString &sei, const QString &mei,
               const QVariantMap &more = {})
     {
-        QVariantMap v{{QStringLiteral("NENDO"), 2020},
-                      {QStringLiteral("GAKUNEN"), grade},
-                      {QStringLiteral("CLASS"), cls},
-                      {QStringLiteral("BANGOU"), 1},
-                      {QStringLiteral("SEI"), sei},
-                      {QStringLiteral("MEI"), mei},
-                      {QStringLiteral("SEI_YOMI"), QStringLiteral("せい")},
-                      {QStringLiteral("MEI_YOMI"), QStringLiteral("めい")},
-                      {QStringLiteral("BIRTHDAY"), QDate(2016, 5, 1)},
-                      {QStringLiteral("SEX"), true},
-                      {QStringLiteral("HOGOSYA_ID"), household}};
-        for (auto it = more.cbegin(); it != more.cend(); ++it)
-            v.insert(it.key(), it.value());
-        return s().insert(QStringLiteral("student_mst"), v, QStringLiteral("STUDENT_ID")).toInt();
+        return school().pupil({.household = household, .grade = grade, .classCode = cls, .sei = sei, .mei = mei,
+                               .seiYomi = QStringLiteral("せい"), .meiYomi = QStringLiteral("めい"), .nendo = 2020,
+                               .more = more});
     }
 };
 

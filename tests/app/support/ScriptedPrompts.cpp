@@ -1,4 +1,5 @@
 #include "ScriptedPrompts.h"
+#include "TestSchool.h"
 
 #include "app/settings/KihonSettings.h"
 #include "data/engine/DataSession.h"
@@ -71,17 +72,14 @@ std::function<bool()> confirmSettings(KihonSettings &settings, const KihonRecord
 
 void addMasterData(DataSession &session, const QString &kind)
 {
-    session.insert(QStringLiteral("school_mst"),
-                   {{QStringLiteral("SCHOOL_ID"), 1301},
-                    {QStringLiteral("SCHOOL_NAME"), QStringLiteral("千代田第一小学校")},
-                    {QStringLiteral("ZIPCODE"), QStringLiteral("1000001")},
-                    {QStringLiteral("ADDRESS"), QStringLiteral("東京都千代田区千代田1-1")},
-                    {QStringLiteral("TEL"), QStringLiteral("03-0000-0001")},
-                    {QStringLiteral("FAX"), QStringLiteral("03-0000-0002")},
-                    {QStringLiteral("PRINCIPAL"), QStringLiteral("山田 太郎")},
-                    {QStringLiteral("KIND"), kind}});
-    session.insert(QStringLiteral("staff_mst"),
-                   {{QStringLiteral("STAFF_ID"), QStringLiteral("100")}, {QStringLiteral("NAME"), QStringLiteral("佐藤 花子")}});
+    TestSchool(session)
+        .facts(kind, QStringLiteral("千代田第一小学校"),
+               {{QStringLiteral("SCHOOL_ID"), 1301},
+                {QStringLiteral("ADDRESS"), QStringLiteral("東京都千代田区千代田1-1")},
+                {QStringLiteral("TEL"), QStringLiteral("03-0000-0001")},
+                {QStringLiteral("FAX"), QStringLiteral("03-0000-0002")},
+                {QStringLiteral("PRINCIPAL"), QStringLiteral("山田 太郎")}})
+        .staff(QStringLiteral("100"), QStringLiteral("佐藤 花子"));
     session.insert(QStringLiteral("class_mst"),
                    {{QStringLiteral("GAKUNEN"), 1}, {QStringLiteral("CLASS"), QStringLiteral("1")},
                     {QStringLiteral("TANNIN"), QStringLiteral("100")}},
