@@ -43,7 +43,7 @@ struct Pupil
 //   TestSchool school(session);
 //   school.facts(QStringLiteral("小学校")).classRoom(1, QStringLiteral("1"), {}, QStringLiteral("佐藤 花子"));
 //   const int h = school.household();
-//   school.pupil({.household = h, .grade = 2, .mei = QStringLiteral("花子"), .boy = false});
+//   school.pupil({.household = h, .grade = 2, .boy = false, .mei = QStringLiteral("花子")});
 class TestSchool
 {
 public:
