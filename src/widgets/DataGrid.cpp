@@ -1,6 +1,7 @@
 #include "widgets/DataGrid.h"
 #include "data/datasets/DatasetModel.h"
 #include "widgets/Prompts.h"
+#include "widgets/WidgetTexts.h"
 
 #include <QHeaderView>
 #include <QInputMethodEvent>
@@ -9,10 +10,6 @@
 #include <QTimer>
 
 namespace pelmora {
-
-namespace {
-const char *DeleteQuestion = "選択した行のデータを削除しますか？";
-}
 
 DataGrid::DataGrid(QWidget *parent) : QTableView(parent), m_delegate(new GridDelegate(this))
 {
@@ -146,7 +143,7 @@ bool DataGrid::deleteCurrentRow()
         m->revert();
         return true;
     }
-    if (!confirm(window(), QString::fromUtf8(DeleteQuestion)))
+    if (!confirm(window(), QString(widgetTexts::GridDeleteQuestion)))
         return false;
     return m->removeRow(row);
 }

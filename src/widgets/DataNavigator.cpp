@@ -1,6 +1,7 @@
 #include "widgets/DataNavigator.h"
 #include "common/NavigationTarget.h"
 #include "widgets/Prompts.h"
+#include "widgets/WidgetTexts.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -16,20 +17,18 @@ struct Face
     const char *hint;
 };
 
-// Every text of the navigator.
 constexpr Face Faces[] = {
-    {DataNavigator::First, "|◀", "先頭のデータへ移動"},
-    {DataNavigator::Prior, "◀", "前のデータへ移動"},
-    {DataNavigator::Next, "▶", "次のデータへ移動"},
-    {DataNavigator::Last, "▶|", "最後のデータへ移動"},
-    {DataNavigator::Insert, "＋", "データを挿入"},
-    {DataNavigator::Delete, "－", "データを削除"},
-    {DataNavigator::Edit, "▲", "データを編集"},
-    {DataNavigator::Post, "✓", "編集内容を確定"},
-    {DataNavigator::Cancel, "×", "編集を取り消し"},
-    {DataNavigator::Refresh, "↻", "データを最新の状態に更新"},
+    {DataNavigator::First, widgetTexts::FirstGlyph, widgetTexts::FirstHint},
+    {DataNavigator::Prior, widgetTexts::PriorGlyph, widgetTexts::PriorHint},
+    {DataNavigator::Next, widgetTexts::NextGlyph, widgetTexts::NextHint},
+    {DataNavigator::Last, widgetTexts::LastGlyph, widgetTexts::LastHint},
+    {DataNavigator::Insert, widgetTexts::InsertGlyph, widgetTexts::InsertHint},
+    {DataNavigator::Delete, widgetTexts::DeleteGlyph, widgetTexts::DeleteHint},
+    {DataNavigator::Edit, widgetTexts::EditGlyph, widgetTexts::EditHint},
+    {DataNavigator::Post, widgetTexts::PostGlyph, widgetTexts::PostHint},
+    {DataNavigator::Cancel, widgetTexts::CancelGlyph, widgetTexts::CancelHint},
+    {DataNavigator::Refresh, widgetTexts::RefreshGlyph, widgetTexts::RefreshHint},
 };
-const char *DeleteQuestion = "このデータを削除しますか？";
 
 } // namespace
 
@@ -101,7 +100,7 @@ void DataNavigator::click(Button which)
 {
     if (!m_target)
         return;
-    if (which == Delete && !confirm(window(), QString::fromUtf8(DeleteQuestion)))
+    if (which == Delete && !confirm(window(), QString(widgetTexts::NavigatorDeleteQuestion)))
         return;
     if (act(which))
         Q_EMIT clicked(which);

@@ -2,6 +2,7 @@
 #include "common/Error.h"
 #include "widgets/InputMode.h"
 #include "widgets/Prompts.h"
+#include "widgets/WidgetTexts.h"
 
 #include <QAction>
 #include <QCalendarWidget>
@@ -32,11 +33,11 @@ QIcon dropDownIcon(const QColor &colour)
 EraDateEdit::EraDateEdit(QWidget *parent, DatePrecision precision) : QLineEdit(parent), m_precision(precision)
 {
     applyInputMode(this, InputMode::Numbers);
-    setPlaceholderText(precision == DatePrecision::Day ? QStringLiteral("例 2026/4/1")
-                       : precision == DatePrecision::YearMonth ? QStringLiteral("例 2026/4")
-                                                               : QStringLiteral("例 2026"));
+    setPlaceholderText(precision == DatePrecision::Day         ? widgetTexts::DayExample
+                       : precision == DatePrecision::YearMonth ? widgetTexts::MonthExample
+                                                               : widgetTexts::YearExample);
     QAction *calendar = addAction(dropDownIcon(palette().color(QPalette::Text)), QLineEdit::TrailingPosition);
-    calendar->setToolTip(QStringLiteral("カレンダーから選ぶ"));
+    calendar->setToolTip(widgetTexts::CalendarHint);
     connect(calendar, &QAction::triggered, this, &EraDateEdit::pickDate);
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/KeywordSearchBox.h"
 
 #include "widgets/InputMode.h"
+#include "widgets/WidgetTexts.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -12,16 +13,16 @@
 namespace pelmora {
 
 KeywordSearchBox::KeywordSearchBox(QWidget *parent)
-    : QGroupBox(QStringLiteral("検索"), parent), m_keyword(new QLineEdit(this)),
-      m_search(new QPushButton(QStringLiteral("検索"), this)),
-      m_clear(new QPushButton(QStringLiteral("絞込解除"), this))
+    : QGroupBox(widgetTexts::SearchBox, parent), m_keyword(new QLineEdit(this)),
+      m_search(new QPushButton(widgetTexts::Search, this)),
+      m_clear(new QPushButton(widgetTexts::ClearFilter, this))
 {
     applyInputMode(m_keyword, InputMode::Japanese);
     m_clear->setEnabled(false);
     for (QPushButton *b : {m_search, m_clear})
         b->setAutoDefault(false);
     auto *layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("キーワード："), this), 0, 0);
+    layout->addWidget(new QLabel(widgetTexts::Keyword, this), 0, 0);
     layout->addWidget(m_keyword, 0, 1, 1, 2);
     layout->addWidget(m_search, 1, 1);
     layout->addWidget(m_clear, 1, 2);

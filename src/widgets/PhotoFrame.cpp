@@ -1,6 +1,7 @@
 #include "widgets/PhotoFrame.h"
 #include "common/Error.h"
 #include "records/PhotoFit.h"
+#include "widgets/WidgetTexts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -122,9 +123,9 @@ void PhotoFrame::keyPressEvent(QKeyEvent *event)
 void PhotoFrame::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu menu(this);
-    QAction *copyAction = menu.addAction(QStringLiteral("コピー"), this, &PhotoFrame::copy);
+    QAction *copyAction = menu.addAction(widgetTexts::CopyPhoto, this, &PhotoFrame::copy);
     copyAction->setEnabled(!m_picture.isNull());
-    QAction *pasteAction = menu.addAction(QStringLiteral("貼り付け"), this, &PhotoFrame::paste);
+    QAction *pasteAction = menu.addAction(widgetTexts::PastePhoto, this, &PhotoFrame::paste);
     pasteAction->setEnabled(m_pasteEnabled && QApplication::clipboard()->mimeData()
                             && QApplication::clipboard()->mimeData()->hasImage());
     menu.exec(event->globalPos());

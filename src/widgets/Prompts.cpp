@@ -1,5 +1,6 @@
 #include "widgets/Prompts.h"
 
+#include "widgets/WidgetTexts.h"
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -7,17 +8,15 @@ namespace pelmora {
 
 namespace {
 
-const QString Title = QStringLiteral("Pelmora");
-
 Prompts boxes()
 {
     Prompts p;
-    p.warn = [](QWidget *parent, const QString &text) { QMessageBox::warning(parent, Title, text); };
-    p.inform = [](QWidget *parent, const QString &text) { QMessageBox::information(parent, Title, text); };
+    p.warn = [](QWidget *parent, const QString &text) { QMessageBox::warning(parent, widgetTexts::BoxTitle, text); };
+    p.inform = [](QWidget *parent, const QString &text) { QMessageBox::information(parent, widgetTexts::BoxTitle, text); };
     p.confirm = [](QWidget *parent, const QString &text) {
-        QMessageBox box(QMessageBox::Question, Title, text, QMessageBox::Yes | QMessageBox::No, parent);
-        box.button(QMessageBox::Yes)->setText(QStringLiteral("はい"));
-        box.button(QMessageBox::No)->setText(QStringLiteral("いいえ"));
+        QMessageBox box(QMessageBox::Question, widgetTexts::BoxTitle, text, QMessageBox::Yes | QMessageBox::No, parent);
+        box.button(QMessageBox::Yes)->setText(widgetTexts::Yes);
+        box.button(QMessageBox::No)->setText(widgetTexts::No);
         box.setDefaultButton(QMessageBox::No);
         return box.exec() == QMessageBox::Yes;
     };

@@ -1,5 +1,7 @@
 #include "app/desktop/PelmoraApplication.h"
 
+#include "app/desktop/DesktopTexts.h"
+
 #include "common/Error.h"
 
 #include <QMessageBox>
@@ -18,7 +20,7 @@ PelmoraApplication::PelmoraApplication(int &argc, char **argv) : QApplication(ar
 
 void PelmoraApplication::showErrorBox(const QString &message)
 {
-    QMessageBox::critical(activeModalWidget() ? activeModalWidget() : activeWindow(), QStringLiteral("Pelmora"),
+    QMessageBox::critical(activeModalWidget() ? activeModalWidget() : activeWindow(), desktopTexts::Caption,
                           message);
 }
 

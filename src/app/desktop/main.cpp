@@ -1,5 +1,6 @@
 // pelmora: the desktop program. One copy per user session; the main window
 // runs the start-up and every command.
+#include "app/desktop/DesktopTexts.h"
 #include "app/desktop/PelmoraApplication.h"
 #include "app/settings/HomeOption.h"
 #include "app/settings/ProgramFolder.h"
@@ -15,10 +16,6 @@
 
 using namespace pelmora;
 
-namespace {
-const QString AlreadyRunning = QStringLiteral("すでにプログラムは起動しています。");
-}
-
 int main(int argc, char *argv[])
 {
     PelmoraApplication app(argc, argv);
@@ -27,7 +24,7 @@ int main(int argc, char *argv[])
 
     SingleInstance instance;
     if (!instance.tryLock()) {
-        QMessageBox::warning(nullptr, QStringLiteral("Pelmora"), AlreadyRunning);
+        QMessageBox::warning(nullptr, desktopTexts::Caption, desktopTexts::AlreadyRunning);
         return 0;
     }
 

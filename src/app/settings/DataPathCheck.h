@@ -6,13 +6,6 @@
 
 namespace pelmora {
 
-// Texts of the data folder check, shown by whichever front end asked.
-namespace DataPathTexts {
-QString createQuestion(const QString &dataPath);
-QString cannotCreate(const QString &dataPath);
-QString declined();
-} // namespace DataPathTexts
-
 struct DataPathCheckResult
 {
     bool ok = false;    // the folder exists now

@@ -8,9 +8,9 @@ namespace {
 bool accepts(const QString &typed, const QString &storedHash, const char *defaultPassword)
 {
     if (!storedHash.isEmpty())
-        return PasswordHash::verify(typed, storedHash);
+        return passwordHash::verify(typed, storedHash);
     // No row yet: the preset passwords hold until the first write.
-    return PasswordHash::constantTimeEquals(typed.toUtf8(), QByteArray(defaultPassword));
+    return passwordHash::constantTimeEquals(typed.toUtf8(), QByteArray(defaultPassword));
 }
 
 } // namespace
@@ -27,23 +27,23 @@ void KihonRecord::fillEmpty(const QString &defaultDataPath)
     if (dataPath.isEmpty())
         dataPath = defaultDataPath;
     if (userName.isEmpty())
-        userName = QString::fromLatin1(SettingsDefaults::UserName);
+        userName = QString::fromLatin1(settingsDefaults::UserName);
     if (userPW.isEmpty())
-        userPW = QString::fromLatin1(SettingsDefaults::UserPW);
+        userPW = QString::fromLatin1(settingsDefaults::UserPW);
     if (portNo == 0)
-        portNo = SettingsDefaults::PortNo;
+        portNo = settingsDefaults::PortNo;
     if (dataBaseName.isEmpty())
-        dataBaseName = QString::fromLatin1(SettingsDefaults::DataBaseName);
+        dataBaseName = QString::fromLatin1(settingsDefaults::DataBaseName);
 }
 
 bool KihonRecord::acceptsAdminPassword(const QString &typed) const
 {
-    return accepts(typed, adminPasswordHash, SettingsDefaults::AdminPassword);
+    return accepts(typed, adminPasswordHash, settingsDefaults::AdminPassword);
 }
 
 bool KihonRecord::acceptsPassword(const QString &typed) const
 {
-    return accepts(typed, passwordHash, SettingsDefaults::Password);
+    return accepts(typed, passwordHash, settingsDefaults::Password);
 }
 
 ConnectionSettings KihonRecord::toConnectionSettings() const

@@ -12,14 +12,14 @@ struct KihonRecord
 {
     QString syozokuName;                // office name, shown in the main window's caption
     QString dataPath;                   // folder of the data tables (local engine)
-    EngineType dbType = EngineType(SettingsDefaults::DBType);
+    EngineType dbType = EngineType(settingsDefaults::DBType);
     QString hostName;                   // server: either the name or the address
     QString hostAddress;
-    int portNo = SettingsDefaults::PortNo;
+    int portNo = settingsDefaults::PortNo;
     QString dataBaseName;
-    QString userName = QString::fromLatin1(SettingsDefaults::UserName);
-    QString userPW = QString::fromLatin1(SettingsDefaults::UserPW);   // never shown or logged
-    QString dataKey = QString::fromLatin1(SettingsDefaults::DataKey); // never shown or logged
+    QString userName = QString::fromLatin1(settingsDefaults::UserName);
+    QString userPW = QString::fromLatin1(settingsDefaults::UserPW);   // never shown or logged
+    QString dataKey = QString::fromLatin1(settingsDefaults::DataKey); // never shown or logged
 
     // Stored forms of the sign-in passwords as last read or written; empty
     // before the row exists, when the default passwords apply.

@@ -183,7 +183,7 @@ KihonRecord recordFrom(const QSqlQuery &q)
 // derivation is slow on purpose.
 QString typedHash(const QString &typed)
 {
-    return typed.isEmpty() ? QString() : PasswordHash::make(typed);
+    return typed.isEmpty() ? QString() : passwordHash::make(typed);
 }
 
 QString hashToStore(const QString &typedHash, const QString &stored, const char *defaultPassword)
@@ -192,7 +192,7 @@ QString hashToStore(const QString &typedHash, const QString &stored, const char 
         return typedHash;
     if (!stored.isEmpty())
         return stored;
-    return PasswordHash::make(QString::fromLatin1(defaultPassword));
+    return passwordHash::make(QString::fromLatin1(defaultPassword));
 }
 
 Error missingRow()
@@ -257,8 +257,8 @@ void KihonSettings::write(KihonRecord &record)
         QSqlQuery current = c.exec(SelectSql);
         const KihonRecord old = current.next() ? recordFrom(current) : KihonRecord();
         current.finish();
-        adminHash = hashToStore(newAdminHash, old.adminPasswordHash, SettingsDefaults::AdminPassword);
-        userHash = hashToStore(newUserHash, old.passwordHash, SettingsDefaults::Password);
+        adminHash = hashToStore(newAdminHash, old.adminPasswordHash, settingsDefaults::AdminPassword);
+        userHash = hashToStore(newUserHash, old.passwordHash, settingsDefaults::Password);
         c.exec(WriteSql, {
             {QStringLiteral(":SyozokuName"), stored(record.syozokuName)},
             {QStringLiteral(":AdminPassword"), adminHash},

@@ -5,7 +5,7 @@
 #include <QRandomGenerator>
 #include <QStringList>
 
-namespace pelmora::PasswordHash {
+namespace pelmora::passwordHash {
 
 namespace {
 
@@ -84,4 +84,4 @@ bool constantTimeEquals(const QByteArray &a, const QByteArray &b)
     return diff == 0;
 }
 
-} // namespace pelmora::PasswordHash
+} // namespace pelmora::passwordHash

@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace pelmora::PasswordHash {
+namespace pelmora::passwordHash {
 
 // Sign-in passwords are kept as salted PBKDF2-HMAC-SHA256 digests in the form
 // "pbkdf2-sha256$ITERATIONS$SALT$HASH" (salt and hash in Base64).
@@ -23,4 +23,4 @@ bool isHash(const QString &stored);
 // of a secret matched.
 bool constantTimeEquals(const QByteArray &a, const QByteArray &b);
 
-} // namespace pelmora::PasswordHash
+} // namespace pelmora::passwordHash

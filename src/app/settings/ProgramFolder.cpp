@@ -58,7 +58,7 @@ QString ProgramFolder::filePath(const QString &name) const
 
 QString ProgramFolder::defaultDataPath() const
 {
-    return filePath(QString::fromLatin1(SettingsDefaults::DataFolderName));
+    return filePath(QString::fromLatin1(settingsDefaults::DataFolderName));
 }
 
 } // namespace pelmora

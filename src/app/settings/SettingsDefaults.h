@@ -1,6 +1,6 @@
 #pragma once
 
-namespace pelmora::SettingsDefaults {
+namespace pelmora::settingsDefaults {
 
 // The values a fresh settings row carries. The two sign-in passwords are
 // written as hashes; the server password and the data key are needed in
@@ -17,4 +17,4 @@ inline constexpr const char *DataKey = "quorvalent";
 inline constexpr const char *DataBaseName = "STUDENTS";
 inline constexpr const char *DataFolderName = "data";
 
-} // namespace pelmora::SettingsDefaults
+} // namespace pelmora::settingsDefaults

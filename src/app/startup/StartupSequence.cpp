@@ -4,42 +4,12 @@
 #include "app/settings/DataPathCheck.h"
 #include "app/settings/KihonSettings.h"
 #include "app/startup/ShellPrompts.h"
+#include "app/startup/StartupTexts.h"
 #include "common/Error.h"
 #include "data/engine/DataSession.h"
 #include "data/schema/SchemaRoutine.h"
 
 namespace pelmora {
-
-namespace StartupTexts {
-
-QString AdministratorWord()
-{
-    return QStringLiteral("管理者");
-}
-
-QString UserWord()
-{
-    return QStringLiteral("利用者");
-}
-
-QString setupRefused()
-{
-    return QStringLiteral("管理者による設定が必要です．\r\nアプリケーションを終了します．");
-}
-
-QString masterDataMissing()
-{
-    return QStringLiteral("マスタデータの登録が済んでいないようです．\r\n管理者メニューでマスタ登録を済ませてください．");
-}
-
-QString serverTablesMissing(const QString &database)
-{
-    return QStringLiteral("サーバのデータベース「%1」にデータの表がありません。\n"
-                          "管理者がデータの表を作成してから起動してください（pelmora-cli schema）。")
-        .arg(database);
-}
-
-} // namespace StartupTexts
 
 namespace {
 
@@ -51,7 +21,7 @@ void requireServerTables(const KihonRecord &settings, DataSession &session)
     if (settings.isLocal())
         return;
     if (!session.database().tables().contains(QStringLiteral("school_mst"), Qt::CaseInsensitive))
-        throw Error(StartupTexts::serverTablesMissing(settings.dataBaseName), Error::Kind::Schema);
+        throw Error(QString(startupTexts::ServerTablesMissing).arg(settings.dataBaseName), Error::Kind::Schema);
 }
 
 } // namespace
@@ -79,11 +49,11 @@ StartupSequence::StartupSequence(KihonSettings &settings, DataSession &session, 
 bool StartupSequence::demandAdministratorSetup(const KihonRecord &current)
 {
     const bool done =
-        m_prompts.checkPassword(StartupTexts::AdministratorWord(),
+        m_prompts.checkPassword(startupTexts::AdministratorWord,
                                 [&current](const QString &typed) { return current.acceptsAdminPassword(typed); })
         && m_prompts.editSettings();
     if (!done)
-        m_prompts.inform(StartupTexts::setupRefused());
+        m_prompts.inform(startupTexts::SetupRefused);
     return done;
 }
 
@@ -117,7 +87,7 @@ StartupSequence::Outcome StartupSequence::runFromSettings()
     checkLocalData(m_record, m_session, m_prompts);
 
     const KihonRecord &signIn = m_record;
-    if (!m_prompts.checkPassword(StartupTexts::UserWord(),
+    if (!m_prompts.checkPassword(startupTexts::UserWord,
                                  [&signIn](const QString &typed) { return signIn.acceptsPassword(typed); }))
         return Outcome::End;
     if (m_events.signedIn)
@@ -132,7 +102,7 @@ StartupSequence::Outcome StartupSequence::runFromSettings()
     if (m_events.readyChecked)
         m_events.readyChecked(ready);
     if (!ready)
-        m_prompts.inform(StartupTexts::masterDataMissing());
+        m_prompts.inform(startupTexts::MasterDataMissing);
     return Outcome::Ready;
 }
 

@@ -11,14 +11,6 @@ class DataSession;
 class KihonSettings;
 class ShellPrompts;
 
-namespace StartupTexts {
-QString AdministratorWord();   // "管理者"
-QString UserWord();            // "利用者"
-QString setupRefused();        // the program ends after it
-QString masterDataMissing();
-QString serverTablesMissing(const QString &database);
-} // namespace StartupTexts
-
 // The start-up of the desktop program, from the settings to the sign-in:
 //  - a program folder without settings demands the administrator password
 //    and the settings dialog (refused: a message, then the program ends);

@@ -1,5 +1,6 @@
 #include "app/windows/HelpWindow.h"
 
+#include "app/windows/HelpWindowTexts.h"
 #include "app/windows/AppIcons.h"
 
 #include <QTextBrowser>
@@ -16,7 +17,6 @@ static void registerHelpResource()
 namespace pelmora {
 
 namespace {
-const QString Caption = QStringLiteral("Pelmora ヘルプ");
 const QString Manual = QStringLiteral("qrc:/help/pelmora-help.html");
 } // namespace
 
@@ -24,7 +24,7 @@ HelpWindow::HelpWindow(QWidget *owner) : QWidget(owner, Qt::Window), m_browser(n
 {
     registerHelpResource();
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(Caption);
+    setWindowTitle(helpTexts::Caption);
     setWindowIcon(programIcon());
     m_browser->setOpenExternalLinks(false);
     auto *layout = new QVBoxLayout(this);

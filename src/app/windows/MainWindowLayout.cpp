@@ -33,20 +33,20 @@ QColor menuColour(int menuIndex)
     return colours[qBound(0, menuIndex, 4)];
 }
 
-int buttonWidth(const QList<MainTexts::Group> &groups, const QFontMetrics &metrics)
+int buttonWidth(const QList<mainTexts::Group> &groups, const QFontMetrics &metrics)
 {
     int widest = 0;
-    for (const MainTexts::Group &g : groups)
-        for (const MainTexts::Command &c : g.commands)
+    for (const mainTexts::Group &g : groups)
+        for (const mainTexts::Command &c : g.commands)
             widest = qMax(widest, metrics.horizontalAdvance(c.caption));
     return widest + 22;
 }
 
-int descriptionWidth(const QList<MainTexts::Group> &groups, const QFontMetrics &metrics)
+int descriptionWidth(const QList<mainTexts::Group> &groups, const QFontMetrics &metrics)
 {
     int widest = 0;
-    for (const MainTexts::Group &g : groups)
-        for (const MainTexts::Command &c : g.commands)
+    for (const mainTexts::Group &g : groups)
+        for (const mainTexts::Command &c : g.commands)
             for (const QString &line : c.description.split(QLatin1Char('\n')))
                 widest = qMax(widest, metrics.horizontalAdvance(line));
     return widest;
@@ -60,8 +60,8 @@ void TForm_main::buildWindow()
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(programIcon());
 
-    for (const QString &name : {MainTexts::ActKihonSet, MainTexts::ActExit, MainTexts::ActCustomize,
-                                MainTexts::VersionInfo, MainTexts::Helpfile})
+    for (const QString &name : {mainTexts::ActKihonSet, mainTexts::ActExit, mainTexts::ActCustomize,
+                                mainTexts::VersionInfo, mainTexts::Helpfile})
         ownAction(name);
 
     auto *central = new QWidget(this);
@@ -72,23 +72,23 @@ void TForm_main::buildWindow()
 
     m_tabs = new QTabWidget(central);
     m_tabs->setObjectName(QStringLiteral("PageControl1"));
-    m_userPage = buildTab(MainTexts::userTab());
+    m_userPage = buildTab(mainTexts::userTab());
     m_userPage->setObjectName(QStringLiteral("TabSheet1"));
-    m_tabs->addTab(m_userPage, MainTexts::userTab().title);
+    m_tabs->addTab(m_userPage, mainTexts::userTab().title);
     // The administrator tab stays visible; only what it holds is hidden.
     auto *adminPage = new QWidget(m_tabs);
     adminPage->setObjectName(QStringLiteral("TabSheet2"));
     auto *adminLayout = new QVBoxLayout(adminPage);
     adminLayout->setContentsMargins(0, 0, 0, 0);
-    m_adminContents = buildTab(MainTexts::adminTab());
+    m_adminContents = buildTab(mainTexts::adminTab());
     adminLayout->addWidget(m_adminContents);
-    m_tabs->addTab(adminPage, MainTexts::adminTab().title);
+    m_tabs->addTab(adminPage, mainTexts::adminTab().title);
     layout->addWidget(m_tabs, 1);
 
-    auto *close = new QPushButton(MainTexts::closeButton(), central);
+    auto *close = new QPushButton(mainTexts::CloseButton, central);
     close->setObjectName(QStringLiteral("Button_Close"));
     close->setMinimumWidth(100);
-    connect(close, &QPushButton::clicked, m_actions.value(MainTexts::ActExit), &QAction::trigger);
+    connect(close, &QPushButton::clicked, m_actions.value(mainTexts::ActExit), &QAction::trigger);
     auto *bottom = new QHBoxLayout;
     bottom->addStretch();
     bottom->addWidget(close);
@@ -97,7 +97,7 @@ void TForm_main::buildWindow()
 
     buildMenus();
     buildStatusBar();
-    applyToolBar(m_menuSettings.toolBarActions(MainTexts::defaultToolBar()));
+    applyToolBar(m_menuSettings.toolBarActions(mainTexts::defaultToolBar()));
 
     setFixedSize(ClientWidth, ClientHeight);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
@@ -106,7 +106,7 @@ void TForm_main::buildWindow()
 
 QWidget *TForm_main::buildTitlePanel()
 {
-    m_titlePanel = new QLabel(MainTexts::programName() + QLatin1Char(' ') + m_versionText, this);
+    m_titlePanel = new QLabel(QString(mainTexts::ProgramName) + QLatin1Char(' ') + m_versionText, this);
     m_titlePanel->setObjectName(QStringLiteral("Panel5"));
     m_titlePanel->setAutoFillBackground(true);
     QPalette palette = m_titlePanel->palette();
@@ -122,20 +122,20 @@ QWidget *TForm_main::buildTitlePanel()
     return m_titlePanel;
 }
 
-QWidget *TForm_main::buildTab(const MainTexts::Tab &tab)
+QWidget *TForm_main::buildTab(const mainTexts::Tab &tab)
 {
     auto *page = new QWidget(this);
     auto *columns = new QHBoxLayout(page);
     columns->setContentsMargins(6, 6, 6, 6);
     columns->setSpacing(8);
-    for (const QList<MainTexts::Group> *side : {&tab.left, &tab.right}) {
+    for (const QList<mainTexts::Group> *side : {&tab.left, &tab.right}) {
         auto *column = new QVBoxLayout;
         column->setSpacing(6);
         const int width = buttonWidth(*side, fontMetrics());
         // Each column's share of the tab follows what its buttons and
         // descriptions need, so the wider one is not cut at half the width.
         const int need = width + descriptionWidth(*side, fontMetrics());
-        for (const MainTexts::Group &g : *side) {
+        for (const mainTexts::Group &g : *side) {
             QWidget *group = buildGroup(g);
             for (QPushButton *b : group->findChildren<QPushButton *>())
                 b->setFixedWidth(width);
@@ -147,7 +147,7 @@ QWidget *TForm_main::buildTab(const MainTexts::Tab &tab)
     return page;
 }
 
-QWidget *TForm_main::buildGroup(const MainTexts::Group &group)
+QWidget *TForm_main::buildGroup(const mainTexts::Group &group)
 {
     auto *box = new QGroupBox(group.title, this);
     auto *grid = new QGridLayout(box);
@@ -155,7 +155,7 @@ QWidget *TForm_main::buildGroup(const MainTexts::Group &group)
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(3);
     int row = 0;
-    for (const MainTexts::Command &c : group.commands) {
+    for (const mainTexts::Command &c : group.commands) {
         QAction *action = commandAction(c);
         auto *button = new QPushButton(c.caption, box);
         button->setObjectName(c.button);
@@ -174,7 +174,7 @@ QWidget *TForm_main::buildGroup(const MainTexts::Group &group)
     return box;
 }
 
-QAction *TForm_main::commandAction(const MainTexts::Command &command)
+QAction *TForm_main::commandAction(const mainTexts::Command &command)
 {
     const QString name = command.actionName();
     auto *action = new QAction(command.menuCaption.isEmpty() ? command.caption : command.menuCaption, this);
@@ -188,17 +188,17 @@ QAction *TForm_main::commandAction(const MainTexts::Command &command)
 
 QAction *TForm_main::ownAction(const QString &name)
 {
-    auto *action = new QAction(MainTexts::ownActionCaption(name), this);
+    auto *action = new QAction(mainTexts::ownActionCaption(name), this);
     action->setObjectName(name);
-    if (name == MainTexts::ActKihonSet)
+    if (name == mainTexts::ActKihonSet)
         connect(action, &QAction::triggered, this, &TForm_main::ActKihonSetExecute);
-    else if (name == MainTexts::ActExit)
+    else if (name == mainTexts::ActExit)
         connect(action, &QAction::triggered, this, &QWidget::close);
-    else if (name == MainTexts::ActCustomize)
+    else if (name == mainTexts::ActCustomize)
         connect(action, &QAction::triggered, this, &TForm_main::customizeToolBar);
-    else if (name == MainTexts::VersionInfo)
+    else if (name == mainTexts::VersionInfo)
         connect(action, &QAction::triggered, this, &TForm_main::VersionInfo);
-    else if (name == MainTexts::Helpfile)
+    else if (name == mainTexts::Helpfile)
         connect(action, &QAction::triggered, this, &TForm_main::Helpfile);
     m_actions.insert(name, action);
     return action;
@@ -206,7 +206,7 @@ QAction *TForm_main::ownAction(const QString &name)
 
 void TForm_main::buildMenus()
 {
-    const QList<MainTexts::Menu> &menus = MainTexts::menus();
+    const QList<mainTexts::Menu> &menus = mainTexts::menus();
     for (int i = 0; i < menus.size(); ++i) {
         QMenu *menu = menuBar()->addMenu(menus[i].title);
         for (const QString &name : menus[i].actions) {
@@ -215,11 +215,11 @@ void TForm_main::buildMenus()
                 continue;
             }
             QAction *action = m_actions.value(name);
-            action->setIcon(glyphIcon(MainTexts::toolGlyph(name), menuColour(i)));
+            action->setIcon(glyphIcon(mainTexts::toolGlyph(name), menuColour(i)));
             menu->addAction(action);
         }
     }
-    m_toolBar = addToolBar(MainTexts::toolBarTitle());
+    m_toolBar = addToolBar(mainTexts::ToolBarTitle);
     m_toolBar->setObjectName(QStringLiteral("ActionToolBar1"));
     m_toolBar->setMovable(false);
     m_toolBar->setFloatable(false);
@@ -231,7 +231,7 @@ void TForm_main::buildMenus()
 QList<QAction *> TForm_main::menuActions() const
 {
     QList<QAction *> list;
-    for (const MainTexts::Menu &menu : MainTexts::menus())
+    for (const mainTexts::Menu &menu : mainTexts::menus())
         for (const QString &name : menu.actions)
             if (!name.isEmpty())
                 list << m_actions.value(name);

@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-namespace pelmora::MainTexts {
+namespace pelmora::mainTexts {
 
 namespace {
 
@@ -153,21 +153,4 @@ QStringList defaultToolBar()
     return actions;
 }
 
-QString programName() { return QStringLiteral("Pelmora"); }
-QString captionWithOffice(const QString &office) { return QStringLiteral("Pelmora－") + office; }
-QString closeButton() { return QStringLiteral("終了"); }
-QString adminOnly() { return QStringLiteral("管理者以外は操作できません"); }
-QString startupStopped()
-{
-    return QStringLiteral("起動処理を中断しました。ファイル → 基本設定 で設定を確かめてください。");
-}
-QString customizeCaption() { return QStringLiteral("ツールバーのカスタマイズ"); }
-QString customizeHint() { return QStringLiteral("ツールバーに表示するコマンドにチェックを付けてください。"); }
-QString moveUp() { return QStringLiteral("上へ"); }
-QString moveDown() { return QStringLiteral("下へ"); }
-QString restoreDefaults() { return QStringLiteral("初期状態に戻す"); }
-QString toolBarTitle() { return QStringLiteral("ツールバー"); }
-QString ok() { return QStringLiteral("OK"); }
-QString cancel() { return QStringLiteral("キャンセル"); }
-
-} // namespace pelmora::MainTexts
+} // namespace pelmora::mainTexts

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-namespace pelmora::MainTexts {
+namespace pelmora::mainTexts {
 
 // One command of the main window: a button on a tab (with its description
 // label to the right) and, for some, an entry in a menu. The button's name is
@@ -58,18 +58,19 @@ QString toolGlyph(const QString &action);
 // What the tool bar shows when nothing else is stored.
 QStringList defaultToolBar();
 
-QString programName();                // "Pelmora"
-QString captionWithOffice(const QString &office);   // "Pelmora－" + office
-QString closeButton();               // 終了
-QString adminOnly();                 // 管理者以外は操作できません
-QString startupStopped();            // status bar text after a start-up that stopped
-QString customizeCaption();
-QString customizeHint();
-QString moveUp();
-QString moveDown();
-QString restoreDefaults();
-QString toolBarTitle();
-QString ok();
-QString cancel();
+inline constexpr const char *ProgramName = "Pelmora";
+inline constexpr const char *CaptionWithOffice = "Pelmora－%1";   // %1 the office's name
+inline constexpr const char *CloseButton = "終了";
+inline constexpr const char *AdminOnly = "管理者以外は操作できません";
+// The status bar text after a start-up that stopped.
+inline constexpr const char *StartupStopped = "起動処理を中断しました。ファイル → 基本設定 で設定を確かめてください。";
+inline constexpr const char *CustomizeCaption = "ツールバーのカスタマイズ";
+inline constexpr const char *CustomizeHint = "ツールバーに表示するコマンドにチェックを付けてください。";
+inline constexpr const char *MoveUp = "上へ";
+inline constexpr const char *MoveDown = "下へ";
+inline constexpr const char *RestoreDefaults = "初期状態に戻す";
+inline constexpr const char *ToolBarTitle = "ツールバー";
+inline constexpr const char *Ok = "OK";
+inline constexpr const char *Cancel = "キャンセル";
 
-} // namespace pelmora::MainTexts
+} // namespace pelmora::mainTexts

@@ -1,5 +1,6 @@
 #include "app/windows/ShellCommands.h"
 
+#include "app/windows/ShellCommandsTexts.h"
 #include "windows/CommandRegistry.h"
 #include "windows/LaunchWindow.h"
 #include "windows/StatusProgress.h"
@@ -17,52 +18,6 @@ namespace pelmora {
 
 namespace {
 
-// What the year-end steps ask before they change every pupil, and what they
-// say when they are done.
-namespace texts {
-
-QString gradeAdvanceQuestion(int year)
-{
-    return QStringLiteral("学年更新（処理年度 %1年）\n\n"
-                          "すべての児童生徒の学年を、入学年度から設定し直します。\n"
-                          "%2より前に転出した児童生徒は、学級を外します。\n\n"
-                          "実行しますか？")
-        .arg(year)
-        .arg(eraDateText(QDate(year, 4, 1)));
-}
-
-QString gradeAdvanceDone(const GradeAdvanceResult &r)
-{
-    return QStringLiteral("学年更新が終わりました（処理年度 %1年）。\n\n"
-                          "児童生徒 %2件のうち %3件を変更しました。\n"
-                          "そのうち転出により学級を外した児童生徒：%4件")
-        .arg(r.year)
-        .arg(r.pupils)
-        .arg(r.changed)
-        .arg(r.classesCleared);
-}
-
-QString siblingQuestion()
-{
-    return QStringLiteral("兄弟姉妹情報更新\n\n"
-                          "すべての世帯について、児童生徒の出生順と兄弟姉妹の一覧を設定し直します。\n\n"
-                          "実行しますか？");
-}
-
-QString siblingDone(const SiblingDetectionResult &r)
-{
-    return QStringLiteral("兄弟姉妹情報の更新が終わりました（1〜%1年）。\n\n"
-                          "世帯 %2件（児童生徒のいる世帯 %3件）\n"
-                          "児童生徒 %4件のうち %5件を変更しました。")
-        .arg(r.topGrade)
-        .arg(r.households)
-        .arg(r.householdsWithPupils)
-        .arg(r.pupils)
-        .arg(r.changed);
-}
-
-} // namespace texts
-
 void ActSchoolInfoEditExecute(AppContext &context)
 {
     launchWindow<TForm_Schoolinfo>([&] { return new TForm_Schoolinfo(*context.session, context.mainWindow); });
@@ -75,7 +30,9 @@ void ActSchoolInfoEditExecute(AppContext &context)
 void ActGakunenSetExecute(AppContext &context)
 {
     const int year = TForm_Input::askProcessingYear(context.mainWindow);
-    if (year <= 0 || !confirm(context.mainWindow, texts::gradeAdvanceQuestion(year)))
+    if (year <= 0
+        || !confirm(context.mainWindow, QString(shellTexts::GradeAdvanceQuestion)
+                                            .arg(QString::number(year), eraDateText(QDate(year, 4, 1)))))
         return;
     GradeAdvanceResult result;
     {
@@ -85,12 +42,15 @@ void ActGakunenSetExecute(AppContext &context)
         advance.setProgress([&status](int count) { status.update(GradeAdvance::progressText(count)); });
         result = advance.run(year);
     }
-    inform(context.mainWindow, texts::gradeAdvanceDone(result));
+    inform(context.mainWindow,
+           QString(shellTexts::GradeAdvanceDone)
+               .arg(QString::number(result.year), QString::number(result.pupils), QString::number(result.changed),
+                    QString::number(result.classesCleared)));
 }
 
 void ActBrothersSetExecute(AppContext &context)
 {
-    if (!confirm(context.mainWindow, texts::siblingQuestion()))
+    if (!confirm(context.mainWindow, shellTexts::SiblingQuestion))
         return;
     SiblingDetectionResult result;
     {
@@ -101,7 +61,11 @@ void ActBrothersSetExecute(AppContext &context)
             [&status](const SiblingProgress &progress) { status.update(SiblingDetection::progressText(progress)); });
         result = detection.run();
     }
-    inform(context.mainWindow, texts::siblingDone(result));
+    inform(context.mainWindow,
+           QString(shellTexts::SiblingDone)
+               .arg(QString::number(result.topGrade), QString::number(result.households),
+                    QString::number(result.householdsWithPupils), QString::number(result.pupils),
+                    QString::number(result.changed)));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/windows/TAboutBox.h"
 
+#include "app/windows/TAboutBoxTexts.h"
 #include "app/windows/AppIcons.h"
 
 #include <QDialogButtonBox>
@@ -9,41 +10,27 @@
 
 namespace pelmora {
 
-namespace {
-namespace Text {
-const QString Caption = QStringLiteral("バージョン情報");
-const QString Product = QStringLiteral("Pelmora");
-const QString Subtitle = QStringLiteral("児童生徒名簿管理システム");
-const QString Notices = QStringLiteral(
-    "学校の事務室で児童生徒・保護者・学級の情報を管理し、\n"
-    "名簿や各種帳票を作成するためのプログラムです。\n\n"
-    "データは学校の責任において管理してください。\n"
-    "個人情報を含むため、パスワードは定期的に変更してください。");
-const QString Ok = QStringLiteral("OK");
-} // namespace Text
-} // namespace
-
 TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent), m_version(new QLabel(this))
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(Text::Caption);
+    setWindowTitle(aboutBoxTexts::Caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto *icon = new QLabel(this);
     icon->setPixmap(programIcon().pixmap(48, 48));
     icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
 
-    auto *product = new QLabel(Text::Product, this);
+    auto *product = new QLabel(aboutBoxTexts::Product, this);
     QFont big = product->font();
     big.setPixelSize(QFontInfo(big).pixelSize() * 8 / 5);
     big.setBold(true);
     product->setFont(big);
     m_version->setObjectName(QStringLiteral("Version"));
-    auto *notices = new QLabel(Text::Notices, this);
+    auto *notices = new QLabel(aboutBoxTexts::Notices, this);
     notices->setWordWrap(false);
 
     auto *buttons = new QDialogButtonBox(this);
-    buttons->addButton(Text::Ok, QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(aboutBoxTexts::Ok, QDialogButtonBox::AcceptRole)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
     auto *layout = new QGridLayout(this);
@@ -51,7 +38,7 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent), m_version(new QLabel(th
     layout->setHorizontalSpacing(16);
     layout->addWidget(icon, 0, 0, 3, 1);
     layout->addWidget(product, 0, 1);
-    layout->addWidget(new QLabel(Text::Subtitle, this), 1, 1);
+    layout->addWidget(new QLabel(aboutBoxTexts::Subtitle, this), 1, 1);
     layout->addWidget(m_version, 2, 1);
     layout->addWidget(notices, 3, 1);
     layout->setRowMinimumHeight(3, 0);

@@ -1,5 +1,6 @@
 #include "app/windows/TFkihonset.h"
 
+#include "app/windows/TFkihonsetTexts.h"
 #include "app/settings/KihonSettings.h"
 #include "windows/LaunchWindow.h"
 #include "app/windows/PasswordEdit.h"
@@ -24,32 +25,6 @@
 namespace pelmora {
 
 namespace {
-
-namespace Text {
-const QString Caption = QStringLiteral("基本設定");
-const QString SyozokuName = QStringLiteral("所属名称");
-const QString Password = QStringLiteral("利用者パスワード");
-const QString AdminPassword = QStringLiteral("管理者パスワード");
-const QString PasswordHint = QStringLiteral("半角英数10文字以内");
-const QString KeepPassword = QStringLiteral("変更しないときは空欄");
-const QString EngineGroup = QStringLiteral("　データベースエンジンの選択　");
-const QString LocalEngine = QStringLiteral("ローカル　データベースエンジン");
-const QString ServerEngine = QStringLiteral("クライアント／サーバ　データベースエンジン");
-const QString DataPathGroup = QStringLiteral("データ保存パス（データを保存するフォルダ名）");
-const QString DataPathExample = QStringLiteral("例）%1");
-const QString DataPathNote = QStringLiteral("※　指定したフォルダがないときは自動的に作成します");
-const QString Browse = QStringLiteral("参照");
-const QString BrowseCaption = QStringLiteral("データ保存フォルダの選択");
-const QString ServerGroup = QStringLiteral("サーバ接続の設定");
-const QString ServerNote = QStringLiteral("クライアント／サーバで運用する場合は設定してください");
-const QString EitherHost = QStringLiteral("どちらかを設定");
-const QString Confirm = QStringLiteral("設定変更");
-const QString Cancel = QStringLiteral("キャンセル");
-const QString NameRequired = QStringLiteral("所属名は必ず入力してください。");
-const QString PathRequired =
-    QStringLiteral("ローカルデータベースエンジンを使用する場合、データパス名は必ず入力してください。");
-const QString PathNotAbsolute = QStringLiteral("データ保存パスは「/」から始まるフォルダ名で入力してください。");
-} // namespace Text
 
 // Field widths of the settings row, in characters.
 constexpr int NameLength = 30;
@@ -86,7 +61,7 @@ TFkihonset::TFkihonset(KihonSettings &settings, const QString &defaultDataPath, 
     : QDialog(parent), m_settings(settings), m_defaultDataPath(defaultDataPath)
 {
     setObjectName(QStringLiteral("Fkihonset"));
-    setWindowTitle(Text::Caption);
+    setWindowTitle(kihonsetTexts::Caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     m_chooseFolder = [](QWidget *parent, const QString &caption) {
         return QFileDialog::getExistingDirectory(parent, caption, QString(), QFileDialog::ShowDirsOnly);
@@ -109,25 +84,25 @@ void TFkihonset::buildLayout()
     m_adminPassword->setObjectName(QStringLiteral("AdminPassword"));
     for (QLineEdit *edit : {m_password, m_adminPassword}) {
         makePasswordEdit(edit, PasswordLength);
-        edit->setPlaceholderText(Text::KeepPassword);
+        edit->setPlaceholderText(kihonsetTexts::KeepPassword);
     }
 
     auto *top = new QGridLayout;
     top->setHorizontalSpacing(10);
-    top->addWidget(new QLabel(Text::SyozokuName, this), 0, 0);
+    top->addWidget(new QLabel(kihonsetTexts::SyozokuName, this), 0, 0);
     top->addWidget(m_syozokuName, 0, 1, 1, 2);
-    top->addWidget(new QLabel(Text::Password, this), 1, 0);
+    top->addWidget(new QLabel(kihonsetTexts::Password, this), 1, 0);
     top->addWidget(m_password, 1, 1);
-    top->addWidget(note(Text::PasswordHint, this), 1, 2);
-    top->addWidget(new QLabel(Text::AdminPassword, this), 2, 0);
+    top->addWidget(note(kihonsetTexts::PasswordHint, this), 1, 2);
+    top->addWidget(new QLabel(kihonsetTexts::AdminPassword, this), 2, 0);
     top->addWidget(m_adminPassword, 2, 1);
-    top->addWidget(note(Text::PasswordHint, this), 2, 2);
+    top->addWidget(note(kihonsetTexts::PasswordHint, this), 2, 2);
     top->setColumnStretch(1, 1);
 
-    auto *confirm = new QPushButton(Text::Confirm, this);
+    auto *confirm = new QPushButton(kihonsetTexts::Confirm, this);
     confirm->setObjectName(QStringLiteral("Btn_OK"));
     confirm->setDefault(true);
-    auto *cancel = new QPushButton(Text::Cancel, this);
+    auto *cancel = new QPushButton(kihonsetTexts::Cancel, this);
     cancel->setObjectName(QStringLiteral("Btn_Cancel"));
     connect(confirm, &QPushButton::clicked, this, &TFkihonset::Btn_OKClick);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -148,11 +123,11 @@ void TFkihonset::buildLayout()
 
 QGroupBox *TFkihonset::buildEngineGroup()
 {
-    auto *group = new QGroupBox(Text::EngineGroup, this);
+    auto *group = new QGroupBox(kihonsetTexts::EngineGroup, this);
     group->setObjectName(QStringLiteral("RadioGroup1"));
     m_dbType = new QButtonGroup(this);
     auto *layout = new QVBoxLayout(group);
-    const QString items[] = {Text::LocalEngine, Text::ServerEngine};
+    const QString items[] = {kihonsetTexts::LocalEngine, kihonsetTexts::ServerEngine};
     for (int i = 0; i < 2; ++i) {
         auto *radio = new QRadioButton(items[i], group);
         radio->setObjectName(QStringLiteral("DBType%1").arg(i));
@@ -164,29 +139,31 @@ QGroupBox *TFkihonset::buildEngineGroup()
 
 QGroupBox *TFkihonset::buildDataPathGroup()
 {
-    auto *group = new QGroupBox(Text::DataPathGroup, this);
+    auto *group = new QGroupBox(kihonsetTexts::DataPathGroup, this);
     m_dataPath = lineEdit(group, "DataPath", PathLength, InputMode::Latin);
     m_dataPath->installEventFilter(this);
-    auto *browse = new QPushButton(Text::Browse, group);
+    auto *browse = new QPushButton(kihonsetTexts::Browse, group);
     browse->setObjectName(QStringLiteral("Btn_Browse"));
     connect(browse, &QPushButton::clicked, this, &TFkihonset::Btn_BrowseClick);
 
     auto *layout = new QGridLayout(group);
     layout->addWidget(m_dataPath, 0, 0);
     layout->addWidget(browse, 0, 1);
-    layout->addWidget(note(Text::DataPathExample.arg(QDir::toNativeSeparators(m_defaultDataPath)), group), 1, 0, 1, 2);
-    layout->addWidget(note(Text::DataPathNote, group), 2, 0, 1, 2);
+    layout->addWidget(
+        note(QString(kihonsetTexts::DataPathExample).arg(QDir::toNativeSeparators(m_defaultDataPath)), group), 1, 0,
+        1, 2);
+    layout->addWidget(note(kihonsetTexts::DataPathNote, group), 2, 0, 1, 2);
     return group;
 }
 
 QGroupBox *TFkihonset::buildServerGroup()
 {
-    auto *group = new QGroupBox(Text::ServerGroup, this);
+    auto *group = new QGroupBox(kihonsetTexts::ServerGroup, this);
     m_userName = lineEdit(group, "UserName", ServerTextLength, InputMode::Latin);
     m_userPW = new QLineEdit(group);
     m_userPW->setObjectName(QStringLiteral("UserPW"));
     makePasswordEdit(m_userPW, ServerPasswordLength);
-    m_userPW->setPlaceholderText(Text::KeepPassword);
+    m_userPW->setPlaceholderText(kihonsetTexts::KeepPassword);
     m_hostName = lineEdit(group, "HostName", ServerTextLength, InputMode::Latin);
     m_hostAddress = lineEdit(group, "HostAddress", ServerTextLength, InputMode::Latin);
     m_portNo = lineEdit(group, "PortNo", 5, InputMode::Numbers);
@@ -195,7 +172,7 @@ QGroupBox *TFkihonset::buildServerGroup()
 
     auto *layout = new QGridLayout(group);
     layout->setHorizontalSpacing(10);
-    layout->addWidget(note(Text::ServerNote, group), 0, 0, 1, 3);
+    layout->addWidget(note(kihonsetTexts::ServerNote, group), 0, 0, 1, 3);
     int row = 1;
     for (QLineEdit *edit : {m_userName, m_userPW, m_hostName, m_hostAddress, m_portNo, m_dataBaseName}) {
         layout->addWidget(new QLabel(edit->objectName(), group), row, 0);
@@ -203,7 +180,7 @@ QGroupBox *TFkihonset::buildServerGroup()
         ++row;
     }
     // One note for the two host lines.
-    layout->addWidget(note(Text::EitherHost, group), 3, 2, 2, 1);
+    layout->addWidget(note(kihonsetTexts::EitherHost, group), 3, 2, 2, 1);
     layout->setColumnStretch(1, 1);
     layout->setColumnMinimumWidth(2, 110);
     return group;
@@ -234,7 +211,7 @@ bool TFkihonset::eventFilter(QObject *watched, QEvent *event)
 
 void TFkihonset::Btn_BrowseClick()
 {
-    const QString folder = m_chooseFolder ? m_chooseFolder(this, Text::BrowseCaption) : QString();
+    const QString folder = m_chooseFolder ? m_chooseFolder(this, kihonsetTexts::BrowseCaption) : QString();
     if (folder.isEmpty())
         return;
     m_chosenFolder = QDir::toNativeSeparators(folder);
@@ -244,20 +221,20 @@ void TFkihonset::Btn_BrowseClick()
 bool TFkihonset::gatherRecord(QString &problem, QLineEdit *&focus)
 {
     if (trimmed(m_syozokuName).isEmpty()) {
-        problem = Text::NameRequired;
+        problem = kihonsetTexts::NameRequired;
         focus = m_syozokuName;
         return false;
     }
     const bool local = m_dbType->checkedId() != 1;
     const QString path = trimmed(m_dataPath);
     if (local && path.isEmpty()) {
-        problem = Text::PathRequired;
+        problem = kihonsetTexts::PathRequired;
         focus = m_dataPath;
         return false;
     }
     // A relative folder would depend on where the program was started from.
     if (local && !QDir::isAbsolutePath(path)) {
-        problem = Text::PathNotAbsolute;
+        problem = kihonsetTexts::PathNotAbsolute;
         focus = m_dataPath;
         return false;
     }
@@ -271,7 +248,7 @@ bool TFkihonset::gatherRecord(QString &problem, QLineEdit *&focus)
         m_record.userPW = m_userPW->text();
     m_record.hostName = trimmed(m_hostName);
     m_record.hostAddress = trimmed(m_hostAddress);
-    m_record.portNo = m_portNo->text().isEmpty() ? SettingsDefaults::PortNo : m_portNo->text().toInt();
+    m_record.portNo = m_portNo->text().isEmpty() ? settingsDefaults::PortNo : m_portNo->text().toInt();
     m_record.dataBaseName = trimmed(m_dataBaseName);
     return true;
 }

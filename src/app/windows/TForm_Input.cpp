@@ -1,5 +1,6 @@
 #include "app/windows/TForm_Input.h"
 
+#include "app/windows/TForm_InputTexts.h"
 #include "windows/LaunchWindow.h"
 #include "common/Error.h"
 #include "widgets/InputMode.h"
@@ -15,41 +16,30 @@
 
 namespace pelmora {
 
-namespace {
-namespace Text {
-const QString Caption = QStringLiteral("処理年度の設定");
-const QString Year = QStringLiteral("処理年度：");
-const QString Suffix = QStringLiteral("年");
-const QString Example = QStringLiteral("例）2026　令和8");
-const QString Ok = QStringLiteral("OK");
-const QString Cancel = QStringLiteral("キャンセル");
-} // namespace Text
-} // namespace
-
 TForm_Input::TForm_Input(QWidget *parent) : QDialog(parent), m_year(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("Form_Input"));
-    setWindowTitle(Text::Caption);
+    setWindowTitle(inputTexts::Caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     m_year->setObjectName(QStringLiteral("plDateEdit1"));
     m_year->setMaxLength(12);
-    m_year->setPlaceholderText(Text::Example);
-    m_year->setMinimumWidth(fontMetrics().horizontalAdvance(Text::Example) + 16);
+    m_year->setPlaceholderText(inputTexts::Example);
+    m_year->setMinimumWidth(fontMetrics().horizontalAdvance(inputTexts::Example) + 16);
     // Era names are typed with the input method.
     applyInputMode(m_year, InputMode::Japanese);
     connect(m_year, &QLineEdit::editingFinished, this, &TForm_Input::showAsWesternYear);
 
     auto *row = new QHBoxLayout;
-    auto *label = new QLabel(Text::Year, this);
+    auto *label = new QLabel(inputTexts::Year, this);
     label->setBuddy(m_year);
     row->addWidget(label);
     row->addWidget(m_year, 1);
-    row->addWidget(new QLabel(Text::Suffix, this));
+    row->addWidget(new QLabel(inputTexts::Suffix, this));
 
     auto *buttons = new QDialogButtonBox(this);
-    buttons->addButton(Text::Ok, QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(Text::Cancel, QDialogButtonBox::RejectRole);
+    buttons->addButton(inputTexts::Ok, QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(inputTexts::Cancel, QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -1,5 +1,6 @@
 #include "app/windows/TForm_Schoolinfo.h"
 
+#include "app/windows/TForm_SchoolinfoTexts.h"
 #include "common/Error.h"
 #include "data/datasets/DatasetModel.h"
 #include "data/engine/DataSession.h"
@@ -23,19 +24,10 @@ namespace pelmora {
 
 namespace {
 
-namespace Text {
-const QString Caption = QStringLiteral("学校情報");
-const QString Close = QStringLiteral("閉じる");
-const QString Kind = QStringLiteral("学校種別");
-const QString CodeMissing = QStringLiteral("所属電算コードが入力されていません");
-const QString NameMissing = QStringLiteral("学校の名称は必ず入力してください");
-const QString TooLong = QStringLiteral("「%1」は全角%2文字（半角%3文字）以内で入力してください。");
-} // namespace Text
-
 struct EditDef
 {
     const char *field;
-    QString label;
+    const char *label;
     InputMode mode;
     int width;   // full-width characters the edit shows
 };
@@ -43,15 +35,15 @@ struct EditDef
 const QList<EditDef> &editDefs()
 {
     static const QList<EditDef> defs = {
-        {"SCHOOL_ID", QStringLiteral("所属電算コード"), InputMode::Numbers, 6},
-        {"SCHOOL_NAME", QStringLiteral("学校の名称"), InputMode::Japanese, 15},
-        {"ZIPCODE", QStringLiteral("郵便番号"), InputMode::Numbers, 5},
-        {"ADDRESS", QStringLiteral("学校の所在地"), InputMode::Japanese, 25},
-        {"TEL", QStringLiteral("電話番号"), InputMode::Numbers, 8},
-        {"FAX", QStringLiteral("FAX番号"), InputMode::Numbers, 8},
-        {"PRINCIPAL", QStringLiteral("校長氏名"), InputMode::Japanese, 10},
-        {"BUNKOU_NAME", QStringLiteral("分校の名称"), InputMode::Japanese, 15},
-        {"BUNKOU_ADDRESS", QStringLiteral("分校の所在地"), InputMode::Japanese, 25},
+        {"SCHOOL_ID", schoolInfoTexts::SchoolId, InputMode::Numbers, 6},
+        {"SCHOOL_NAME", schoolInfoTexts::SchoolName, InputMode::Japanese, 15},
+        {"ZIPCODE", schoolInfoTexts::Zipcode, InputMode::Numbers, 5},
+        {"ADDRESS", schoolInfoTexts::Address, InputMode::Japanese, 25},
+        {"TEL", schoolInfoTexts::Tel, InputMode::Numbers, 8},
+        {"FAX", schoolInfoTexts::Fax, InputMode::Numbers, 8},
+        {"PRINCIPAL", schoolInfoTexts::Principal, InputMode::Japanese, 10},
+        {"BUNKOU_NAME", schoolInfoTexts::BranchName, InputMode::Japanese, 15},
+        {"BUNKOU_ADDRESS", schoolInfoTexts::BranchAddress, InputMode::Japanese, 25},
     };
     return defs;
 }
@@ -79,7 +71,7 @@ TForm_Schoolinfo::TForm_Schoolinfo(DataSession &session, QWidget *parent)
     : QDialog(parent), m_session(session), m_model(new DatasetModel(session, QStringLiteral("TSchool"), this))
 {
     setObjectName(QStringLiteral("Form_Schoolinfo"));
-    setWindowTitle(Text::Caption);
+    setWindowTitle(schoolInfoTexts::Caption);
     // No border icons: the window closes through 閉じる and its checks.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     buildLayout();
@@ -121,10 +113,10 @@ void TForm_Schoolinfo::buildLayout()
     applyInputMode(m_kind, InputMode::Japanese);
     m_kind->setMinimumWidth(charWidth * 8);
     m_kind->lineEdit()->setMaxLength(widthOf(KindField));
-    form->addRow(Text::Kind, m_kind);
+    form->addRow(schoolInfoTexts::Kind, m_kind);
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *close = buttons->addButton(Text::Close, QDialogButtonBox::AcceptRole);
+    QPushButton *close = buttons->addButton(schoolInfoTexts::Close, QDialogButtonBox::AcceptRole);
     close->setObjectName(QStringLiteral("Btn_Close"));
     close->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -176,17 +168,16 @@ bool TForm_Schoolinfo::tooLong(const QString &field, const QString &text) const
 QString TForm_Schoolinfo::tooLongMessage(const QString &field) const
 {
     const int width = widthOf(field);
-    return Text::TooLong.arg(fieldLabel(QStringLiteral("school_mst"), field))
-        .arg(width / 2)
-        .arg(width);
+    return QString(schoolInfoTexts::TooLong)
+        .arg(fieldLabel(QStringLiteral("school_mst"), field), QString::number(width / 2), QString::number(width));
 }
 
 bool TForm_Schoolinfo::FormCloseQuery()
 {
     if (edit(CodeField)->text().trimmed().isEmpty())
-        return refuse(Text::CodeMissing, edit(CodeField));
+        return refuse(schoolInfoTexts::CodeMissing, edit(CodeField));
     if (edit(NameField)->text().trimmed().isEmpty())
-        return refuse(Text::NameMissing, edit(NameField));
+        return refuse(schoolInfoTexts::NameMissing, edit(NameField));
 
     // A text longer than its field would be cut when stored: say so instead.
     for (const BoundEdit &b : std::as_const(m_edits))

@@ -3,6 +3,7 @@
 #include "data/school/MasterData.h"
 #include "app/signin/UserMode.h"
 #include "app/startup/ShellPrompts.h"
+#include "app/startup/StartupTexts.h"
 #include "app/startup/VersionText.h"
 #include "windows/CommandRegistry.h"
 #include "app/windows/HelpWindow.h"
@@ -33,7 +34,7 @@ TForm_main::TForm_main(const QString &programFolder, const QString &defaultDataP
       m_versionText(pelmora::versionText())
 {
     setObjectName(QStringLiteral("Form_main"));
-    setWindowTitle(MainTexts::programName());
+    setWindowTitle(mainTexts::ProgramName);
 
     m_context.session = &m_session;
     m_context.programFolder = programFolder;
@@ -95,7 +96,7 @@ StartupSequence::Events TForm_main::startupEvents()
     StartupSequence::Events events;
     events.settingsRead = [this](const KihonRecord &record) {
         m_record = record;
-        setWindowTitle(MainTexts::captionWithOffice(record.syozokuName));
+        setWindowTitle(QString(mainTexts::CaptionWithOffice).arg(record.syozokuName));
     };
     events.signedIn = [this] { SetUserMode(User); };
     events.schoolRead = [this](const SchoolInfo &school) { m_context.school = school; };
@@ -127,7 +128,7 @@ void TForm_main::stopStartup(const QString &message)
     m_state = State::Stopped;
     SetUserMode(NoUser);
     m_tabs->setEnabled(false);
-    showStatus(MainTexts::startupStopped());
+    showStatus(mainTexts::StartupStopped);
 }
 
 void TForm_main::CheckReady()
@@ -146,17 +147,17 @@ void TForm_main::applyCommandStates()
 {
     const int mode = m_context.userMode;
     const bool running = m_state != State::Stopped;
-    for (const MainTexts::Tab *tab : {&MainTexts::userTab(), &MainTexts::adminTab()})
-        for (const QList<MainTexts::Group> *side : {&tab->left, &tab->right})
-            for (const MainTexts::Group &g : *side)
-                for (const MainTexts::Command &c : g.commands)
+    for (const mainTexts::Tab *tab : {&mainTexts::userTab(), &mainTexts::adminTab()})
+        for (const QList<mainTexts::Group> *side : {&tab->left, &tab->right})
+            for (const mainTexts::Group &g : *side)
+                for (const mainTexts::Command &c : g.commands)
                     m_actions.value(c.actionName())
                         ->setEnabled(running && !c.neverEnabled && hasCommand(c.button)
                                      && actionAllowed(c.actionName(), mode));
     // After a stopped start-up the settings are the way out, behind the
     // administrator password.
-    m_actions.value(MainTexts::ActKihonSet)
-        ->setEnabled(m_state == State::Stopped || actionAllowed(MainTexts::ActKihonSet, mode));
+    m_actions.value(mainTexts::ActKihonSet)
+        ->setEnabled(m_state == State::Stopped || actionAllowed(mainTexts::ActKihonSet, mode));
 }
 
 void TForm_main::PageControl1Change(int index)
@@ -170,12 +171,12 @@ void TForm_main::PageControl1Change(int index)
     }
     m_adminContents->setVisible(false);
     const KihonRecord &record = m_record;
-    if (m_prompts->checkPassword(StartupTexts::AdministratorWord(),
+    if (m_prompts->checkPassword(startupTexts::AdministratorWord,
                                  [&record](const QString &typed) { return record.acceptsAdminPassword(typed); })) {
         SetUserMode(Administrator);
         return;
     }
-    m_prompts->inform(MainTexts::adminOnly());
+    m_prompts->inform(mainTexts::AdminOnly);
     m_returningToUserTab = true;
     m_tabs->setCurrentIndex(UserTab);
     m_returningToUserTab = false;
@@ -185,7 +186,7 @@ void TForm_main::ActKihonSetExecute()
 {
     if (m_state == State::Stopped) {
         const KihonRecord &record = m_record;
-        if (!m_prompts->checkPassword(StartupTexts::AdministratorWord(),
+        if (!m_prompts->checkPassword(startupTexts::AdministratorWord,
                                       [&record](const QString &typed) { return record.acceptsAdminPassword(typed); })
             || !m_prompts->editSettings())
             return;
@@ -200,7 +201,7 @@ void TForm_main::ActKihonSetExecute()
         return;
     try {
         m_record = m_settings.KihondataRead(m_session);
-        setWindowTitle(MainTexts::captionWithOffice(m_record.syozokuName));
+        setWindowTitle(QString(mainTexts::CaptionWithOffice).arg(m_record.syozokuName));
         if (checkLocalData(m_record, m_session, *m_prompts))
             refreshAfterSettings();
     } catch (const Error &e) {
@@ -255,7 +256,7 @@ void TForm_main::showHelp(int context)
 void TForm_main::customizeToolBar()
 {
     launchWindow<ToolBarCustomizeDlg>(
-        [this] { return new ToolBarCustomizeDlg(menuActions(), toolBarActions(), MainTexts::defaultToolBar(), this); },
+        [this] { return new ToolBarCustomizeDlg(menuActions(), toolBarActions(), mainTexts::defaultToolBar(), this); },
         [](ToolBarCustomizeDlg &) {},
         [this](ToolBarCustomizeDlg &dlg, int result) {
             if (result != QDialog::Accepted)

@@ -83,9 +83,9 @@ private:
     // Layout (MainWindowLayout.cpp).
     void buildWindow();
     QWidget *buildTitlePanel();
-    QWidget *buildTab(const MainTexts::Tab &tab);
-    QWidget *buildGroup(const MainTexts::Group &group);
-    QAction *commandAction(const MainTexts::Command &command);
+    QWidget *buildTab(const mainTexts::Tab &tab);
+    QWidget *buildGroup(const mainTexts::Group &group);
+    QAction *commandAction(const mainTexts::Command &command);
     QAction *ownAction(const QString &name);
     void buildMenus();
     void buildStatusBar();

@@ -1,5 +1,6 @@
 #include "app/windows/TPasswordDlg.h"
 
+#include "app/windows/TPasswordDlgTexts.h"
 #include "windows/LaunchWindow.h"
 #include "app/windows/PasswordEdit.h"
 #include "widgets/Prompts.h"
@@ -13,11 +14,6 @@
 namespace pelmora {
 
 namespace {
-const QString Caption = QStringLiteral("ユーザー認証");
-const QString LabelSuffix = QStringLiteral("パスワードの入力");
-const QString WrongPassword = QStringLiteral("パスワードが違います");
-const QString OkText = QStringLiteral("OK");
-const QString CancelText = QStringLiteral("キャンセル");
 constexpr int PasswordLength = 10;
 } // namespace
 
@@ -25,7 +21,7 @@ TPasswordDlg::TPasswordDlg(QWidget *parent)
     : QDialog(parent), m_label(new QLabel(this)), m_edit(new QLineEdit(this))
 {
     setObjectName(QStringLiteral("PasswordDlg"));
-    setWindowTitle(Caption);
+    setWindowTitle(passwordDlgTexts::Caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     m_edit->setObjectName(QStringLiteral("Password"));
@@ -33,8 +29,8 @@ TPasswordDlg::TPasswordDlg(QWidget *parent)
     m_label->setBuddy(m_edit);
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *ok = buttons->addButton(OkText, QDialogButtonBox::AcceptRole);
-    buttons->addButton(CancelText, QDialogButtonBox::RejectRole);
+    QPushButton *ok = buttons->addButton(passwordDlgTexts::Ok, QDialogButtonBox::AcceptRole);
+    buttons->addButton(passwordDlgTexts::Cancel, QDialogButtonBox::RejectRole);
     ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -52,7 +48,7 @@ TPasswordDlg::TPasswordDlg(QWidget *parent)
 
 void TPasswordDlg::setWord(const QString &word)
 {
-    m_label->setText(word + LabelSuffix);
+    m_label->setText(word + passwordDlgTexts::LabelSuffix);
 }
 
 void TPasswordDlg::setExpected(std::function<bool(const QString &)> accepts)
@@ -63,7 +59,7 @@ void TPasswordDlg::setExpected(std::function<bool(const QString &)> accepts)
 void TPasswordDlg::done(int result)
 {
     if (result == QDialog::Accepted && !(m_accepts && m_accepts(m_edit->text()))) {
-        warn(this, WrongPassword);
+        warn(this, passwordDlgTexts::WrongPassword);
         m_edit->selectAll();
         m_edit->setFocus();
         return;

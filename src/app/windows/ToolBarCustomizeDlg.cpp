@@ -20,25 +20,25 @@ ToolBarCustomizeDlg::ToolBarCustomizeDlg(const QList<QAction *> &actions, const 
     : QDialog(parent), m_actions(actions), m_defaults(defaults), m_list(new QListWidget(this))
 {
     setObjectName(QStringLiteral("ToolBarCustomizeDlg"));
-    setWindowTitle(MainTexts::customizeCaption());
+    setWindowTitle(mainTexts::CustomizeCaption);
     m_list->setDragDropMode(QAbstractItemView::InternalMove);
     m_list->setIconSize(QSize(20, 20));
 
-    auto *up = new QPushButton(MainTexts::moveUp(), this);
-    auto *down = new QPushButton(MainTexts::moveDown(), this);
-    auto *reset = new QPushButton(MainTexts::restoreDefaults(), this);
+    auto *up = new QPushButton(mainTexts::MoveUp, this);
+    auto *down = new QPushButton(mainTexts::MoveDown, this);
+    auto *reset = new QPushButton(mainTexts::RestoreDefaults, this);
     connect(up, &QPushButton::clicked, this, [this] { move(-1); });
     connect(down, &QPushButton::clicked, this, [this] { move(1); });
     connect(reset, &QPushButton::clicked, this, [this] { fill(m_defaults); });
 
     auto *buttons = new QDialogButtonBox(this);
-    buttons->addButton(MainTexts::ok(), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(MainTexts::cancel(), QDialogButtonBox::RejectRole);
+    buttons->addButton(mainTexts::Ok, QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(mainTexts::Cancel, QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(MainTexts::customizeHint(), this), 0, 0, 1, 2);
+    layout->addWidget(new QLabel(mainTexts::CustomizeHint, this), 0, 0, 1, 2);
     layout->addWidget(m_list, 1, 0, 4, 1);
     layout->addWidget(up, 1, 1);
     layout->addWidget(down, 2, 1);

@@ -1,6 +1,6 @@
 #include "data/datasets/DatasetBuilder.h"
 
-namespace pelmora::datasetbuild {
+namespace pelmora::datasetBuild {
 
 QList<DatasetDef> cleaningAndClubDatasets()
 {
@@ -35,4 +35,4 @@ QList<DatasetDef> cleaningAndClubDatasets()
     return d;
 }
 
-} // namespace pelmora::datasetbuild
+} // namespace pelmora::datasetBuild

@@ -2,7 +2,7 @@
 #include "data/rules/FieldLabels.h"
 #include "data/schema/DataTables.h"
 
-namespace pelmora::datasetbuild {
+namespace pelmora::datasetBuild {
 
 QStringList names(std::initializer_list<const char *> list)
 {
@@ -41,4 +41,4 @@ ColumnDef staffName(const char *name, const char *label, const char *keyField)
     return Col(name, label).lookup(keyField, "staff_mst", "STAFF_ID", names({"NAME"}));
 }
 
-} // namespace pelmora::datasetbuild
+} // namespace pelmora::datasetBuild

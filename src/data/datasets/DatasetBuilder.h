@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-namespace pelmora::datasetbuild {
+namespace pelmora::datasetBuild {
 
 // Builds one column; a column without a label of its own takes the table's.
 class Col
@@ -58,4 +58,4 @@ QList<DatasetDef> walkingGroupDatasets();
 QList<DatasetDef> cleaningAndClubDatasets();
 QList<DatasetDef> pupilAndHouseholdDatasets();
 
-} // namespace pelmora::datasetbuild
+} // namespace pelmora::datasetBuild

@@ -8,7 +8,7 @@ namespace {
 
 QList<DatasetDef> build()
 {
-    using namespace datasetbuild;
+    using namespace datasetBuild;
     return schoolMasterDatasets() + walkingGroupDatasets() + cleaningAndClubDatasets()
            + pupilAndHouseholdDatasets();
 }

@@ -1,6 +1,6 @@
 #include "data/datasets/DatasetBuilder.h"
 
-namespace pelmora::datasetbuild {
+namespace pelmora::datasetBuild {
 
 QList<DatasetDef> pupilAndHouseholdDatasets()
 {
@@ -12,4 +12,4 @@ QList<DatasetDef> pupilAndHouseholdDatasets()
     return d;
 }
 
-} // namespace pelmora::datasetbuild
+} // namespace pelmora::datasetBuild

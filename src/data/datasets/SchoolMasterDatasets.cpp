@@ -1,6 +1,6 @@
 #include "data/datasets/DatasetBuilder.h"
 
-namespace pelmora::datasetbuild {
+namespace pelmora::datasetBuild {
 
 QList<DatasetDef> schoolMasterDatasets()
 {
@@ -27,4 +27,4 @@ QList<DatasetDef> schoolMasterDatasets()
     return d;
 }
 
-} // namespace pelmora::datasetbuild
+} // namespace pelmora::datasetBuild

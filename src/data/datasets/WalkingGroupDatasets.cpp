@@ -1,7 +1,7 @@
 #include "data/datasets/DatasetBuilder.h"
 #include "data/rules/FieldFormats.h"
 
-namespace pelmora::datasetbuild {
+namespace pelmora::datasetBuild {
 
 namespace {
 
@@ -46,4 +46,4 @@ QList<DatasetDef> walkingGroupDatasets()
     return d;
 }
 
-} // namespace pelmora::datasetbuild
+} // namespace pelmora::datasetBuild

@@ -32,8 +32,8 @@ QList<TableStatus> SchemaRoutine::run()
             Transaction t(m_session);
             catalog.ensureLayoutTable();
             const EngineType engine = m_session.engine();
-            m_session.exec(sqldialect::createTableSql(def, def.fields, def.name, engine));
-            for (const QString &sql : sqldialect::createIndexesSql(def, def.name, engine))
+            m_session.exec(sqlDialect::createTableSql(def, def.fields, def.name, engine));
+            for (const QString &sql : sqlDialect::createIndexesSql(def, def.name, engine))
                 m_session.exec(sql);
             seedRows(m_session, def.name);
             catalog.setVersion(def.name, def.version);

@@ -1,6 +1,6 @@
 #include "data/schema/SqlDialect.h"
 
-namespace pelmora::sqldialect {
+namespace pelmora::sqlDialect {
 
 namespace {
 
@@ -81,4 +81,4 @@ QStringList createIndexesSql(const TableDef &def, const QString &tableName, Engi
     return out;
 }
 
-} // namespace pelmora::sqldialect
+} // namespace pelmora::sqlDialect

@@ -3,7 +3,7 @@
 #include "data/engine/ConnectionSettings.h"
 #include "data/schema/TableLayout.h"
 
-namespace pelmora::sqldialect {
+namespace pelmora::sqlDialect {
 
 // DDL for one engine. Names come from the table definitions, never from a user.
 
@@ -14,4 +14,4 @@ QString createTableSql(const TableDef &def, const QList<FieldDef> &fields, const
 QString physicalIndexName(const QString &table, const IndexDef &index);
 QStringList createIndexesSql(const TableDef &def, const QString &tableName, EngineType engine);
 
-} // namespace pelmora::sqldialect
+} // namespace pelmora::sqlDialect

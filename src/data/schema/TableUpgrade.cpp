@@ -13,14 +13,14 @@ void replaceIndexes(DataSession &session, SchemaCatalog &catalog, const TableDef
 {
     for (const QString &name : catalog.indexNames(def.name))
         session.exec(QStringLiteral("DROP INDEX ") + name);
-    for (const QString &sql : sqldialect::createIndexesSql(def, def.name, session.engine()))
+    for (const QString &sql : sqlDialect::createIndexesSql(def, def.name, session.engine()))
         session.exec(sql);
 }
 
 void addColumn(DataSession &session, const QString &table, const FieldDef &field)
 {
     session.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2")
-                     .arg(table, sqldialect::columnSql(field, session.engine(), false)));
+                     .arg(table, sqlDialect::columnSql(field, session.engine(), false)));
 }
 
 // Copies the table into a new one with the given fields (in that order);
@@ -34,7 +34,7 @@ void rebuild(DataSession &session, SchemaCatalog &catalog, const TableDef &def, 
     const QString autoInc = def.autoIncField();
     const qint64 next = autoInc.isEmpty() ? 0 : session.nextAutoIncrement(def.name, autoInc);
 
-    session.exec(sqldialect::createTableSql(def, fields, fresh, session.engine()));
+    session.exec(sqlDialect::createTableSql(def, fields, fresh, session.engine()));
     QStringList target, source;
     for (const FieldDef &f : fields) {
         if (fill.contains(f.name)) {
@@ -52,7 +52,7 @@ void rebuild(DataSession &session, SchemaCatalog &catalog, const TableDef &def, 
     if (session.engine() == EngineType::Server && !autoInc.isEmpty())
         session.exec(QStringLiteral("ALTER SEQUENCE %1_%3_seq RENAME TO %2_%3_seq")
                          .arg(fresh, def.name, autoInc).toLower());
-    for (const QString &sql : sqldialect::createIndexesSql(def, def.name, session.engine()))
+    for (const QString &sql : sqlDialect::createIndexesSql(def, def.name, session.engine()))
         session.exec(sql);
     if (!autoInc.isEmpty()) {
         session.setNextAutoIncrement(def.name, autoInc, next);

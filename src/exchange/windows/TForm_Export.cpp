@@ -1,5 +1,6 @@
 #include "exchange/windows/TForm_Export.h"
 
+#include "exchange/windows/TForm_ExportTexts.h"
 #include "common/Error.h"
 #include "exchange/export/MjkExport.h"
 #include "widgets/Prompts.h"
@@ -22,69 +23,52 @@ using namespace pelmora::exchange;
 
 namespace {
 
-// Every text the window shows.
-namespace texts {
-const QString Caption = QStringLiteral("データエクスポート");
-const QString Grades = QStringLiteral("対象学年");
-const QString GradesHint = QStringLiteral("出力する対象");
-const QString AllGrades = QStringLiteral("全学年");
-const QString ElementaryTop = QStringLiteral("６年のみ");
-const QString JuniorHighTop = QStringLiteral("３年のみ");
-const QString Export = QStringLiteral("データ出力");
-const QString ExportHint = QStringLiteral("デスクトップにCSVファイルを出力する");
-const QString Close = QStringLiteral("閉じる");
-const QString Done = QStringLiteral("デスクトップに出力しました。");
-const QString DoneAtHome = QStringLiteral("ホームフォルダに出力しました（デスクトップのフォルダがありません）。");
-
 // Names the file actually written and how many pupils it holds.
-QString done(const MjkExportTarget &target, int pupils)
+QString doneMessage(const MjkExportTarget &target, int pupils)
 {
-    return (target.onDesktop ? Done : DoneAtHome) + u'\n'
-        + QStringLiteral("%1（児童生徒 %2件）").arg(QDir::toNativeSeparators(target.path)).arg(pupils);
+    return QString(target.onDesktop ? exportTexts::Done : exportTexts::DoneAtHome) + u'\n'
+        + QString(exportTexts::WrittenFile).arg(QDir::toNativeSeparators(target.path), QString::number(pupils));
 }
 
-// The rows before the error stay in the file.
-QString stopped(const MjkExportTarget &target)
+QString stoppedMessage(const MjkExportTarget &target)
 {
-    return QStringLiteral("出力を中止しました。途中までの行が残っています。\n%1")
-        .arg(QDir::toNativeSeparators(target.path));
+    return QString(exportTexts::Stopped).arg(QDir::toNativeSeparators(target.path));
 }
 
-QString stage(MjkExportStage s)
+QString stageName(MjkExportStage s)
 {
     switch (s) {
-    case MjkExportStage::FindPath: return QStringLiteral("パスの取得");
-    case MjkExportStage::OpenFile: return QStringLiteral("ファイルオープン");
-    case MjkExportStage::BuildQuery: return QStringLiteral("SQL構築");
-    case MjkExportStage::RunQuery: return QStringLiteral("SQL実行中");
-    case MjkExportStage::WriteRows: return QStringLiteral("データエクスポート");
+    case MjkExportStage::FindPath: return exportTexts::StageFindPath;
+    case MjkExportStage::OpenFile: return exportTexts::StageOpenFile;
+    case MjkExportStage::BuildQuery: return exportTexts::StageBuildQuery;
+    case MjkExportStage::RunQuery: return exportTexts::StageRunQuery;
+    case MjkExportStage::WriteRows: return exportTexts::StageWriteRows;
     }
     return {};
 }
-} // namespace texts
 
 } // namespace
 
 TForm_Export::TForm_Export(DataSession &session, int topGrade, QWidget *parent)
     : QDialog(parent), m_session(session), m_topGrade(topGrade)
 {
-    setWindowTitle(texts::Caption);
+    setWindowTitle(exportTexts::Caption);
 
-    auto *group = new QGroupBox(texts::Grades, this);
+    auto *group = new QGroupBox(exportTexts::Grades, this);
     group->setObjectName(QStringLiteral("RadioGroup1"));
-    group->setToolTip(texts::GradesHint);
-    m_allGrades = new QRadioButton(texts::AllGrades, group);
-    m_topGradeOnly = new QRadioButton(topGrade == 3 ? texts::JuniorHighTop : texts::ElementaryTop, group);
+    group->setToolTip(exportTexts::GradesHint);
+    m_allGrades = new QRadioButton(exportTexts::AllGrades, group);
+    m_topGradeOnly = new QRadioButton(topGrade == 3 ? exportTexts::JuniorHighTop : exportTexts::ElementaryTop, group);
     m_allGrades->setChecked(true);
     auto *choices = new QGridLayout(group);   // two columns
     choices->addWidget(m_allGrades, 0, 0);
     choices->addWidget(m_topGradeOnly, 0, 1);
 
-    m_export = new QPushButton(texts::Export, this);
+    m_export = new QPushButton(exportTexts::Export, this);
     m_export->setObjectName(QStringLiteral("Btn_Export"));
-    m_export->setToolTip(texts::ExportHint);
+    m_export->setToolTip(exportTexts::ExportHint);
     m_export->setAutoDefault(false);
-    auto *close = new QPushButton(texts::Close, this);
+    auto *close = new QPushButton(exportTexts::Close, this);
     close->setDefault(true);
 
     m_progress = new QProgressBar(this);
@@ -125,7 +109,7 @@ void TForm_Export::Btn_ExportClick()
     bool writing = false;
     int written = 0;
     MjkExportProgress progress;
-    progress.stage = [this](MjkExportStage s) { showStage(texts::stage(s)); };
+    progress.stage = [this](MjkExportStage s) { showStage(stageName(s)); };
     progress.rowsFound = [&](int rows) {
         writing = true;
         m_progress->setRange(0, rows);
@@ -141,7 +125,7 @@ void TForm_Export::Btn_ExportClick()
     };
 
     m_export->setEnabled(false);
-    showStage(texts::stage(MjkExportStage::FindPath));
+    showStage(stageName(MjkExportStage::FindPath));
     const MjkExportTarget target = mjkExportTarget();
     bool failed = false;
     try {
@@ -154,7 +138,7 @@ void TForm_Export::Btn_ExportClick()
     // Once rows were being written, the file holds what was written so far.
     if (writing) {
         m_progress->hide();
-        showStage(failed ? texts::stopped(target) : texts::done(target, written));
+        showStage(failed ? stoppedMessage(target) : doneMessage(target, written));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "exchange/windows/TForm_Import.h"
 
+#include "exchange/windows/TForm_ImportTexts.h"
 #include "common/Error.h"
 #include "exchange/MjkCsvReader.h"
 #include "exchange/import/MjkImport.h"
@@ -25,47 +26,33 @@ using namespace pelmora::exchange;
 
 namespace {
 
-// Every text the window shows.
-namespace texts {
-const QString Caption = QStringLiteral("MJKデータの取り込み");
-const QString PathLabel = QStringLiteral("インポートするファイル：");
-const QString Browse = QStringLiteral("参照");
-const QString Run = QStringLiteral("実行");
-const QString Close = QStringLiteral("閉じる");
-const QString SourceLabel = QStringLiteral("元データ：");
-const QString StepLabel = QStringLiteral("変換処理データ：");
-const QString DialogTitle = QStringLiteral("インポートするファイルの選択");
-const QString TextFilter = QStringLiteral("テキストファイル (*.txt)");
-const QString CsvFilter = QStringLiteral("CSVファイル (*.csv)");
-
-QString finished(const MjkImportResult &result)
+// What the status line says after an import, from its result.
+QString finishedMessage(const MjkImportResult &result)
 {
-    QString text = QStringLiteral("取り込みが終わりました（登録：%1）").arg(importCounts(result));
+    QString text = QString(importTexts::Finished).arg(importCounts(result));
     if (!result.skippedLines.isEmpty()) {
         QStringList lines;
         for (int line : result.skippedLines.mid(0, 10))
             lines << QString::number(line);
         if (result.skippedLines.size() > 10)
-            lines << QStringLiteral("…");
-        text += QStringLiteral("。生年月日を日付として読めない %1 行（%2 行目）は取り込んでいません")
-                    .arg(result.skippedLines.size())
-                    .arg(lines.join(QStringLiteral(", ")));
+            lines << importTexts::MoreLines;
+        text += QString(importTexts::SkippedLines)
+                    .arg(QString::number(result.skippedLines.size()), lines.join(QStringLiteral(", ")));
     }
     return text;
 }
 
-QString stopped(const MjkImportResult &result)
+QString stoppedMessage(const MjkImportResult &result)
 {
-    return QStringLiteral("取り込みを中止しました（登録済み：%1）").arg(importCounts(result));
+    return QString(importTexts::Stopped).arg(importCounts(result));
 }
-} // namespace texts
 
 } // namespace
 
 TForm_Import::TForm_Import(DataSession &session, QWidget *parent)
     : QDialog(parent), m_session(session)
 {
-    setWindowTitle(texts::Caption);
+    setWindowTitle(importTexts::Caption);
     buildLayout();
     resize(960, 680);
 }
@@ -74,11 +61,11 @@ void TForm_Import::buildLayout()
 {
     m_path = new QLineEdit(this);
     m_path->setObjectName(QStringLiteral("Edit1"));
-    m_browse = new QPushButton(texts::Browse, this);
+    m_browse = new QPushButton(importTexts::Browse, this);
     m_browse->setObjectName(QStringLiteral("Button1"));
-    m_run = new QPushButton(texts::Run, this);
+    m_run = new QPushButton(importTexts::Run, this);
     m_run->setObjectName(QStringLiteral("Button2"));
-    m_close = new QPushButton(texts::Close, this);
+    m_close = new QPushButton(importTexts::Close, this);
     m_close->setObjectName(QStringLiteral("Btn_Close"));
 
     auto makeGrid = [this](const char *name, QAbstractItemModel *model) {
@@ -98,7 +85,7 @@ void TForm_Import::buildLayout()
     m_statusBar->setSizeGripEnabled(false);
 
     auto *pathRow = new QHBoxLayout;
-    pathRow->addWidget(new QLabel(texts::PathLabel, this));
+    pathRow->addWidget(new QLabel(importTexts::PathLabel, this));
     pathRow->addWidget(m_path, 1);
     pathRow->addWidget(m_browse);
 
@@ -109,9 +96,9 @@ void TForm_Import::buildLayout()
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(pathRow);
-    layout->addWidget(new QLabel(texts::SourceLabel, this));
+    layout->addWidget(new QLabel(importTexts::SourceLabel, this));
     layout->addWidget(m_sourceGrid, 3);
-    layout->addWidget(new QLabel(texts::StepLabel, this));
+    layout->addWidget(new QLabel(importTexts::StepLabel, this));
     layout->addWidget(m_stepGrid, 2);
     layout->addLayout(buttons);
     layout->addWidget(m_statusBar);
@@ -130,9 +117,10 @@ void TForm_Import::fitColumns(QTableView *grid, const QList<int> &tableColumns)
 
 void TForm_Import::Button1Click()
 {
-    QString selected = texts::CsvFilter;
-    const QString file = QFileDialog::getOpenFileName(this, texts::DialogTitle, QDir::homePath(),
-                                                      texts::TextFilter + QStringLiteral(";;") + texts::CsvFilter,
+    QString selected = importTexts::CsvFilter;
+    const QString file = QFileDialog::getOpenFileName(this, importTexts::DialogTitle, QDir::homePath(),
+                                                      QString(importTexts::TextFilter) + QStringLiteral(";;")
+                                                          + importTexts::CsvFilter,
                                                       &selected);
     if (!file.isEmpty())
         m_path->setText(QDir::toNativeSeparators(file));
@@ -235,9 +223,9 @@ void TForm_Import::runSteps()
 
     try {
         const MjkImportResult &result = import.run();
-        showStatus(texts::finished(result));
+        showStatus(finishedMessage(result));
     } catch (const Error &e) {
-        showStatus(texts::stopped(import.result()));
+        showStatus(stoppedMessage(import.result()));
         warn(this, e.message());
     }
 }

@@ -1,5 +1,6 @@
 #include "exchange/windows/TForm_NameFileSave.h"
 
+#include "exchange/windows/TForm_NameFileSaveTexts.h"
 #include "common/Error.h"
 #include "exchange/export/TextbookRosterFiles.h"
 #include "widgets/Prompts.h"
@@ -16,49 +17,36 @@ namespace pelmora {
 
 namespace {
 
-// Every text the window shows.
-namespace texts {
-const QString Caption = QStringLiteral("教科書システム用名簿ファイル出力");
-const QString Purpose = QStringLiteral("教科書システムの名簿取り込み用のデータを作成します．");
-const QString PerClass = QStringLiteral("指定されたフォルダの中に、学級ごとに名簿ファイルを作成します．");
-const QString ChooseFolder = QStringLiteral("保存先フォルダを指定してください．");
-const QString FolderLabel = QStringLiteral("保存先：");
-const QString Browse = QStringLiteral("参照...");
-const QString BrowseTitle = QStringLiteral("名簿データ出力フォルダの選択");
-const QString Save = QStringLiteral("ファイル出力");
-const QString Cancel = QStringLiteral("キャンセル");
-
 // Names the folder written into and the files, first to last.
-QString done(const QString &folder, const QList<exchange::TextbookClass> &classes)
+QString doneMessage(const QString &folder, const QList<exchange::TextbookClass> &classes)
 {
     const QString where = QDir::toNativeSeparators(QDir(folder).absolutePath());
     if (classes.isEmpty())
-        return QStringLiteral("学級のある児童生徒がいないため、名簿ファイルは出力しませんでした。\n%1").arg(where);
-    const QString files = classes.size() == 1
-                              ? classes.first().fileName()
-                              : classes.first().fileName() + QStringLiteral(" 〜 ") + classes.last().fileName();
-    return QStringLiteral("名簿ファイルを %1件出力しました（%2）。\n%3").arg(classes.size()).arg(files, where);
+        return QString(nameFileTexts::NoClasses).arg(where);
+    const QString files = classes.size() == 1 ? classes.first().fileName()
+                                              : QString(nameFileTexts::FileRange)
+                                                    .arg(classes.first().fileName(), classes.last().fileName());
+    return QString(nameFileTexts::Done).arg(QString::number(classes.size()), files, where);
 }
-} // namespace texts
 
 } // namespace
 
 TForm_NameFileSave::TForm_NameFileSave(DataSession &session, int topGrade, QWidget *parent)
     : QDialog(parent), m_session(session), m_topGrade(topGrade)
 {
-    setWindowTitle(texts::Caption);
+    setWindowTitle(nameFileTexts::Caption);
 
     m_folder = new QLineEdit(this);
     m_folder->setObjectName(QStringLiteral("Edit1"));
-    auto *browse = new QPushButton(texts::Browse, this);
+    auto *browse = new QPushButton(nameFileTexts::Browse, this);
     browse->setObjectName(QStringLiteral("Button1"));
-    m_save = new QPushButton(texts::Save, this);
+    m_save = new QPushButton(nameFileTexts::Save, this);
     m_save->setObjectName(QStringLiteral("Btn_FileSave"));
     m_save->setEnabled(false);
-    auto *cancel = new QPushButton(texts::Cancel, this);
+    auto *cancel = new QPushButton(nameFileTexts::Cancel, this);
 
     auto *folderRow = new QHBoxLayout;
-    folderRow->addWidget(new QLabel(texts::FolderLabel, this));
+    folderRow->addWidget(new QLabel(nameFileTexts::FolderLabel, this));
     folderRow->addWidget(m_folder, 1);
     folderRow->addWidget(browse);
 
@@ -68,7 +56,7 @@ TForm_NameFileSave::TForm_NameFileSave(DataSession &session, int topGrade, QWidg
     buttons->addWidget(cancel);
 
     auto *layout = new QVBoxLayout(this);
-    for (const QString &text : {texts::Purpose, texts::PerClass, texts::ChooseFolder})
+    for (const QString &text : {nameFileTexts::Purpose, nameFileTexts::PerClass, nameFileTexts::ChooseFolder})
         layout->addWidget(new QLabel(text, this));
     layout->addLayout(folderRow);
     layout->addLayout(buttons);
@@ -83,7 +71,7 @@ TForm_NameFileSave::TForm_NameFileSave(DataSession &session, int topGrade, QWidg
 void TForm_NameFileSave::Button1Click()
 {
     const QString start = m_folder->text().isEmpty() ? QDir::homePath() : QDir::fromNativeSeparators(m_folder->text());
-    const QString folder = QFileDialog::getExistingDirectory(this, texts::BrowseTitle, start);
+    const QString folder = QFileDialog::getExistingDirectory(this, nameFileTexts::BrowseTitle, start);
     if (!folder.isEmpty())
         m_folder->setText(QDir::toNativeSeparators(folder));
 }
@@ -103,7 +91,7 @@ void TForm_NameFileSave::Btn_FileSaveClick()
         warn(this, e.message());
         return;
     }
-    inform(this, texts::done(folder, written));
+    inform(this, doneMessage(folder, written));
     accept();
 }
 

@@ -1,5 +1,6 @@
 #include "reports/catalog/ReportCatalog.h"
 
+#include "reports/catalog/ReportCatalogTexts.h"
 #include "common/Error.h"
 #include "data/era/EraFormat.h"
 #include "reports/count/CountSummaryReport.h"
@@ -18,7 +19,7 @@ QDate dateOption(const QHash<QString, QString> &options, const QString &option)
         return QDate::currentDate();
     const std::optional<QDate> date = parseEraOrWesternDate(text);
     if (!date)
-        throw Error(QStringLiteral("%1 '%2' は日付ではありません．").arg(option, text), Error::Kind::Conversion);
+        throw Error(QString(reportCatalogTexts::NotADate).arg(option, text), Error::Kind::Conversion);
     return *date;
 }
 
@@ -28,14 +29,14 @@ const QList<ReportKind> &reportKinds()
 {
     static const QList<ReportKind> kinds{
         {.name = QStringLiteral("roster"),
-         .summary = QStringLiteral("児童生徒名簿（全学級、男女別、1 ページ 24 名）"),
+         .summary = reportCatalogTexts::RosterSummary,
          .make = [](const ReportRequest &r) -> std::unique_ptr<Report> {
              return std::make_unique<RosterReport>(r.session, r.school);
          },
          .window = {QStringLiteral("TLRMeibo1"), true}},
         {.name = QStringLiteral("count"),
          .usage = QStringLiteral("[--date YYYY-MM-DD]"),
-         .summary = QStringLiteral("児童生徒数集計表（基準日の在籍者数。省略時は今日）"),
+         .summary = reportCatalogTexts::CountSummary,
          .options = {QStringLiteral("--date")},
          .checkOptions = [](const QHash<QString, QString> &options) { dateOption(options, QStringLiteral("--date")); },
          .make = [](const ReportRequest &r) -> std::unique_ptr<Report> {
@@ -60,7 +61,7 @@ const ReportKind &reportKind(const QString &name)
 {
     if (const ReportKind *kind = findReportKind(name))
         return *kind;
-    throw Error(QStringLiteral("不明な帳票です: ") + name);
+    throw Error(QString(reportCatalogTexts::UnknownReport).arg(name));
 }
 
 } // namespace pelmora

@@ -44,12 +44,12 @@ CountCellTexts total(const EnrolmentCounts &c)
 
 QString subtotalLabel(int grade)
 {
-    return QString::number(grade) + countTexts::subtotalSuffix();
+    return QString::number(grade) + countTexts::SubtotalSuffix;
 }
 
 QString referenceDateLine(const QDate &date)
 {
-    return eraDateText(date, true) + countTexts::asOf();
+    return eraDateText(date, true) + countTexts::AsOf;
 }
 
 } // namespace pelmora::countCells

@@ -80,7 +80,7 @@ void CountLayout::build(PageTemplate &page)
     PageSetup &setup = page.setup();
     setup.orientation = PageOrientation::Portrait;
     setup.margins = QMarginsF(Margin, Margin, Margin, Margin);
-    setup.title = countTexts::caption();
+    setup.title = countTexts::Caption;
 
     LRLayoutPanel1 = page.addLayoutPanel(PanelAlign::Top, HeaderHeight);
     buildHeader(*LRLayoutPanel1);
@@ -108,12 +108,12 @@ void CountLayout::build(PageTemplate &page)
     remarksCell(*LRSubPanel2);
     // The note stands under the total row, in the space the skipped rows leave.
     addCell(*LRSubPanel2, QRectF(0, H + 4, Width, 16),
-            {.pixelSize = 12, .alignment = Qt::AlignLeft | Qt::AlignVCenter}, countTexts::note());
+            {.pixelSize = 12, .alignment = Qt::AlignLeft | Qt::AlignVCenter}, countTexts::Note);
 }
 
 void CountLayout::buildHeader(LayoutPanel &header)
 {
-    TextItem *title = addCell(header, QRectF(0, 2, Width, 28), {.pixelSize = 19}, countTexts::title());
+    TextItem *title = addCell(header, QRectF(0, 2, Width, 28), {.pixelSize = 19}, countTexts::Title);
     title->setCharSpace(10);
     referenceDate = addCell(header, QRectF(0, 36, 300, 20), {.pixelSize = 13, .alignment = Qt::AlignLeft | Qt::AlignVCenter});
     schoolName = addCell(header, QRectF(Width - 300, 36, 300, 20),
@@ -124,14 +124,14 @@ void CountLayout::buildHeader(LayoutPanel &header)
         qreal left, right;
         QString text;
     } headings[] = {
-        {GradeLeft, ClassLeft, countTexts::gradeHeading()},
-        {ClassLeft, NameLeft, countTexts::classHeading()},
-        {NameLeft, BoysLeft, countTexts::classNameHeading()},
-        {BoysLeft, GirlsLeft, countTexts::boysHeading()},
-        {GirlsLeft, TotalLeft, countTexts::girlsHeading()},
-        {TotalLeft, HouseholdsLeft, countTexts::totalHeading()},
-        {HouseholdsLeft, RemarksLeft, countTexts::householdsHeading()},
-        {RemarksLeft, RightEdge, countTexts::remarksHeading()},
+        {GradeLeft, ClassLeft, countTexts::GradeHeading},
+        {ClassLeft, NameLeft, countTexts::ClassHeading},
+        {NameLeft, BoysLeft, countTexts::ClassNameHeading},
+        {BoysLeft, GirlsLeft, countTexts::BoysHeading},
+        {GirlsLeft, TotalLeft, countTexts::GirlsHeading},
+        {TotalLeft, HouseholdsLeft, countTexts::TotalHeading},
+        {HouseholdsLeft, RemarksLeft, countTexts::HouseholdsHeading},
+        {RemarksLeft, RightEdge, countTexts::RemarksHeading},
     };
     for (const auto &h : headings) {
         TextItem *cell = addCell(header, QRectF(h.left, HeadingTop, h.right - h.left, HeadingHeight), Centred, h.text);

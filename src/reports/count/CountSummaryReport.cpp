@@ -17,7 +17,7 @@ CountSummaryReport::CountSummaryReport(DataSession &session, const SchoolInfo &s
     setMaster(&m_classes);
     m_layout.referenceDate->setText(countCells::referenceDateLine(referenceDate));
     m_layout.schoolName->setText(school.name);
-    m_layout.totalLabel->setText(countTexts::totalLabel());
+    m_layout.totalLabel->setText(countTexts::TotalLabel);
 
     m_classes.dataChanged = [this] { dsMastDataChange(); };
     GridPanel *grid = m_layout.LRGridPanel1;

@@ -1,23 +1,21 @@
 #pragma once
 
-#include <QString>
-
 // Every text the enrolment count summary prints of its own.
 namespace pelmora::countTexts {
 
-inline QString caption() { return QStringLiteral("児童生徒数集計"); }
-inline QString title() { return QStringLiteral("児童生徒数集計表"); }
-inline QString gradeHeading() { return QStringLiteral("年"); }
-inline QString classHeading() { return QStringLiteral("組"); }
-inline QString classNameHeading() { return QStringLiteral("学級名"); }
-inline QString boysHeading() { return QStringLiteral("男子"); }
-inline QString girlsHeading() { return QStringLiteral("女子"); }
-inline QString totalHeading() { return QStringLiteral("合計"); }
-inline QString householdsHeading() { return QStringLiteral("Ｐ戸数"); }
-inline QString remarksHeading() { return QStringLiteral("備　　　　　　考"); }
-inline QString subtotalSuffix() { return QStringLiteral(" 年計"); }
-inline QString totalLabel() { return QStringLiteral(" 総　計"); }
-inline QString asOf() { return QStringLiteral("現在"); }
-inline QString note() { return QStringLiteral("[ ]は特別支援学級在籍者の外数　　( )は内数"); }
+inline constexpr const char *Caption = "児童生徒数集計";
+inline constexpr const char *Title = "児童生徒数集計表";
+inline constexpr const char *GradeHeading = "年";
+inline constexpr const char *ClassHeading = "組";
+inline constexpr const char *ClassNameHeading = "学級名";
+inline constexpr const char *BoysHeading = "男子";
+inline constexpr const char *GirlsHeading = "女子";
+inline constexpr const char *TotalHeading = "合計";
+inline constexpr const char *HouseholdsHeading = "Ｐ戸数";
+inline constexpr const char *RemarksHeading = "備　　　　　　考";
+inline constexpr const char *SubtotalSuffix = " 年計";
+inline constexpr const char *TotalLabel = " 総　計";
+inline constexpr const char *AsOf = "現在";
+inline constexpr const char *Note = "[ ]は特別支援学級在籍者の外数　　( )は内数";
 
 } // namespace pelmora::countTexts

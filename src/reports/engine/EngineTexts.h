@@ -1,19 +1,15 @@
 #pragma once
 
-#include <QString>
-
 namespace pelmora::engineTexts {
 
 // The page engine's own messages, shown to the user as they stand.
-inline QString pageRangeInvalid() { return QStringLiteral("印刷ページ範囲が正しくありません．"); }
-inline QString notAnInteger(const QString &typed) { return QStringLiteral("'%1' は整数ではありません").arg(typed); }
-inline QString previewWhilePrinting() { return QStringLiteral("プリンタが印刷中のため、プレビューを開始できません．"); }
-inline QString gridCellTooSmall() { return QStringLiteral("グリッドのセルが小さすぎます（10 ピクセル未満）．"); }
-inline QString nothingToPrint() { return QStringLiteral("印刷対象データがありません．"); }
-inline QString printStartFailed() { return QStringLiteral("印刷を開始できませんでした．"); }
-inline QString pdfNotWritable(const QString &file, const QString &reason)
-{
-    return QStringLiteral("PDF ファイル「%1」を書き込めません（%2）．").arg(file, reason);
-}
+inline constexpr const char *PageRangeInvalid = "印刷ページ範囲が正しくありません．";
+inline constexpr const char *NotAnInteger = "'%1' は整数ではありません";
+inline constexpr const char *PreviewWhilePrinting = "プリンタが印刷中のため、プレビューを開始できません．";
+inline constexpr const char *GridCellTooSmall = "グリッドのセルが小さすぎます（10 ピクセル未満）．";
+inline constexpr const char *NothingToPrint = "印刷対象データがありません．";
+inline constexpr const char *PrintStartFailed = "印刷を開始できませんでした．";
+// %1 the file, %2 why.
+inline constexpr const char *PdfNotWritable = "PDF ファイル「%1」を書き込めません（%2）．";
 
 } // namespace pelmora::engineTexts

@@ -28,7 +28,7 @@ QSizeF GridCellOrder::cellSize(const QSizeF &gridSize, int rows, int cols)
     const QSizeF size(rows > 0 && cols > 0 ? std::floor(gridSize.width() / cols) : 0,
                       rows > 0 && cols > 0 ? std::floor(gridSize.height() / rows) : 0);
     if (size.width() < kSmallestCell || size.height() < kSmallestCell)
-        throw Error(engineTexts::gridCellTooSmall());
+        throw Error(engineTexts::GridCellTooSmall);
     return size;
 }
 

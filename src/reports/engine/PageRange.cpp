@@ -10,7 +10,7 @@ namespace pelmora {
 void PageRange::validate() const
 {
     if (first < 0 || last < 0 || (last > 0 && last < first))
-        throw Error(engineTexts::pageRangeInvalid());
+        throw Error(engineTexts::PageRangeInvalid);
 }
 
 bool PageRange::contains(int page) const
@@ -31,7 +31,7 @@ int parsePageNumber(const QString &text)
     bool ok = false;
     const int page = trimmed.toInt(&ok);
     if (!ok)
-        throw Error(engineTexts::notAnInteger(text));
+        throw Error(QString(engineTexts::NotAnInteger).arg(text));
     return page;
 }
 

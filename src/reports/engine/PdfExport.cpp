@@ -17,7 +17,8 @@ void checkWritable(const QString &fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        throw Error(engineTexts::pdfNotWritable(fileName, fileErrorReason(file, FileUse::Write)), Error::Kind::File);
+        throw Error(QString(engineTexts::PdfNotWritable).arg(fileName, fileErrorReason(file, FileUse::Write)),
+                    Error::Kind::File);
 }
 
 } // namespace
@@ -28,7 +29,7 @@ int writePdf(Report &report, const QString &fileName, const PageRange &range)
     ReportDocument document(report);
     document.restart();
     if (document.finished())
-        throw Error(engineTexts::nothingToPrint());
+        throw Error(engineTexts::NothingToPrint);
     checkWritable(fileName);
 
     int written = 0;
@@ -44,7 +45,7 @@ int writePdf(Report &report, const QString &fileName, const PageRange &range)
     }
     if (written == 0) {
         QFile::remove(fileName);
-        throw Error(engineTexts::nothingToPrint());
+        throw Error(engineTexts::NothingToPrint);
     }
     return written;
 }

@@ -70,7 +70,7 @@ QImage ReportDocument::pageImage(int index) const
 void ReportDocument::beginPreview()
 {
     if (m_state == State::Printing)
-        throw Error(engineTexts::previewWhilePrinting());
+        throw Error(engineTexts::PreviewWhilePrinting);
     m_state = State::Previewing;
     m_pages.clear();
 }
@@ -130,7 +130,7 @@ void ReportDocument::printPage()
     if (!m_painter) {
         auto painter = std::make_unique<QPainter>();
         if (!painter->begin(m_device))
-            throw Error(engineTexts::printStartFailed());
+            throw Error(engineTexts::PrintStartFailed);
         m_painter = std::move(painter);
     } else {
         m_device->newPage();

@@ -74,7 +74,7 @@ void RosterLayout::build(PageTemplate &page, const FieldSource *pupils)
     PageSetup &setup = page.setup();
     setup.orientation = PageOrientation::Portrait;
     setup.margins = QMarginsF(MarginLeft, MarginTop, MarginRight, MarginBottom);
-    setup.title = rosterTexts::caption();
+    setup.title = rosterTexts::Caption;
 
     LRLayoutPanel1 = page.addLayoutPanel(PanelAlign::Top, HeaderHeight);
     buildHeader(*LRLayoutPanel1);
@@ -98,26 +98,26 @@ void RosterLayout::buildHeader(LayoutPanel &header)
     LRTitle = addCell(header, QRectF(100, 2, 180, 24), {.pixelSize = 16});
     LRClass = addCell(header, QRectF(290, 2, 246, 24), firstLineValue);
     LRClass->setCharSpace(5);
-    addCell(header, QRectF(536, 2, 66, 24), firstLine, rosterTexts::teacherLabel());
+    addCell(header, QRectF(536, 2, 66, 24), firstLine, rosterTexts::TeacherLabel);
     teacherName = addCell(header, QRectF(602, 2, 102, 24), firstLineValue);
 
     const qreal top = HeadingTop;
     const qreal h = HeadingHeight;
-    heading(header, columnRect(NumberCol, top, h), rosterTexts::numberHeading());
-    heading(header, half(NameCol, top, h, 0), rosterTexts::readingHeading());
-    heading(header, half(NameCol, top, h, 1), rosterTexts::nameHeading());
-    heading(header, columnRect(BirthdayCol, top, h), rosterTexts::birthdayHeading());
-    heading(header, half(ParentsCol, top, h, 0), rosterTexts::fatherHeading());
-    heading(header, half(ParentsCol, top, h, 1), rosterTexts::motherHeading());
-    heading(header, columnRect(SiblingsCol, top, h), rosterTexts::siblingsHeading());
-    heading(header, columnRect(AddressCol, top, h), rosterTexts::addressHeading());
-    heading(header, third(DistrictCol, top, h, 0), rosterTexts::districtHeading());
-    heading(header, third(DistrictCol, top, h, 1), rosterTexts::walkingGroupHeading());
-    LRItem11 = heading(header, third(DistrictCol, top, h, 2), rosterTexts::clubCaption());
-    heading(header, third(PhoneCol, top, h, 0), rosterTexts::phoneHeading(), 11);
-    heading(header, third(PhoneCol, top, h, 1), rosterTexts::emergency1Heading(), 11);
-    heading(header, third(PhoneCol, top, h, 2), rosterTexts::emergency2Heading(), 11);
-    heading(header, columnRect(ContactCol, top, h), rosterTexts::contactHeading());
+    heading(header, columnRect(NumberCol, top, h), rosterTexts::NumberHeading);
+    heading(header, half(NameCol, top, h, 0), rosterTexts::ReadingHeading);
+    heading(header, half(NameCol, top, h, 1), rosterTexts::NameHeading);
+    heading(header, columnRect(BirthdayCol, top, h), rosterTexts::BirthdayHeading);
+    heading(header, half(ParentsCol, top, h, 0), rosterTexts::FatherHeading);
+    heading(header, half(ParentsCol, top, h, 1), rosterTexts::MotherHeading);
+    heading(header, columnRect(SiblingsCol, top, h), rosterTexts::SiblingsHeading);
+    heading(header, columnRect(AddressCol, top, h), rosterTexts::AddressHeading);
+    heading(header, third(DistrictCol, top, h, 0), rosterTexts::DistrictHeading);
+    heading(header, third(DistrictCol, top, h, 1), rosterTexts::WalkingGroupHeading);
+    LRItem11 = heading(header, third(DistrictCol, top, h, 2), rosterTexts::ClubCaption);
+    heading(header, third(PhoneCol, top, h, 0), rosterTexts::PhoneHeading, 11);
+    heading(header, third(PhoneCol, top, h, 1), rosterTexts::Emergency1Heading, 11);
+    heading(header, third(PhoneCol, top, h, 2), rosterTexts::Emergency2Heading, 11);
+    heading(header, columnRect(ContactCol, top, h), rosterTexts::ContactHeading);
 }
 
 void RosterLayout::buildRow(GridPanel &grid, const FieldSource *pupils)

@@ -82,7 +82,7 @@ void RosterReport::DSLineDataChange()
 void RosterReport::LRLayoutPanel1BeforePrint(const QRectF &, PrintStatus &)
 {
     m_layout.LRClass->setText(m_classes.value(QStringLiteral("CLASS_NAME")).toString()
-                              + (boys() ? rosterTexts::boysMark() : rosterTexts::girlsMark()));
+                              + (boys() ? rosterTexts::BoysMark : rosterTexts::GirlsMark));
 }
 
 } // namespace pelmora

@@ -27,7 +27,7 @@ QString address(const QVariant &placeName, const QVariant &address, const QVaria
 
 QString eldestMark(const QVariant &brotherOrder)
 {
-    return !brotherOrder.isNull() && brotherOrder.toInt() == 1 ? rosterTexts::eldestMark() : QString();
+    return !brotherOrder.isNull() && brotherOrder.toInt() == 1 ? rosterTexts::EldestMark : QString();
 }
 
 QString schoolYear(const QDate &today)
@@ -38,15 +38,15 @@ QString schoolYear(const QDate &today)
 QString title(const QString &schoolKind)
 {
     if (schoolKind == idioms::ElementarySchool)
-        return rosterTexts::elementaryTitle();
+        return rosterTexts::ElementaryTitle;
     if (schoolKind == idioms::JuniorHighSchool)
-        return rosterTexts::juniorHighTitle();
+        return rosterTexts::JuniorHighTitle;
     return QString();
 }
 
 QString clubCaption(const QString &schoolKind)
 {
-    return schoolKind == idioms::ElementarySchool ? rosterTexts::youthTeamCaption() : rosterTexts::clubCaption();
+    return schoolKind == idioms::ElementarySchool ? rosterTexts::YouthTeamCaption : rosterTexts::ClubCaption;
 }
 
 } // namespace pelmora::rosterRows

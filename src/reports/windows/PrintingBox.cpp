@@ -13,11 +13,11 @@ namespace pelmora {
 PrintingBox::PrintingBox(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("PrintingBox"));
-    setWindowTitle(reportWindowTexts::printingCaption());
+    setWindowTitle(reportWindowTexts::PrintingCaption);
     setModal(false);
     setCursor(Qt::WaitCursor);
     auto *layout = new QVBoxLayout(this);
-    auto *text = new QLabel(reportWindowTexts::printingText(), this);
+    auto *text = new QLabel(reportWindowTexts::PrintingText, this);
     text->setAlignment(Qt::AlignCenter);
     text->setMargin(16);
     layout->addWidget(text);

@@ -1,74 +1,64 @@
 #pragma once
 
-#include <QString>
-
 // Every text the report window shows of its own: captions, hints, buttons,
 // messages. The report's title is its own.
 namespace pelmora::reportWindowTexts {
 
 // Menus.
-inline QString fileMenu() { return QStringLiteral("ﾌｧｲﾙ(&F)"); }
-inline QString shrinkMenu() { return QStringLiteral("縮小表示(&S)"); }
-inline QString printerMenu() { return QStringLiteral("プリンタの変更(&C)"); }
-inline QString noPrinterEntry() { return QStringLiteral("（プリンタがありません）"); }
-inline QString printerSettings() { return QStringLiteral("プリンタの設定"); }
-inline QString moveMenu() { return QStringLiteral("移動(&M)"); }
+inline constexpr const char *FileMenu = "ﾌｧｲﾙ(&F)";
+inline constexpr const char *ShrinkMenu = "縮小表示(&S)";
+inline constexpr const char *PrinterMenu = "プリンタの変更(&C)";
+inline constexpr const char *NoPrinterEntry = "（プリンタがありません）";
+inline constexpr const char *PrinterSettings = "プリンタの設定";
+inline constexpr const char *MoveMenu = "移動(&M)";
 
 // Actions: caption, hint, tool-bar button.
-inline QString preview() { return QStringLiteral("画面表示(&V)"); }
-inline QString zoom80() { return QStringLiteral("80%(&8)"); }
-inline QString zoom50() { return QStringLiteral("50%(&5)"); }
-inline QString zoom25() { return QStringLiteral("25%(&2)"); }
-inline QString print() { return QStringLiteral("印刷(&P)"); }
-inline QString printButton() { return QStringLiteral("印刷"); }
-inline QString savePdf() { return QStringLiteral("PDF保存"); }
-inline QString firstPage() { return QStringLiteral("先頭ページ(&F)"); }
-inline QString firstPageHint() { return QStringLiteral("先頭ページ"); }
-inline QString firstPageButton() { return QStringLiteral("<<"); }
-inline QString priorPage() { return QStringLiteral("前ページ(&R)"); }
-inline QString priorPageHint() { return QStringLiteral("前ページ"); }
-inline QString priorPageButton() { return QStringLiteral("<"); }
-inline QString nextPage() { return QStringLiteral("次ページ(&N)"); }
-inline QString nextPageHint() { return QStringLiteral("次ページ"); }
-inline QString nextPageButton() { return QStringLiteral(">"); }
-inline QString lastPage() { return QStringLiteral("最終ページ(&L)"); }
-inline QString lastPageHint() { return QStringLiteral("最終ページ"); }
-inline QString lastPageButton() { return QStringLiteral(">>"); }
-inline QString suspend() { return QStringLiteral("一時停止(&S)"); }
-inline QString suspendHint() { return QStringLiteral("一時停止"); }
-inline QString suspendButton() { return QStringLiteral("||"); }
-inline QString exit() { return QStringLiteral("終了(&X)"); }
+inline constexpr const char *Preview = "画面表示(&V)";
+inline constexpr const char *Zoom80 = "80%(&8)";
+inline constexpr const char *Zoom50 = "50%(&5)";
+inline constexpr const char *Zoom25 = "25%(&2)";
+inline constexpr const char *Print = "印刷(&P)";
+inline constexpr const char *PrintButton = "印刷";
+inline constexpr const char *SavePdf = "PDF保存";
+inline constexpr const char *FirstPage = "先頭ページ(&F)";
+inline constexpr const char *FirstPageHint = "先頭ページ";
+inline constexpr const char *FirstPageButton = "<<";
+inline constexpr const char *PriorPage = "前ページ(&R)";
+inline constexpr const char *PriorPageHint = "前ページ";
+inline constexpr const char *PriorPageButton = "<";
+inline constexpr const char *NextPage = "次ページ(&N)";
+inline constexpr const char *NextPageHint = "次ページ";
+inline constexpr const char *NextPageButton = ">";
+inline constexpr const char *LastPage = "最終ページ(&L)";
+inline constexpr const char *LastPageHint = "最終ページ";
+inline constexpr const char *LastPageButton = ">>";
+inline constexpr const char *Suspend = "一時停止(&S)";
+inline constexpr const char *SuspendHint = "一時停止";
+inline constexpr const char *SuspendButton = "||";
+inline constexpr const char *Exit = "終了(&X)";
 
 // Tool bar.
-inline QString printRange() { return QStringLiteral("印刷範囲"); }
-inline QString rangeTo() { return QStringLiteral("～"); }
+inline constexpr const char *PrintRange = "印刷範囲";
+inline constexpr const char *RangeTo = "～";
 
 // The box shown while printing.
-inline QString printingCaption() { return QStringLiteral("Now Printing..."); }
-inline QString printingText() { return QStringLiteral("ただいま印刷中です。\nしばらくお待ち下さい．．．"); }
+inline constexpr const char *PrintingCaption = "Now Printing...";
+inline constexpr const char *PrintingText = "ただいま印刷中です。\nしばらくお待ち下さい．．．";
 
 // Messages.
-inline QString noMasterDataSet() { return QStringLiteral("dsMast.DataSet にデータセットを指定してください．"); }
-inline QString noPrinterOfferPdf()
-{
-    return QStringLiteral("印刷できるプリンタがありません．\nプリンタが設定されていないか、接続されていません．\n\n"
-                          "代わりに PDF ファイルに保存しますか？");
-}
-inline QString noPrinter() { return QStringLiteral("印刷できるプリンタがありません．"); }
-inline QString savePdfRangeQuestion(int first, int last)
-{
-    const QString from = first > 0 ? QString::number(first) : QString();
-    const QString to = last > 0 ? QString::number(last) : QString();
-    return QStringLiteral("印刷範囲（%1～%2 ページ）だけを保存しますか？").arg(from, to);
-}
-inline QString rangeOnly() { return QStringLiteral("印刷範囲のみ"); }
-inline QString allPages() { return QStringLiteral("全ページ"); }
-inline QString pdfFilter() { return QStringLiteral("PDF ファイル (*.pdf)"); }
-inline QString pdfSaved(int pages, const QString &file)
-{
-    return QStringLiteral("%1 ページを %2 に保存しました．").arg(pages).arg(file);
-}
-inline QString printed(int pages) { return QStringLiteral("%1 ページを印刷しました．").arg(pages); }
-inline QString pageNotRendered(int page) { return QStringLiteral("%1 ページはまだ表示の準備ができていません．").arg(page); }
+inline constexpr const char *NoMasterDataSet = "dsMast.DataSet にデータセットを指定してください．";
+inline constexpr const char *NoPrinterOfferPdf =
+    "印刷できるプリンタがありません．\nプリンタが設定されていないか、接続されていません．\n\n"
+    "代わりに PDF ファイルに保存しますか？";
+inline constexpr const char *NoPrinter = "印刷できるプリンタがありません．";
+// %1 the first page, %2 the last; either is empty when the range is open.
+inline constexpr const char *SavePdfRangeQuestion = "印刷範囲（%1～%2 ページ）だけを保存しますか？";
+inline constexpr const char *RangeOnly = "印刷範囲のみ";
+inline constexpr const char *AllPages = "全ページ";
+inline constexpr const char *PdfFilter = "PDF ファイル (*.pdf)";
+// %1 pages, %2 the file.
+inline constexpr const char *PdfSaved = "%1 ページを %2 に保存しました．";
+inline constexpr const char *Printed = "%1 ページを印刷しました．";
+inline constexpr const char *PageNotRendered = "%1 ページはまだ表示の準備ができていません．";
 
 } // namespace pelmora::reportWindowTexts

@@ -30,8 +30,6 @@
 
 namespace pelmora {
 
-namespace texts = reportWindowTexts;
-
 namespace {
 
 QAction *makeAction(QObject *parent, const char *name, const QString &caption, const QKeySequence &shortcut = {},
@@ -139,40 +137,42 @@ void TBaseLRep::placeOnScreen()
 
 void TBaseLRep::buildActions()
 {
-    m_actPreview = makeAction(this, "ActPreview", texts::preview(), QKeySequence(QStringLiteral("Ctrl+V")));
+    m_actPreview = makeAction(this, "ActPreview", reportWindowTexts::Preview, QKeySequence(QStringLiteral("Ctrl+V")));
     connect(m_actPreview, &QAction::triggered, this, [this] { guarded([this] { ActPreviewExecute(); }); });
-    m_act80 = makeAction(this, "Act80", texts::zoom80());
-    m_act50 = makeAction(this, "Act50", texts::zoom50());
-    m_act25 = makeAction(this, "Act25", texts::zoom25());
+    m_act80 = makeAction(this, "Act80", reportWindowTexts::Zoom80);
+    m_act50 = makeAction(this, "Act50", reportWindowTexts::Zoom50);
+    m_act25 = makeAction(this, "Act25", reportWindowTexts::Zoom25);
     for (auto [action, tag] : {std::pair{m_act80, 80}, std::pair{m_act50, 50}, std::pair{m_act25, 25}}) {
         action->setData(tag);
         connect(action, &QAction::triggered, this, [this, action = action] { guarded([&] { Act80Execute(action); }); });
     }
-    m_actPrint = makeAction(this, "ActPrint", texts::print(), QKeySequence(QStringLiteral("Ctrl+P")), {},
-                            texts::printButton());
+    m_actPrint = makeAction(this, "ActPrint", reportWindowTexts::Print, QKeySequence(QStringLiteral("Ctrl+P")), {},
+                            reportWindowTexts::PrintButton);
     connect(m_actPrint, &QAction::triggered, this, [this] { ActPrintExecute(); });
-    m_actSavePdf = makeAction(this, "ActSavePdf", texts::savePdf());
+    m_actSavePdf = makeAction(this, "ActSavePdf", reportWindowTexts::SavePdf);
     connect(m_actSavePdf, &QAction::triggered, this, [this] { ActSavePdfExecute(); });
 
-    m_actFirstPage = makeAction(this, "ActFirstPage", texts::firstPage(), QKeySequence(QStringLiteral("Ctrl+F")),
-                                texts::firstPageHint(), texts::firstPageButton());
+    m_actFirstPage = makeAction(this, "ActFirstPage", reportWindowTexts::FirstPage,
+                                QKeySequence(QStringLiteral("Ctrl+F")), reportWindowTexts::FirstPageHint,
+                                reportWindowTexts::FirstPageButton);
     connect(m_actFirstPage, &QAction::triggered, this, [this] { guarded([this] { ActFirstPageExecute(); }); });
-    m_actPriorPage = makeAction(this, "ActPriorPage", texts::priorPage(), QKeySequence(QStringLiteral("Ctrl+R")),
-                                texts::priorPageHint(), texts::priorPageButton());
+    m_actPriorPage = makeAction(this, "ActPriorPage", reportWindowTexts::PriorPage,
+                                QKeySequence(QStringLiteral("Ctrl+R")), reportWindowTexts::PriorPageHint,
+                                reportWindowTexts::PriorPageButton);
     connect(m_actPriorPage, &QAction::triggered, this, [this] { guarded([this] { ActPriorPageExecute(); }); });
-    m_actNextPage = makeAction(this, "ActNextPage", texts::nextPage(), QKeySequence(QStringLiteral("Ctrl+N")),
-                               texts::nextPageHint(), texts::nextPageButton());
+    m_actNextPage = makeAction(this, "ActNextPage", reportWindowTexts::NextPage, QKeySequence(QStringLiteral("Ctrl+N")),
+                               reportWindowTexts::NextPageHint, reportWindowTexts::NextPageButton);
     connect(m_actNextPage, &QAction::triggered, this, [this] { guarded([this] { ActNextPageExecute(); }); });
-    m_actLastPage = makeAction(this, "ActLastPage", texts::lastPage(), QKeySequence(QStringLiteral("Ctrl+L")),
-                               texts::lastPageHint(), texts::lastPageButton());
+    m_actLastPage = makeAction(this, "ActLastPage", reportWindowTexts::LastPage, QKeySequence(QStringLiteral("Ctrl+L")),
+                               reportWindowTexts::LastPageHint, reportWindowTexts::LastPageButton);
     connect(m_actLastPage, &QAction::triggered, this, [this] { guarded([this] { ActLastPageExecute(); }); });
-    m_actSuspend = makeAction(this, "ActSuspend", texts::suspend(), QKeySequence(QStringLiteral("Ctrl+S")),
-                              texts::suspendHint(), texts::suspendButton());
+    m_actSuspend = makeAction(this, "ActSuspend", reportWindowTexts::Suspend, QKeySequence(QStringLiteral("Ctrl+S")),
+                              reportWindowTexts::SuspendHint, reportWindowTexts::SuspendButton);
     m_actSuspend->setCheckable(true);
     connect(m_actSuspend, &QAction::triggered, this, [this] { ActSuspendExecute(); });
-    m_actExit = makeAction(this, "ActExit", texts::exit());
+    m_actExit = makeAction(this, "ActExit", reportWindowTexts::Exit);
     connect(m_actExit, &QAction::triggered, this, &QDialog::close);
-    m_actPrinterSettings = makeAction(this, "ActPrinterSettings", texts::printerSettings());
+    m_actPrinterSettings = makeAction(this, "ActPrinterSettings", reportWindowTexts::PrinterSettings);
     connect(m_actPrinterSettings, &QAction::triggered, this, [this] { printerSettingsClick(); });
 
     // Shortcuts work wherever the focus is in the window.
@@ -181,19 +181,19 @@ void TBaseLRep::buildActions()
 
 void TBaseLRep::buildMenus(QMenuBar *menuBar)
 {
-    QMenu *file = menuBar->addMenu(texts::fileMenu());
+    QMenu *file = menuBar->addMenu(reportWindowTexts::FileMenu);
     file->addAction(m_actPreview);
-    QMenu *shrink = file->addMenu(texts::shrinkMenu());
+    QMenu *shrink = file->addMenu(reportWindowTexts::ShrinkMenu);
     shrink->addActions({m_act80, m_act50, m_act25});
     file->addAction(m_actPrint);
     file->addAction(m_actSavePdf);
     file->addSeparator();
-    m_printerMenu = file->addMenu(texts::printerMenu());
+    m_printerMenu = file->addMenu(reportWindowTexts::PrinterMenu);
     file->addAction(m_actPrinterSettings);
     file->addSeparator();
     file->addAction(m_actExit);
 
-    QMenu *move = menuBar->addMenu(texts::moveMenu());
+    QMenu *move = menuBar->addMenu(reportWindowTexts::MoveMenu);
     move->addActions({m_actFirstPage, m_actNextPage, m_actPriorPage, m_actLastPage, m_actSuspend});
 }
 
@@ -222,11 +222,11 @@ void TBaseLRep::buildToolBar(QWidget *bar)
     row->addSpacing(8);
     button(m_actSuspend);
     row->addSpacing(16);
-    row->addWidget(new QLabel(texts::printRange(), bar));
+    row->addWidget(new QLabel(reportWindowTexts::PrintRange, bar));
     m_from = new PrintRangeBox(bar);
     m_from->setObjectName(QStringLiteral("Edit1"));
     row->addWidget(m_from);
-    row->addWidget(new QLabel(texts::rangeTo(), bar));
+    row->addWidget(new QLabel(reportWindowTexts::RangeTo, bar));
     m_to = new PrintRangeBox(bar);
     m_to->setObjectName(QStringLiteral("Edit2"));
     row->addWidget(m_to);
@@ -247,7 +247,7 @@ void TBaseLRep::fillPrinterMenu()
     m_printerGroup->setExclusive(true);
     const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
     if (printers.isEmpty()) {
-        m_printerMenu->addAction(texts::noPrinterEntry())->setEnabled(false);
+        m_printerMenu->addAction(reportWindowTexts::NoPrinterEntry)->setEnabled(false);
         return;
     }
     for (const QPrinterInfo &info : printers) {

@@ -25,8 +25,6 @@
 
 namespace pelmora {
 
-namespace texts = reportWindowTexts;
-
 void TBaseLRep::guarded(const std::function<void()> &command)
 {
     try {
@@ -73,13 +71,13 @@ bool TBaseLRep::ActPrintPrepareExecute()
     m_previewLive = false;
     if (!m_report || !m_report->master()) {
         m_printingBox->hide();
-        refuse(texts::noMasterDataSet());
+        refuse(reportWindowTexts::NoMasterDataSet);
         return false;
     }
     m_document->restart();
     if (isFinished()) {
         m_printingBox->hide();
-        refuse(engineTexts::nothingToPrint());
+        refuse(engineTexts::NothingToPrint);
         updateActions();
         return false;
     }
@@ -223,7 +221,7 @@ bool TBaseLRep::commitRangeBox(PrintRangeBox *box, bool from)
             showCurrentView();
         } else {
             QApplication::beep();
-            tell(texts::pageNotRendered(page));
+            tell(QString(reportWindowTexts::PageNotRendered).arg(page));
         }
     }
     updateCounter();

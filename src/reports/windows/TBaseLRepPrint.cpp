@@ -26,8 +26,6 @@
 
 namespace pelmora {
 
-namespace texts = reportWindowTexts;
-
 namespace {
 
 // A printer to send pages to: an installed one, or a file chosen for it.
@@ -67,13 +65,13 @@ void TBaseLRep::printJob()
     const int pages = m_document->runJob(*m_printer, m_report->page().setup().printRange,
                                          [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     if (pages == 0)
-        throw Error(engineTexts::nothingToPrint()); // the range starts after the last page
-    tell(texts::printed(pages));
+        throw Error(engineTexts::NothingToPrint); // the range starts after the last page
+    tell(QString(reportWindowTexts::Printed).arg(pages));
 }
 
 void TBaseLRep::offerPdfInstead()
 {
-    const auto answer = QMessageBox::question(this, windowTitle(), texts::noPrinterOfferPdf(),
+    const auto answer = QMessageBox::question(this, windowTitle(), reportWindowTexts::NoPrinterOfferPdf,
                                               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer == QMessageBox::Yes)
         ActSavePdfExecute();
@@ -82,12 +80,12 @@ void TBaseLRep::offerPdfInstead()
 void TBaseLRep::printerSettingsClick()
 {
     if (!canPrintTo(*m_printer)) {
-        refuse(texts::noPrinter());
+        refuse(reportWindowTexts::NoPrinter);
         return;
     }
     // The driver's own settings; paper and orientation stay the report's.
     QPrintDialog dialog(m_printer.get(), this);
-    dialog.setWindowTitle(texts::printerSettings());
+    dialog.setWindowTitle(reportWindowTexts::PrinterSettings);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies);
     dialog.exec();
 }
@@ -99,10 +97,12 @@ void TBaseLRep::ActSavePdfExecute()
     const PageRange range = m_report->page().setup().printRange;
     PageRange chosen;
     if (range.first > 0 || range.last > 0) {
-        QMessageBox ask(QMessageBox::Question, windowTitle(), texts::savePdfRangeQuestion(range.first, range.last),
-                        QMessageBox::Cancel, this);
-        QPushButton *rangeOnly = ask.addButton(texts::rangeOnly(), QMessageBox::AcceptRole);
-        QPushButton *all = ask.addButton(texts::allPages(), QMessageBox::AcceptRole);
+        const QString from = range.first > 0 ? QString::number(range.first) : QString();
+        const QString to = range.last > 0 ? QString::number(range.last) : QString();
+        QMessageBox ask(QMessageBox::Question, windowTitle(),
+                        QString(reportWindowTexts::SavePdfRangeQuestion).arg(from, to), QMessageBox::Cancel, this);
+        QPushButton *rangeOnly = ask.addButton(reportWindowTexts::RangeOnly, QMessageBox::AcceptRole);
+        QPushButton *all = ask.addButton(reportWindowTexts::AllPages, QMessageBox::AcceptRole);
         ask.setDefaultButton(rangeOnly);
         ask.exec();
         if (ask.clickedButton() == rangeOnly)
@@ -111,9 +111,9 @@ void TBaseLRep::ActSavePdfExecute()
             return;
     }
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString file = QFileDialog::getSaveFileName(this, texts::savePdf(),
+    QString file = QFileDialog::getSaveFileName(this, reportWindowTexts::SavePdf,
                                                 QDir(folder).filePath(m_report->page().setup().title + QStringLiteral(".pdf")),
-                                                texts::pdfFilter());
+                                                reportWindowTexts::PdfFilter);
     if (file.isEmpty())
         return;
     if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
@@ -124,7 +124,7 @@ void TBaseLRep::ActSavePdfExecute()
 bool TBaseLRep::savePdf(const QString &fileName, const PageRange &range)
 {
     if (!m_report || !m_report->master()) {
-        refuse(texts::noMasterDataSet());
+        refuse(reportWindowTexts::NoMasterDataSet);
         return false;
     }
     // The file is laid out from the first record; the views stored so far
@@ -136,7 +136,7 @@ bool TBaseLRep::savePdf(const QString &fileName, const PageRange &range)
         const WaitCursor wait;
         guarded([&] {
             const int pages = writePdf(*m_report, fileName, range);
-            tell(texts::pdfSaved(pages, QDir::toNativeSeparators(fileName)));
+            tell(QString(reportWindowTexts::PdfSaved).arg(QString::number(pages), QDir::toNativeSeparators(fileName)));
             saved = true;
         });
     }

@@ -1,5 +1,6 @@
 #include "reports/windows/TForm_InputDate.h"
 
+#include "reports/windows/TForm_InputDateTexts.h"
 #include "data/era/EraFormat.h"
 
 #include <QDateEdit>
@@ -10,20 +11,12 @@
 
 namespace pelmora {
 
-namespace {
-// Every text of the dialog.
-QString caption() { return QStringLiteral("集計日"); }
-QString prompt() { return QStringLiteral("集計の基準日を指定："); }
-QString ok() { return QStringLiteral("OK"); }
-QString cancel() { return QStringLiteral("キャンセル"); }
-} // namespace
-
 TForm_InputDate::TForm_InputDate(QWidget *parent, const QDate &today) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TForm_InputDate"));
-    setWindowTitle(caption());
+    setWindowTitle(inputDateTexts::Caption);
     auto *layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(prompt(), this), 0, 0, 1, 2);
+    layout->addWidget(new QLabel(inputDateTexts::Prompt, this), 0, 0, 1, 2);
 
     m_dateEdit = new QDateEdit(this);
     m_dateEdit->setObjectName(QStringLiteral("DateEdit1"));
@@ -32,15 +25,15 @@ TForm_InputDate::TForm_InputDate(QWidget *parent, const QDate &today) : QDialog(
     layout->addWidget(m_dateEdit, 1, 0);
     // The era form beside it, as the report will print it.
     m_eraDate = new QLabel(this);
-    m_eraDate->setMinimumWidth(m_eraDate->fontMetrics().horizontalAdvance(QStringLiteral("令和88年88月88日")));
+    m_eraDate->setMinimumWidth(m_eraDate->fontMetrics().horizontalAdvance(QString(inputDateTexts::WidestEraDate)));
     layout->addWidget(m_eraDate, 1, 1);
     connect(m_dateEdit, &QDateEdit::dateChanged, this, [this] { showEraDate(); });
 
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *okButton = buttons->addButton(ok(), QDialogButtonBox::AcceptRole);
+    QPushButton *okButton = buttons->addButton(inputDateTexts::Ok, QDialogButtonBox::AcceptRole);
     okButton->setObjectName(QStringLiteral("BitBtn1"));
     okButton->setDefault(true);
-    buttons->addButton(cancel(), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("BitBtn2"));
+    buttons->addButton(inputDateTexts::Cancel, QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("BitBtn2"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons, 2, 0, 1, 2);

@@ -85,7 +85,7 @@ private Q_SLOTS:
         QVERIFY(settings.isFirstStart());   // a table without its row
         settings.write(record);
         QVERIFY(!settings.isFirstStart());
-        QVERIFY(record.newAdminPassword.isEmpty() && PasswordHash::isHash(record.adminPasswordHash));
+        QVERIFY(record.newAdminPassword.isEmpty() && passwordHash::isHash(record.adminPasswordHash));
 
         const KihonRecord r = settings.read();
         QCOMPARE(r.dbType, EngineType::Local);
@@ -215,8 +215,8 @@ private Q_SLOTS:
     void malformedHashNeverMatches_data()
     {
         QTest::addColumn<QString>("stored");
-        const QString good = PasswordHash::make(QStringLiteral("7737"));
-        QVERIFY(PasswordHash::verify(QStringLiteral("7737"), good));
+        const QString good = passwordHash::make(QStringLiteral("7737"));
+        QVERIFY(passwordHash::verify(QStringLiteral("7737"), good));
         QTest::newRow("empty") << QString();
         QTest::newRow("clear text") << QStringLiteral("7737");
         QTest::newRow("other scheme") << QString(good).replace(QStringLiteral("sha256"), QStringLiteral("sha1"));
@@ -228,17 +228,17 @@ private Q_SLOTS:
     void malformedHashNeverMatches()
     {
         QFETCH(QString, stored);
-        QVERIFY(!PasswordHash::isHash(stored));
-        QVERIFY(!PasswordHash::verify(QStringLiteral("7737"), stored));
+        QVERIFY(!passwordHash::isHash(stored));
+        QVERIFY(!passwordHash::verify(QStringLiteral("7737"), stored));
     }
 
     void hashesAreSalted()
     {
-        const QString a = PasswordHash::make(QStringLiteral("kelpu"));
-        const QString b = PasswordHash::make(QStringLiteral("kelpu"));
+        const QString a = passwordHash::make(QStringLiteral("kelpu"));
+        const QString b = passwordHash::make(QStringLiteral("kelpu"));
         QVERIFY(a != b);
-        QVERIFY(PasswordHash::verify(QStringLiteral("kelpu"), a));
-        QVERIFY(PasswordHash::verify(QStringLiteral("kelpu"), b));
+        QVERIFY(passwordHash::verify(QStringLiteral("kelpu"), a));
+        QVERIFY(passwordHash::verify(QStringLiteral("kelpu"), b));
         QVERIFY(a.startsWith(QStringLiteral("pbkdf2-sha256$100000$")));
     }
 };

@@ -5,8 +5,10 @@
 #include "TestEngine.h"
 
 #include "app/settings/DataPathCheck.h"
+#include "app/settings/DataPathTexts.h"
 #include "app/settings/KihonSettings.h"
 #include "app/startup/StartupSequence.h"
+#include "app/startup/StartupTexts.h"
 #include "common/Error.h"
 #include "data/engine/DataSession.h"
 #include "data/schema/SchemaRoutine.h"
@@ -83,8 +85,8 @@ private Q_SLOTS:
 
         QStringList expected = {QStringLiteral("password:管理者"), QStringLiteral("settings")};
         if (local())
-            expected << QStringLiteral("confirm:") + DataPathTexts::createQuestion(record.dataPath);
-        expected << QStringLiteral("password:利用者") << QStringLiteral("inform:") + StartupTexts::masterDataMissing();
+            expected << QStringLiteral("confirm:") + QString(dataPathTexts::CreateQuestion).arg(record.dataPath);
+        expected << QStringLiteral("password:利用者") << QStringLiteral("inform:") + startupTexts::MasterDataMissing;
         QCOMPARE(m_prompts.log, expected);
         QVERIFY(signedIn);
         QCOMPARE(ready, std::optional<bool>(false));
@@ -100,7 +102,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("cancelPassword");
         QTest::addColumn<QStringList>("expected");
-        const QString refused = QStringLiteral("inform:") + StartupTexts::setupRefused();
+        const QString refused = QStringLiteral("inform:") + startupTexts::SetupRefused;
         QTest::newRow("administrator password cancelled")
             << true << QStringList{QStringLiteral("password:管理者"), refused};
         QTest::newRow("settings dialog cancelled")
@@ -192,8 +194,8 @@ private Q_SLOTS:
 
         QVERIFY_THROWS_EXCEPTION(Error, run());
         QCOMPARE(m_prompts.log,
-                 (QStringList{QStringLiteral("confirm:") + DataPathTexts::createQuestion(record.dataPath),
-                              QStringLiteral("inform:") + DataPathTexts::declined(),
+                 (QStringList{QStringLiteral("confirm:") + QString(dataPathTexts::CreateQuestion).arg(record.dataPath),
+                              QStringLiteral("inform:") + dataPathTexts::Declined,
                               QStringLiteral("password:利用者")}));
         QVERIFY(!QFileInfo::exists(record.dataPath));
     }
@@ -213,7 +215,7 @@ private Q_SLOTS:
             run();
             QFAIL("the start-up went on");
         } catch (const Error &e) {
-            QCOMPARE(e.message(), DataPathTexts::cannotCreate(record.dataPath));
+            QCOMPARE(e.message(), QString(dataPathTexts::CannotCreate).arg(record.dataPath));
         }
         QVERIFY(!m_prompts.log.contains(QStringLiteral("password:利用者")));
     }
@@ -248,7 +250,7 @@ private Q_SLOTS:
             run();
             QFAIL("the start-up went on");
         } catch (const Error &e) {
-            QCOMPARE(e.message(), StartupTexts::serverTablesMissing(m_database.databaseName));
+            QCOMPARE(e.message(), QString(startupTexts::ServerTablesMissing).arg(m_database.databaseName));
         }
         // The start-up of a server does not create tables.
         QVERIFY(!m_session->database().tables().contains(QStringLiteral("school_mst")));

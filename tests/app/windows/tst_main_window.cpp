@@ -8,6 +8,7 @@
 #include "app/settings/KihonSettings.h"
 #include "app/startup/InterfaceSetup.h"
 #include "app/startup/StartupSequence.h"
+#include "app/startup/StartupTexts.h"
 #include "windows/CommandRegistry.h"
 #include "app/windows/ShellCommands.h"
 #include "app/windows/TFkihonset.h"
@@ -144,7 +145,7 @@ private Q_SLOTS:
         QVERIFY(w().FormShow());
         QCOMPARE(w().windowTitle(), QStringLiteral("Pelmora－テスト小学校"));
         QCOMPARE(m_prompts.log.first(), QStringLiteral("password:管理者"));
-        QCOMPARE(m_prompts.log.last(), QStringLiteral("inform:") + StartupTexts::masterDataMissing());
+        QCOMPARE(m_prompts.log.last(), QStringLiteral("inform:") + startupTexts::MasterDataMissing);
         QCOMPARE(w().userMode(), 1);
         QCOMPARE(w().state(), TForm_main::State::Running);
         QVERIFY(!w().isUserTabEnabled());
@@ -158,7 +159,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("firstStart");
         QTest::addColumn<QString>("lastMessage");
         QTest::newRow("administrator at the first start")
-            << QStringLiteral("管理者") << true << QStringLiteral("inform:") + StartupTexts::setupRefused();
+            << QStringLiteral("管理者") << true << QStringLiteral("inform:") + startupTexts::SetupRefused;
         QTest::newRow("user password") << QStringLiteral("利用者") << false << QStringLiteral("password:利用者");
     }
     void refusalsEndTheProgram()

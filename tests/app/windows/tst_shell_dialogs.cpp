@@ -64,7 +64,7 @@ private Q_SLOTS:
     void wrongPasswordThreeTimesThenRight()
     {
         KihonRecord stored;
-        stored.passwordHash = PasswordHash::make(QStringLiteral("Haru26"));
+        stored.passwordHash = passwordHash::make(QStringLiteral("Haru26"));
         TPasswordDlg dlg;
         dlg.setWord(QStringLiteral("利用者"));
         dlg.setExpected([&stored](const QString &t) { return stored.acceptsPassword(t); });

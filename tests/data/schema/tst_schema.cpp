@@ -26,8 +26,8 @@ void createOldTable(DataSession &s, TableDef def, const QList<FieldDef> &fields,
 {
     if (!withIndexes)
         def.indexes.clear();
-    s.exec(sqldialect::createTableSql(def, fields, def.name, s.engine()));
-    for (const QString &sql : sqldialect::createIndexesSql(def, def.name, s.engine()))
+    s.exec(sqlDialect::createTableSql(def, fields, def.name, s.engine()));
+    for (const QString &sql : sqlDialect::createIndexesSql(def, def.name, s.engine()))
         s.exec(sql);
     if (version > 0) {
         SchemaCatalog c(s);

@@ -161,7 +161,7 @@ void TestPanels::cellUnderTenPixelsIsRefused()
         placed->setRowCount(10);
         QFAIL("a 9-pixel row was taken");
     } catch (const Error &error) {
-        QCOMPARE(error.message(), engineTexts::gridCellTooSmall());
+        QCOMPARE(error.message(), QString(engineTexts::GridCellTooSmall));
     }
 
     // A grid that fills its panel learns its size only on the page.

@@ -248,7 +248,7 @@ void TestReportDocument::reportWithoutDataHasNothingToPrint()
         writePdf(report, file);
         QFAIL("an empty report was written");
     } catch (const Error &error) {
-        QCOMPARE(error.message(), engineTexts::nothingToPrint());
+        QCOMPARE(error.message(), QString(engineTexts::NothingToPrint));
     }
     QVERIFY(!QFile::exists(file));
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+// Every text of the MJK import window (TForm_Import).
+namespace pelmora::importTexts {
+
+inline constexpr const char *Caption = "MJKデータの取り込み";
+inline constexpr const char *PathLabel = "インポートするファイル：";
+inline constexpr const char *Browse = "参照";
+inline constexpr const char *Run = "実行";
+inline constexpr const char *Close = "閉じる";
+inline constexpr const char *SourceLabel = "元データ：";
+inline constexpr const char *StepLabel = "変換処理データ：";
+inline constexpr const char *DialogTitle = "インポートするファイルの選択";
+inline constexpr const char *TextFilter = "テキストファイル (*.txt)";
+inline constexpr const char *CsvFilter = "CSVファイル (*.csv)";
+
+// After the import; %1 the counts registered.
+inline constexpr const char *Finished = "取り込みが終わりました（登録：%1）";
+// %1 how many lines, %2 the first of them.
+inline constexpr const char *SkippedLines = "。生年月日を日付として読めない %1 行（%2 行目）は取り込んでいません";
+inline constexpr const char *MoreLines = "…";
+inline constexpr const char *Stopped = "取り込みを中止しました（登録済み：%1）";
+
+} // namespace pelmora::importTexts
