@@ -2,12 +2,10 @@
 // file of a whole school, to try the import with. Touches no data.
 #include "cli/CliContext.h"
 #include "cli/Commands.h"
-#include "common/Error.h"
-#include "common/FileErrors.h"
+#include "common/OutputFile.h"
 #include "sample/SampleMjkFile.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace pelmora::cli {
 
@@ -41,11 +39,9 @@ int runSampleMjk(CliContext &context, const QStringList &args)
     }
 
     const QByteArray content = sample::makeSampleMjkFile(options);
-    QSaveFile file(path);   // written whole or not at all
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        throw Error(QStringLiteral("ファイル「%1」に書き込めません（%2）。")
-                        .arg(QDir::toNativeSeparators(path), fileErrorReason(file, FileUse::Write)),
-                    Error::Kind::File);
+    OutputFile file(path);
+    file.write(content);
+    file.commit();
     context.out() << QStringLiteral("見本のMJKファイル %1 を作成しました（児童生徒 %2人、%3 バイト）。")
                          .arg(QDir::toNativeSeparators(path))
                          .arg(options.pupils)

@@ -43,10 +43,10 @@ QString done(const MjkExportTarget &target, int pupils)
         + QStringLiteral("%1（児童生徒 %2件）").arg(QDir::toNativeSeparators(target.path)).arg(pupils);
 }
 
-// The rows before the error stay in the file.
+// The file is written whole or not at all: one already there is unchanged.
 QString stopped(const MjkExportTarget &target)
 {
-    return QStringLiteral("出力を中止しました。途中までの行が残っています。\n%1")
+    return QStringLiteral("出力を中止しました。ファイルは書き換えていません。\n%1")
         .arg(QDir::toNativeSeparators(target.path));
 }
 
@@ -122,12 +122,10 @@ void TForm_Export::Btn_ExportClick()
     options.grades = m_topGradeOnly->isChecked() ? ExportGrades::TopGradeOnly : ExportGrades::All;
     options.topGrade = m_topGrade;
 
-    bool writing = false;
     int written = 0;
     MjkExportProgress progress;
     progress.stage = [this](MjkExportStage s) { showStage(texts::stage(s)); };
     progress.rowsFound = [&](int rows) {
-        writing = true;
         m_progress->setRange(0, rows);
         m_progress->setValue(0);
         m_progress->show();
@@ -151,11 +149,8 @@ void TForm_Export::Btn_ExportClick()
         warn(this, e.message());
     }
     m_export->setEnabled(true);
-    // Once rows were being written, the file holds what was written so far.
-    if (writing) {
-        m_progress->hide();
-        showStage(failed ? texts::stopped(target) : texts::done(target, written));
-    }
+    m_progress->hide();
+    showStage(failed ? texts::stopped(target) : texts::done(target, written));
 }
 
 } // namespace pelmora

@@ -11,9 +11,5 @@ inline QString previewWhilePrinting() { return QStringLiteral("プリンタが�
 inline QString gridCellTooSmall() { return QStringLiteral("グリッドのセルが小さすぎます（10 ピクセル未満）．"); }
 inline QString nothingToPrint() { return QStringLiteral("印刷対象データがありません．"); }
 inline QString printStartFailed() { return QStringLiteral("印刷を開始できませんでした．"); }
-inline QString pdfNotWritable(const QString &file, const QString &reason)
-{
-    return QStringLiteral("PDF ファイル「%1」を書き込めません（%2）．").arg(file, reason);
-}
 
 } // namespace pelmora::engineTexts
