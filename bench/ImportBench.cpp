@@ -4,6 +4,7 @@
 #include "BenchReport.h"
 
 #include "data/engine/DataSession.h"
+#include "data/engine/QueryRows.h"
 #include "data/schema/SchemaRoutine.h"
 #include "exchange/MjkCsvReader.h"
 #include "exchange/MjkImportTable.h"
@@ -39,7 +40,7 @@ Table readTable(DataSession &session, const QString &name, const QString &idColu
     const QSqlRecord rec = q.record();
     for (int i = 0; i < rec.count(); ++i)
         t.columns << rec.fieldName(i);
-    while (q.next()) {
+    while (nextRow(q)) {
         QVariantList row;
         for (int i = 0; i < rec.count(); ++i)
             row << q.value(i);

@@ -4,12 +4,10 @@
 #include "cli/Commands.h"
 #include "cli/CliOptions.h"
 #include "cli/CliTexts.h"
-#include "common/Error.h"
-#include "common/FileErrors.h"
+#include "common/OutputFile.h"
 #include "sample/SampleMjkFile.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace pelmora::cli {
 
@@ -30,11 +28,9 @@ int runSampleMjk(CliContext &context, const QStringList &args)
     options.seed = quint32(given.number(QStringLiteral("--seed"), int(options.seed)));
 
     const QByteArray content = sample::makeSampleMjkFile(options);
-    QSaveFile file(path);   // written whole or not at all
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        throw Error(QString(cliTexts::CannotWriteFile)
-                        .arg(QDir::toNativeSeparators(path), fileErrorReason(file, FileUse::Write)),
-                    Error::Kind::File);
+    OutputFile file(path);   // written whole or not at all
+    file.write(content);
+    file.commit();
     context.out() << QString(cliTexts::SampleMjkWritten)
                          .arg(QDir::toNativeSeparators(path), QString::number(options.pupils),
                               QString::number(content.size()))

@@ -1,9 +1,12 @@
 #include "common/FileErrors.h"
+#include "common/FileErrorsTexts.h"
 
 #include <QDir>
 #include <QFileDevice>
 #include <QFileInfo>
 #include <QStorageInfo>
+
+#include <cerrno>
 
 namespace pelmora {
 
@@ -14,9 +17,19 @@ QString native(const QFileInfo &info)
     return QDir::toNativeSeparators(info.filePath());
 }
 
-// What the device's error kind tells when the file and folder look fine.
-QString byErrorKind(const QFileDevice &file, FileUse use)
+// The device keeps the system's text for the errno it failed with; compared
+// with the same text for ENOSPC it tells a full disk in any language.
+bool diskFull(const QFileDevice &file, int systemError)
 {
+    return systemError == ENOSPC
+           || (file.error() != QFileDevice::NoError && file.errorString() == qt_error_string(ENOSPC));
+}
+
+// What the device's error kind tells when the file and folder look fine.
+QString byErrorKind(const QFileDevice &file, FileUse use, int systemError)
+{
+    if (use == FileUse::Write && diskFull(file, systemError))
+        return QString::fromUtf8(fileErrorsTexts::DiskFull);
     switch (file.error()) {
     case QFileDevice::ResourceError:
         return QStringLiteral("ディスクの空き容量などシステムの資源が足りません");
@@ -37,10 +50,10 @@ QString readReason(const QFileDevice &file, const QFileInfo &info, const QFileIn
         return QStringLiteral("ファイルではなくフォルダです");
     if (!info.isReadable())
         return QStringLiteral("ファイルを読む権限がありません");
-    return byErrorKind(file, FileUse::Read);
+    return byErrorKind(file, FileUse::Read, 0);
 }
 
-QString writeReason(const QFileDevice &file, const QFileInfo &info, const QFileInfo &folder)
+QString writeReason(const QFileDevice &file, const QFileInfo &info, const QFileInfo &folder, int systemError)
 {
     if (!folder.isDir())
         return QStringLiteral("フォルダ「%1」がありません").arg(native(folder));
@@ -51,20 +64,22 @@ QString writeReason(const QFileDevice &file, const QFileInfo &info, const QFileI
         return QStringLiteral("書き込みのできないドライブです");
     if (info.exists() && !info.isWritable())
         return QStringLiteral("ファイルに書き込む権限がありません");
-    if (!info.exists() && !folder.isWritable())
+    // The new content is written beside the file first, so the folder must
+    // take a file even when the file itself exists.
+    if (!folder.isWritable())
         return QStringLiteral("フォルダ「%1」に書き込む権限がありません").arg(native(folder));
-    return byErrorKind(file, FileUse::Write);
+    return byErrorKind(file, FileUse::Write, systemError);
 }
 
 } // namespace
 
-QString fileErrorReason(const QFileDevice &file, FileUse use)
+QString fileErrorReason(const QFileDevice &file, FileUse use, int systemError)
 {
     if (file.fileName().isEmpty())
         return QStringLiteral("ファイル名がありません");
     const QFileInfo info(file.fileName());
     const QFileInfo folder(info.absolutePath());
-    return use == FileUse::Read ? readReason(file, info, folder) : writeReason(file, info, folder);
+    return use == FileUse::Read ? readReason(file, info, folder) : writeReason(file, info, folder, systemError);
 }
 
 } // namespace pelmora

@@ -4,6 +4,7 @@
 #include "data/rules/QueryIdioms.h"
 #include "sample/SampleNames.h"
 #include "sample/SampleRows.h"
+#include "data/engine/QueryRows.h"
 
 #include <QRandomGenerator>
 #include <QSet>
@@ -41,7 +42,7 @@ QList<ClassKey> classesOfPupils(DataSession &session)
         QStringLiteral("SELECT DISTINCT GAKUNEN, CLASS FROM student_mst WHERE CLASS IS NOT NULL AND CLASS <> ''"));
     QList<ClassKey> classes;
     bool support = false;
-    while (q.next()) {
+    while (nextRow(q)) {
         const QString code = q.value(1).toString();
         if (code == SupportClass)
             support = true;
@@ -130,7 +131,7 @@ int moveToSupportClass(DataSession &session, int every)
                                               "GROUP BY GAKUNEN, CLASS"),
                                {{QStringLiteral(":S"), SupportClass}});
     QList<std::pair<ClassKey, int>> lastPupils;
-    while (q.next())
+    while (nextRow(q))
         lastPupils.append({{q.value(0).toInt(), q.value(1).toString()}, q.value(2).toInt()});
     std::sort(lastPupils.begin(), lastPupils.end(), [](const auto &a, const auto &b) { return before(a.first, b.first); });
 

@@ -7,6 +7,7 @@
 #include "sample/SampleNames.h"
 #include "sample/SampleRows.h"
 #include "yearend/PupilRowWriter.h"
+#include "data/engine/QueryRows.h"
 
 #include <QHash>
 #include <QRandomGenerator>
@@ -34,7 +35,7 @@ QList<PupilRow> pupilRows(DataSession &session, int minGrade)
                                               "WHERE GAKUNEN >= :G ORDER BY GAKUNEN DESC, CLASS, BANGOU, STUDENT_ID"),
                                {{QStringLiteral(":G"), minGrade}});
     QList<PupilRow> rows;
-    while (q.next())
+    while (nextRow(q))
         rows.append({q.value(0).toInt(), q.value(1).toString() + u' ' + q.value(2).toString(), {},
                      q.value(3).toString() + u'-' + q.value(4).toString()});
     return rows;
@@ -98,7 +99,7 @@ int addCleaningGroups(DataSession &session, QRandomGenerator &rng)
         Transaction t(session);
         QStringList teacherIds;
         QSqlQuery q = session.exec(QStringLiteral("SELECT TANNIN FROM class_mst WHERE TANNIN IS NOT NULL ORDER BY CLASS_ID"));
-        while (q.next())
+        while (nextRow(q))
             teacherIds << q.value(0).toString();
         for (int g = 0; g < groups; ++g) {
             QVariantMap row{{QStringLiteral("HANNAME"), QStringLiteral("%1班").arg(g + 1)},
@@ -132,7 +133,7 @@ int addWalkingGroupLeaders(DataSession &session, QRandomGenerator &rng)
                            {QStringLiteral("HANTYO_ID"), QStringLiteral("MEETINGPLACE"), QStringLiteral("MEETINGTIME")});
     QList<int> ids;
     QSqlQuery q = session.exec(QStringLiteral("SELECT TOUKOU_ID FROM toukou_mst ORDER BY TOUKOU_ID"));
-    while (q.next())
+    while (nextRow(q))
         ids << q.value(0).toInt();
 
     int led = 0;

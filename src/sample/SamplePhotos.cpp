@@ -2,6 +2,7 @@
 
 #include "data/engine/DataSession.h"
 #include "records/PhotoFit.h"
+#include "data/engine/QueryRows.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -135,7 +136,7 @@ int addPhotos(DataSession &session, quint32 seed, const std::function<void(int, 
                                               "ORDER BY GAKUNEN, BANGOU, STUDENT_ID"),
                                {{QStringLiteral(":C"), QStringLiteral("1")}});
     QList<std::pair<int, bool>> pupils;
-    while (q.next())
+    while (nextRow(q))
         pupils.append({q.value(0).toInt(), q.value(1).toBool()});
 
     const int total = int(pupils.size());

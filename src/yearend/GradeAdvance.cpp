@@ -3,6 +3,7 @@
 #include "data/engine/DataSession.h"
 #include "yearend/LocalPageCache.h"
 #include "yearend/PupilRowWriter.h"
+#include "data/engine/QueryRows.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -41,7 +42,7 @@ GradeAdvanceResult GradeAdvance::run(int year)
     QList<PupilRow> rows;
     QSqlQuery q = m_session.exec(QStringLiteral("SELECT STUDENT_ID, SEI, MEI, NENDO, GAKUNEN, CLASS, MOVEOUT_DATE "
                                                 "FROM student_mst ORDER BY STUDENT_ID"));
-    while (q.next()) {
+    while (nextRow(q)) {
         ++result.pupils;
         const int grade = q.value(4).toInt();
         const QString classCode = q.value(5).toString();

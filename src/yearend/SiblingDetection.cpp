@@ -6,6 +6,7 @@
 #include "yearend/PupilRowWriter.h"
 #include "yearend/SchoolKind.h"
 #include "yearend/SiblingList.h"
+#include "data/engine/QueryRows.h"
 
 #include <QSqlQuery>
 
@@ -102,7 +103,7 @@ SiblingDetectionResult SiblingDetection::run()
 
     QSqlQuery q = m_session.exec(selectSql(result.topGrade));
     std::optional<int> currentHousehold;
-    while (q.next()) {
+    while (nextRow(q)) {
         const int parentId = q.value(0).toInt();
         if (parentId != currentHousehold) {
             finishHousehold();

@@ -77,6 +77,7 @@ private Q_SLOTS:
     void importMessages();
     void exportWritesToTheDesktop_data();
     void exportWritesToTheDesktop();
+    void failedExportSaysSoAndKeepsThePreviousFile();
     void rosterFilesIntoTheChosenFolder();
 };
 
@@ -187,6 +188,26 @@ void TestExchangeWindows::exportWritesToTheDesktop()
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll().count("\r\n"), 31);
     QVERIFY(written.remove());
+}
+
+void TestExchangeWindows::failedExportSaysSoAndKeepsThePreviousFile()
+{
+    TForm_Import importer(s());
+    child<QLineEdit>(importer, "Edit1")->setText(writeFile(u"見本.csv"_qs, sample::makeSampleMjkFile({30, 3, 2026, 3})));
+    child<QPushButton>(importer, "Button2")->click();
+    s().exec(u"UPDATE student_mst SET MEI = :M WHERE STUDENT_ID = (SELECT MAX(STUDENT_ID) FROM student_mst)"_qs,
+             {{u":M"_qs, u"𠮷男"_qs}});   // no CP932 form
+    const QString path = writeFile(u"児童生徒data.csv"_qs, "previous export\r\n");   // no desktop: the home folder
+
+    TForm_Export window(s(), 3);
+    child<QPushButton>(window, "Btn_Export")->click();
+    QCOMPARE(m_warnings.size(), 1);
+    QVERIFY2(m_warnings.first().contains(u"𠮷男"_qs), qPrintable(m_warnings.first()));
+    QCOMPARE(child<QLabel>(window, "Label1")->text(),
+             u"出力を中止しました。ファイルは書き換えていません。\n"_qs + QDir::toNativeSeparators(path));
+    QFile kept(path);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("previous export\r\n"));
 }
 
 void TestExchangeWindows::rosterFilesIntoTheChosenFolder()

@@ -236,6 +236,11 @@ void TestMjkExport::characterWithoutCp932StopsAtThePupil()
     pupil(h, {{u"BANGOU"_qs, 1}});
     pupil(h, {{u"BANGOU"_qs, 2}, {u"MEI"_qs, u"𠮷郎"_qs}});
     pupil(h, {{u"BANGOU"_qs, 3}, {u"MEI"_qs, u"三郎"_qs}});
+    {
+        QFile previous(path());
+        QVERIFY(previous.open(QIODevice::WriteOnly));
+        previous.write("previous export\r\n");
+    }
     try {
         exportMjkFile(s(), {ExportGrades::All, 6, Today}, path());
         QFAIL("the export should stop");
@@ -245,7 +250,7 @@ void TestMjkExport::characterWithoutCp932StopsAtThePupil()
     }
     QFile f(path());
     QVERIFY(f.open(QIODevice::ReadOnly));
-    QCOMPARE(f.readAll().count("\r\n"), 2);   // the header and the pupil before
+    QCOMPARE(f.readAll(), QByteArray("previous export\r\n"));   // written whole or not at all
 }
 
 void TestMjkExport::refusesAFileItCannotCreate()

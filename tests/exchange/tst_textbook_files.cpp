@@ -94,7 +94,8 @@ void TestTextbookFiles::refusals()
         writeTextbookRosterFiles(s(), m_dir.filePath(u"missing"_qs), 6, Today);
         QFAIL("written into a missing folder");
     } catch (const Error &e) {
-        QCOMPARE(e.message(), u"ファイル「%1」に書き込めません（フォルダ「%2」がありません）。"_qs.arg(
+        QCOMPARE(e.message(), u"ファイル「%1」を作成できません（フォルダ「%2」がありません）。\n"
+                              "名簿ファイルは1件も出力していません。"_qs.arg(
                                   m_dir.filePath(u"missing/1-1.txt"_qs), m_dir.filePath(u"missing"_qs)));
     }
     QVERIFY(!QFile::exists(m_dir.filePath(u"missing/1-1.txt"_qs)));
@@ -108,8 +109,7 @@ void TestTextbookFiles::refusals()
     } catch (const Error &e) {
         QVERIFY2(e.message().startsWith(u"1年2組の児童生徒「吉田 𠮷男」："_qs), qPrintable(e.message()));
     }
-    QVERIFY(QFile::exists(folder + u"/1-1.txt"_qs));
-    QVERIFY(!QFile::exists(folder + u"/1-2.txt"_qs));
+    QVERIFY(QDir(folder).isEmpty());   // read and encoded before the first file is written
 
     pupil(1, u".."_qs, 1, u"山田"_qs, u"次郎"_qs);
     QVERIFY_THROWS_EXCEPTION(Error, writeTextbookRosterFiles(s(), folder, 6, Today));

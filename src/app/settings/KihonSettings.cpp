@@ -5,6 +5,7 @@
 #include "data/engine/DataSession.h"
 #include "data/engine/DbErrors.h"
 #include "data/engine/SqlCipherDriver.h"
+#include "data/engine/QueryRows.h"
 
 #include <QDir>
 #include <QFile>
@@ -231,7 +232,7 @@ std::optional<KihonRecord> KihonSettings::readIfPresent() const
     if (!c.hasTable())
         return std::nullopt;
     QSqlQuery q = c.exec(SelectSql);
-    if (!q.next())
+    if (!nextRow(q))
         return std::nullopt;
     return recordFrom(q);
 }
@@ -255,7 +256,7 @@ void KihonSettings::write(KihonRecord &record)
     QString adminHash, userHash;
     try {
         QSqlQuery current = c.exec(SelectSql);
-        const KihonRecord old = current.next() ? recordFrom(current) : KihonRecord();
+        const KihonRecord old = nextRow(current) ? recordFrom(current) : KihonRecord();
         current.finish();
         adminHash = hashToStore(newAdminHash, old.adminPasswordHash, settingsDefaults::AdminPassword);
         userHash = hashToStore(newUserHash, old.passwordHash, settingsDefaults::Password);

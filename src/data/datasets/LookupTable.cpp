@@ -2,6 +2,7 @@
 #include "data/engine/DataSession.h"
 #include "data/rules/FieldValues.h"
 #include "data/schema/DataTables.h"
+#include "data/engine/QueryRows.h"
 
 #include <QSqlQuery>
 
@@ -27,7 +28,7 @@ void LookupTable::load(DataSession &session, const LookupDef &def, const QString
 
     QList<LookupChoice> choices;
     QHash<QString, int> index;
-    while (q.next()) {
+    while (nextRow(q)) {
         const QVariant key = keyDef ? toFieldValue(*keyDef, q.value(0), def.tableKey) : q.value(0);
         QVariantList results;
         for (int i = 0; i < def.resultFields.size(); ++i)

@@ -2,6 +2,7 @@
 #include "common/Error.h"
 #include "data/engine/DataSession.h"
 #include "data/rules/FieldValues.h"
+#include "data/engine/QueryRows.h"
 
 #include <QSqlQuery>
 
@@ -74,7 +75,7 @@ QList<QVariantList> TableRows::select(const QString &condition, const QVariantMa
 
     QSqlQuery q = m_session.exec(sql, params);
     QList<QVariantList> rows;
-    while (q.next())
+    while (nextRow(q))
         rows << rowOf(q);
     return rows;
 }
@@ -97,7 +98,7 @@ std::optional<QVariantList> TableRows::selectByKey(const QVariantMap &key) const
     const QString where = keyCondition(key, params);
     QSqlQuery q = m_session.exec(
         QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(m_fields.join(QLatin1Char(',')), m_table->name, where), params);
-    if (!q.next())
+    if (!nextRow(q))
         return std::nullopt;
     return rowOf(q);
 }

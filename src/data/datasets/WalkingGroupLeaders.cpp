@@ -2,6 +2,7 @@
 #include "data/engine/DataSession.h"
 #include "data/rules/FieldFormats.h"
 #include "data/rules/QueryIdioms.h"
+#include "data/engine/QueryRows.h"
 
 #include <QSqlQuery>
 
@@ -19,7 +20,7 @@ QList<LookupChoice> walkingGroupLeaderCandidates(DataSession &session, int touko
     };
     QSqlQuery q = session.exec(sql.join(QLatin1Char('\n')), {{QStringLiteral(":TOUKOUHAN"), toukouId}});
     QList<LookupChoice> leaders;
-    while (q.next())
+    while (nextRow(q))
         leaders.append({q.value(0).toInt(), pupilCaption(q.value(1), q.value(2), q.value(3), q.value(4))});
     return leaders;
 }

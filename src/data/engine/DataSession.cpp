@@ -2,6 +2,7 @@
 #include "data/engine/DbErrors.h"
 #include "data/engine/SqlCipherDriver.h"
 #include "common/Error.h"
+#include "data/engine/QueryRows.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -143,7 +144,7 @@ QSqlQuery DataSession::exec(const QString &sql, const QVariantMap &params)
 QVariant DataSession::scalar(const QString &sql, const QVariantMap &params)
 {
     QSqlQuery q = exec(sql, params);
-    return q.next() ? q.value(0) : QVariant();
+    return nextRow(q) ? q.value(0) : QVariant();
 }
 
 QVariant DataSession::insert(const QString &table, const QVariantMap &values, const QString &idColumn)
@@ -162,7 +163,7 @@ QVariant DataSession::insert(const QString &table, const QVariantMap &values, co
     if (engine() == EngineType::Server && !idColumn.isEmpty()) {
         sql += QStringLiteral(" RETURNING ") + idColumn;
         QSqlQuery q = exec(sql, params);
-        return q.next() ? q.value(0) : QVariant();
+        return nextRow(q) ? q.value(0) : QVariant();
     }
     QSqlQuery q = exec(sql, params);
     if (idColumn.isEmpty())
@@ -190,7 +191,7 @@ qint64 DataSession::nextAutoIncrement(const QString &table, const QString &idCol
     if (sequence.isEmpty())
         return 1;
     QSqlQuery state = exec(QStringLiteral("SELECT last_value, is_called FROM ") + sequence);
-    state.next();
+    nextRow(state);
     return state.value(0).toLongLong() + (state.value(1).toBool() ? 1 : 0);
 }
 

@@ -1,4 +1,5 @@
 #include "data/engine/DbErrors.h"
+#include "data/engine/DbErrorTexts.h"
 
 namespace pelmora {
 
@@ -7,7 +8,10 @@ namespace {
 // SQLite result codes and PostgreSQL SQLSTATEs that mean the same thing.
 constexpr int SqliteBusy = 5;
 constexpr int SqliteLocked = 6;
+constexpr int SqliteIoError = 10;
+constexpr int SqliteCorrupt = 11;
 constexpr int SqliteConstraint = 19;
+constexpr int SqliteNotADatabase = 26;
 
 int sqliteCode(const QSqlError &e)
 {
@@ -45,6 +49,13 @@ Error toError(const QSqlError &error, EngineType engine)
         if (notNull)
             return Error(QStringLiteral("必ず入力する項目が空です。\n%1").arg(detail), Error::Kind::Constraint);
         return Error(QStringLiteral("データの制約に違反しています。\n%1").arg(detail), Error::Kind::Constraint);
+    }
+    if (engine == EngineType::Local) {
+        const int c = sqliteCode(error);
+        if (c == SqliteCorrupt || c == SqliteNotADatabase)
+            return Error(QString::fromUtf8(dbErrorTexts::Damaged).arg(detail));
+        if (c == SqliteIoError)
+            return Error(QString::fromUtf8(dbErrorTexts::DiskFault).arg(detail));
     }
     if (error.type() == QSqlError::ConnectionError)
         return Error(QStringLiteral("データベースに接続できません。\n%1").arg(detail), Error::Kind::Connection);

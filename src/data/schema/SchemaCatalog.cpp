@@ -1,5 +1,6 @@
 #include "data/schema/SchemaCatalog.h"
 #include "data/engine/DataSession.h"
+#include "data/engine/QueryRows.h"
 
 #include <QSqlField>
 #include <QSqlQuery>
@@ -15,12 +16,12 @@ void SchemaCatalog::load()
     QSqlQuery q = m_session.exec(pg ? QStringLiteral("SELECT table_name FROM information_schema.tables "
                                                      "WHERE table_schema = current_schema()")
                                     : QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
-    while (q.next())
+    while (nextRow(q))
         m_tables << q.value(0).toString().toLower();
     if (!hasTable(QString::fromLatin1(LayoutTable)))
         return;
     q = m_session.exec(QStringLiteral("SELECT TABLE_NAME, MINOR_VERSION FROM pelmora_layout"));
-    while (q.next())
+    while (nextRow(q))
         m_versions.insert(q.value(0).toString().toLower(), q.value(1).toInt());
 }
 
@@ -50,7 +51,7 @@ QStringList SchemaCatalog::indexNames(const QString &table) const
            : QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = :T "
                             "AND sql IS NOT NULL"),
         {{QStringLiteral(":T"), table.toLower()}});
-    while (q.next())
+    while (nextRow(q))
         out << q.value(0).toString();
     return out;
 }

@@ -2,6 +2,7 @@
 
 #include "data/engine/DataSession.h"
 #include "data/rules/QueryIdioms.h"
+#include "data/engine/QueryRows.h"
 
 #include <QSqlQuery>
 
@@ -37,7 +38,7 @@ SchoolInfo SchoolInfo::read(DataSession &session)
 void SchoolInfo::GetSchoolInfo(DataSession &session)
 {
     QSqlQuery q = session.exec(SelectFirstRow);
-    if (!q.next())
+    if (!nextRow(q))
         return;
     if (!q.value(0).isNull())
         code = q.value(0).toInt();

@@ -1,14 +1,13 @@
 #include "exchange/export/MjkExport.h"
 
 #include "common/Error.h"
-#include "common/FileErrors.h"
+#include "common/OutputFile.h"
 #include "exchange/CsvFields.h"
 #include "exchange/MjkColumns.h"
 #include "exchange/export/MjkExportLines.h"
 #include "text/Cp932.h"
 
 #include <QDir>
-#include <QFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -36,21 +35,13 @@ Error unwritableLine(const MjkExportLines &lines, int i)
         try {
             text::encodeCp932(values.at(c));
         } catch (const Error &e) {
-            return Error(QStringLiteral("児童生徒「%1」の「%2」：%3\nこの児童生徒の手前で出力を中止しました。")
+            return Error(QStringLiteral("児童生徒「%1」の「%2」：%3\n出力を中止しました（ファイルは書き換えていません）。")
                              .arg(pupil, header.value(c), e.message()),
                          Error::Kind::Encoding);
         }
     }
     return Error(QStringLiteral("児童生徒「%1」の行を Shift_JIS（CP932）で書けません。").arg(pupil),
                  Error::Kind::Encoding);
-}
-
-void writeBytes(QFile &file, const QByteArray &bytes)
-{
-    if (file.write(bytes) != bytes.size())
-        throw Error(QStringLiteral("ファイル「%1」に書き込めません（%2）。")
-                        .arg(QDir::toNativeSeparators(file.fileName()), fileErrorReason(file, FileUse::Write)),
-                    Error::Kind::File);
 }
 
 } // namespace
@@ -89,11 +80,7 @@ int exportMjkFile(DataSession &session, const MjkExportOptions &options, const Q
     }
 
     report(progress, MjkExportStage::OpenFile);
-    QFile file(target);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw Error(QStringLiteral("ファイル「%1」を作成できません（%2）。")
-                        .arg(QDir::toNativeSeparators(target), fileErrorReason(file, FileUse::Write)),
-                    Error::Kind::File);
+    OutputFile file(target);   // a file already there stays until the last line is written
 
     report(progress, MjkExportStage::BuildQuery);
     report(progress, MjkExportStage::RunQuery);
@@ -102,7 +89,7 @@ int exportMjkFile(DataSession &session, const MjkExportOptions &options, const Q
 
     if (progress.rowsFound)
         progress.rowsFound(lines.count());
-    writeBytes(file, text::encodeCp932(mjkExportHeader().join(u',')) + "\r\n");
+    file.write(text::encodeCp932(mjkExportHeader().join(u',')) + "\r\n");
 
     // The lines go out in chunks, each encoded in one conversion; a chunk that
     // fails is written line by line up to the pupil whose name CP932 cannot
@@ -124,14 +111,15 @@ int exportMjkFile(DataSession &session, const MjkExportOptions &options, const Q
                 } catch (const Error &) {
                     throw unwritableLine(lines, i);
                 }
-                writeBytes(file, one);
+                file.write(one);
             }
         }
-        writeBytes(file, encoded);
+        file.write(encoded);
         written = end;
         if (progress.rowWritten)
             progress.rowWritten(written);
     }
+    file.commit();
     return written;
 }
 

@@ -52,9 +52,10 @@ QStringList mjkExportHeader();
 // Writes the file at path (mjkExportTarget() when empty), replacing one that
 // exists, and returns the number of pupils written. Values that hold a comma,
 // a double quote or a line break are written quoted, so the columns after
-// them stay in place. Throws pelmora::Error: when the file cannot be created
-// (nothing written), when the query fails (the file stays empty), and when a
-// value has no CP932 form (naming the pupil; the lines before stay).
+// them stay in place. The file is written whole or not at all: throws
+// pelmora::Error, and leaves a file already there as it was, when the file
+// cannot be written (a full disk named as such), when the query fails, and
+// when a value has no CP932 form (naming the pupil).
 int exportMjkFile(DataSession &session, const MjkExportOptions &options, const QString &path = {},
                   const MjkExportProgress &progress = {});
 

@@ -5,6 +5,7 @@
 #include "data/rules/QueryIdioms.h"
 #include "exchange/CsvValueWriter.h"
 #include "exchange/MjkColumns.h"
+#include "data/engine/QueryRows.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -81,7 +82,7 @@ MjkExportLines mjkExportLines(DataSession &session, const MjkExportOptions &opti
               tel1 = col("TEL1"), tel2 = col("TEL2"), aza = col("AZA"), tiku = col("TIKU");
 
     MjkExportLines out;
-    while (q.next()) {
+    while (nextRow(q)) {
         auto text = [&](int c) { return textOf(q.value(c)); };
         out.starts.append(int(out.text.size()));
         LineWriter line(out.text);

@@ -1,13 +1,14 @@
 #include "exchange/export/TextbookRosterFiles.h"
 
 #include "common/Error.h"
-#include "common/FileErrors.h"
+#include "common/OutputFile.h"
 #include "data/engine/DataSession.h"
 #include "data/rules/QueryIdioms.h"
+#include "exchange/export/TextbookRosterFilesTexts.h"
 #include "text/Cp932.h"
+#include "data/engine/QueryRows.h"
 
 #include <QDir>
-#include <QFile>
 #include <QSqlQuery>
 
 namespace pelmora::exchange {
@@ -44,6 +45,18 @@ QByteArray encodedRoster(const QStringList &lines, const TextbookClass &schoolCl
     return out;
 }
 
+// The files are written in class order, so the first and the last name
+// tell which ones are complete.
+QString writtenSoFar(const QList<TextbookClass> &classes, qsizetype count)
+{
+    if (count == 0)
+        return QString::fromUtf8(textbookRosterFilesTexts::NoneWritten);
+    const QString files = count == 1 ? classes.first().fileName()
+                                     : classes.first().fileName() + QStringLiteral(" 〜 ")
+                                           + classes.at(count - 1).fileName();
+    return QString::fromUtf8(textbookRosterFilesTexts::SomeWritten).arg(count).arg(files);
+}
+
 } // namespace
 
 QString TextbookClass::fileName() const
@@ -58,7 +71,7 @@ QList<TextbookClass> textbookClasses(DataSession &session, int topGrade)
                                               "ORDER BY GAKUNEN, CLASS"),
                                {{QStringLiteral(":TOP"), topGrade}});
     QList<TextbookClass> classes;
-    while (q.next()) {
+    while (nextRow(q)) {
         const QString code = q.value(1).toString();
         if (!code.isEmpty())
             classes.append({q.value(0).toInt(), code});
@@ -77,7 +90,7 @@ QStringList textbookRosterLines(DataSession &session, const TextbookClass &schoo
     params.insert(QStringLiteral(":KUMI"), schoolClass.classCode);
     QSqlQuery q = session.exec(sql.join(u'\n'), params);
     QStringList lines;
-    while (q.next())
+    while (nextRow(q))
         lines << q.value(0).toString() + u' ' + q.value(1).toString();
     return lines;
 }
@@ -93,14 +106,19 @@ QList<TextbookClass> writeTextbookRosterFiles(DataSession &session, const QStrin
                             .arg(c.grade)
                             .arg(c.classCode));
     }
-    for (const TextbookClass &c : classes) {
-        const QByteArray content = encodedRoster(textbookRosterLines(session, c, day), c);
-        const QString path = QDir(folder).filePath(c.fileName());
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
-            throw Error(QStringLiteral("ファイル「%1」に書き込めません（%2）。")
-                            .arg(QDir::toNativeSeparators(path), fileErrorReason(file, FileUse::Write)),
-                        Error::Kind::File);
+    // Everything is read and encoded before the first file is touched, so a
+    // name CP932 cannot write stops the run with no file changed.
+    QList<QByteArray> contents;
+    for (const TextbookClass &c : classes)
+        contents << encodedRoster(textbookRosterLines(session, c, day), c);
+    for (qsizetype i = 0; i < classes.size(); ++i) {
+        try {
+            OutputFile file(QDir(folder).filePath(classes.at(i).fileName()));
+            file.write(contents.at(i));
+            file.commit();
+        } catch (const Error &e) {
+            throw Error(e.message() + u'\n' + writtenSoFar(classes, i), e.kind());
+        }
     }
     return classes;
 }

@@ -33,9 +33,11 @@ QList<TextbookClass> textbookClasses(DataSession &session, int topGrade);
 QStringList textbookRosterLines(DataSession &session, const TextbookClass &schoolClass, const QDate &day);
 
 // Writes every class's file into folder, replacing files of the same name,
-// and returns the classes written. Throws pelmora::Error when a file cannot
-// be written (the later classes are not written), when a class code cannot
-// be part of a file name, and when a name has no CP932 form (naming the pupil).
+// and returns the classes written. Each file is written whole or not at all.
+// Throws pelmora::Error, before any file is written, when a class code cannot
+// be part of a file name or a name has no CP932 form (naming the pupil); and
+// when a file cannot be written: the run stops there, that file and the later
+// ones stay as they were, and the message names the files already written.
 QList<TextbookClass> writeTextbookRosterFiles(DataSession &session, const QString &folder, int topGrade,
                                               const QDate &day = QDate::currentDate());
 

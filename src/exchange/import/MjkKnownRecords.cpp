@@ -1,6 +1,7 @@
 #include "exchange/import/MjkKnownRecords.h"
 
 #include "data/engine/DataSession.h"
+#include "data/engine/QueryRows.h"
 
 #include <QSqlQuery>
 
@@ -18,22 +19,22 @@ void MjkKnownRecords::load(DataSession &session)
     *this = MjkKnownRecords();
 
     QSqlQuery q = session.exec(QStringLiteral("SELECT TIKU_ID FROM tiku_mst"));
-    while (q.next())
+    while (nextRow(q))
         m_districts.insert(q.value(0).toInt());
 
     q = session.exec(QStringLiteral("SELECT TOUKOU_ID, TOUKOU_TIKUID, TOUKOU_HAN FROM toukou_mst ORDER BY TOUKOU_ID"));
-    while (q.next()) {
+    while (nextRow(q)) {
         if (!q.value(1).isNull())
             addWalkingGroup(q.value(1).toInt(), q.value(2).toString(), q.value(0).toInt());
     }
 
     q = session.exec(QStringLiteral("SELECT YAKUIN_ID, YAKUINMEI FROM pta_mst ORDER BY YAKUIN_ID"));
-    while (q.next())
+    while (nextRow(q))
         addPtaRole(q.value(1).toString(), q.value(0).toInt());
 
     q = session.exec(QStringLiteral("SELECT PARENT_ID, TEL1, SEI, HOGOSYA, ZIPCODE, ADDRESS FROM parent_mst "
                                     "ORDER BY PARENT_ID"));
-    while (q.next()) {
+    while (nextRow(q)) {
         const int id = q.value(0).toInt();
         const QString tel = q.value(1).toString();
         if (!tel.isEmpty())
@@ -45,7 +46,7 @@ void MjkKnownRecords::load(DataSession &session)
     }
 
     q = session.exec(QStringLiteral("SELECT SEI, MEI, BIRTHDAY FROM student_mst"));
-    while (q.next())
+    while (nextRow(q))
         addPupil(q.value(0).toString(), q.value(1).toString(), q.value(2).toDate());
 }
 

@@ -5,6 +5,7 @@
 #include "data/engine/DbErrors.h"
 #include "data/rules/FieldRules.h"
 #include "text/Cp932.h"
+#include "data/engine/QueryRows.h"
 
 #include <QSqlError>
 
@@ -91,7 +92,7 @@ int MjkRecordWriter::insertNow(const QString &table, const QVariantMap &row)
     if (givenId)
         id = row.value(idColumn).toInt();
     else if (returnsId)
-        id = q.next() ? q.value(0).toInt() : 0;
+        id = nextRow(q) ? q.value(0).toInt() : 0;
     else if (!idColumn.isEmpty())
         id = q.lastInsertId().toInt();
     q.finish();

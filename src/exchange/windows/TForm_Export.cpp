@@ -30,6 +30,7 @@ QString doneMessage(const MjkExportTarget &target, int pupils)
         + QString(exportTexts::WrittenFile).arg(QDir::toNativeSeparators(target.path), QString::number(pupils));
 }
 
+// The file is written whole or not at all: one already there is unchanged.
 QString stoppedMessage(const MjkExportTarget &target)
 {
     return QString(exportTexts::Stopped).arg(QDir::toNativeSeparators(target.path));
@@ -106,12 +107,10 @@ void TForm_Export::Btn_ExportClick()
     options.grades = m_topGradeOnly->isChecked() ? ExportGrades::TopGradeOnly : ExportGrades::All;
     options.topGrade = m_topGrade;
 
-    bool writing = false;
     int written = 0;
     MjkExportProgress progress;
     progress.stage = [this](MjkExportStage s) { showStage(stageName(s)); };
     progress.rowsFound = [&](int rows) {
-        writing = true;
         m_progress->setRange(0, rows);
         m_progress->setValue(0);
         m_progress->show();
@@ -135,11 +134,8 @@ void TForm_Export::Btn_ExportClick()
         warn(this, e.message());
     }
     m_export->setEnabled(true);
-    // Once rows were being written, the file holds what was written so far.
-    if (writing) {
-        m_progress->hide();
-        showStage(failed ? stoppedMessage(target) : doneMessage(target, written));
-    }
+    m_progress->hide();
+    showStage(failed ? stoppedMessage(target) : doneMessage(target, written));
 }
 
 } // namespace pelmora

@@ -18,7 +18,7 @@ inline constexpr const char *DoneAtHome = "ホームフォルダに出力しま�
 // After the export: where the file went, then the file and its pupils.
 inline constexpr const char *WrittenFile = "%1（児童生徒 %2件）";
 // The rows before the error stay in the file.
-inline constexpr const char *Stopped = "出力を中止しました。途中までの行が残っています。\n%1";
+inline constexpr const char *Stopped = "出力を中止しました。ファイルは書き換えていません。\n%1";
 
 // The stages shown while the export runs.
 inline constexpr const char *StageFindPath = "パスの取得";

@@ -1,6 +1,7 @@
 #include "reports/common/QueryRecordSource.h"
 
 #include "data/engine/DataSession.h"
+#include "data/engine/QueryRows.h"
 
 #include <QSqlRecord>
 
@@ -21,7 +22,7 @@ void QueryRecordSource::load(QSqlQuery &query)
         if (!m_columns.contains(name))
             m_columns.insert(name, column);
     }
-    while (query.next()) {
+    while (nextRow(query)) {
         QVariantList values;
         values.reserve(record.count());
         for (int column = 0; column < record.count(); ++column)

@@ -2,6 +2,7 @@
 
 #include "data/engine/DataSession.h"
 #include "data/rules/QueryIdioms.h"
+#include "data/engine/QueryRows.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -106,7 +107,7 @@ EnrolmentCounts CountStatements::count(CountRow row, int grade, const QString &c
     QSqlQuery &query = m_statements.at(size_t(row)).run(countQueries::params(row, grade, classCode, m_referenceDate));
     const auto value = [&query](const char *alias) { return query.value(QLatin1String(alias)).toInt(); };
     EnrolmentCounts counts;
-    if (query.next()) {
+    if (nextRow(query)) {
         counts.boys = value("man");
         counts.girls = value("Woman");
         counts.total = value("TOTAL");

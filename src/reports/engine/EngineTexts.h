@@ -9,7 +9,5 @@ inline constexpr const char *PreviewWhilePrinting = "プリンタが印刷中の
 inline constexpr const char *GridCellTooSmall = "グリッドのセルが小さすぎます（10 ピクセル未満）．";
 inline constexpr const char *NothingToPrint = "印刷対象データがありません．";
 inline constexpr const char *PrintStartFailed = "印刷を開始できませんでした．";
-// %1 the file, %2 why.
-inline constexpr const char *PdfNotWritable = "PDF ファイル「%1」を書き込めません（%2）．";
 
 } // namespace pelmora::engineTexts

@@ -1,27 +1,14 @@
 #include "reports/engine/PdfExport.h"
 
 #include "common/Error.h"
-#include "common/FileErrors.h"
+#include "common/OutputFile.h"
 #include "reports/engine/EngineTexts.h"
 #include "reports/engine/Report.h"
 #include "reports/engine/ReportDocument.h"
 
-#include <QFile>
 #include <QPdfWriter>
 
 namespace pelmora {
-
-namespace {
-
-void checkWritable(const QString &fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Error(QString(engineTexts::PdfNotWritable).arg(fileName, fileErrorReason(file, FileUse::Write)),
-                    Error::Kind::File);
-}
-
-} // namespace
 
 int writePdf(Report &report, const QString &fileName, const PageRange &range)
 {
@@ -30,23 +17,21 @@ int writePdf(Report &report, const QString &fileName, const PageRange &range)
     document.restart();
     if (document.finished())
         throw Error(engineTexts::NothingToPrint);
-    checkWritable(fileName);
 
+    // A PDF already there stays until the new one is complete; the writer
+    // ignores failed writes, the commit does not.
+    OutputFile file(fileName);
     int written = 0;
-    try {
-        QPdfWriter writer(fileName);
+    {
+        QPdfWriter writer(&file.device());
         writer.setResolution(int(kLayoutDpi));
         writer.setTitle(report.page().setup().title);
         writer.setCreator(QStringLiteral("Pelmora"));
         written = document.runJob(writer, range);
-    } catch (...) {
-        QFile::remove(fileName);
-        throw;
     }
-    if (written == 0) {
-        QFile::remove(fileName);
+    if (written == 0)
         throw Error(engineTexts::NothingToPrint);
-    }
+    file.commit();
     return written;
 }
 

@@ -1,12 +1,14 @@
-// The data session on both engines: value types, reopening, locks, and the
-// local engine's encryption.
+// The data session on both engines: value types, reopening, locks, the row
+// loop, and the local engine's encryption.
 #include "TestEngine.h"
 #include "common/Error.h"
 #include "data/engine/DataSession.h"
+#include "data/engine/QueryRows.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QSignalSpy>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QtTest>
@@ -182,6 +184,75 @@ private Q_SLOTS:
             QCOMPARE(e.kind(), Error::Kind::Connection);
             QVERIFY(e.message().contains(QStringLiteral("127.0.0.1")));
             QVERIFY(e.message().contains(QStringLiteral("ポート 1")));
+        }
+    }
+
+    // Rows of about 1 KB, so the table spans some twenty pages.
+    void fillPages(DataSession &s, int rows)
+    {
+        s.exec(QStringLiteral("CREATE TABLE big (ID INTEGER PRIMARY KEY, FILLER TEXT)"));
+        Transaction t(s);
+        for (int i = 1; i <= rows; ++i)
+            s.exec(QStringLiteral("INSERT INTO big (ID, FILLER) VALUES (:I, :F)"),
+                   {{QStringLiteral(":I"), i}, {QStringLiteral(":F"), QString(1000, QLatin1Char('a' + i % 26))}});
+        t.commit();
+    }
+
+    void rowLoopWalksEveryRow()
+    {
+        DataSession s;
+        s.configure(m_settings);
+        fillPages(s, 80);
+        QSqlQuery q = s.exec(QStringLiteral("SELECT ID FROM big ORDER BY ID"));
+        int rows = 0;
+        while (nextRow(q))
+            QCOMPARE(q.value(0).toInt(), ++rows);
+        QCOMPARE(rows, 80);
+        QVERIFY(!nextRow(q));   // past the end stays at the end
+        QSqlQuery none = s.exec(QStringLiteral("SELECT ID FROM big WHERE ID < 0"));
+        QVERIFY(!nextRow(none));
+    }
+
+    // A damaged page in the middle of the data: the plain loop would end
+    // there as if it had read every row; the row loop throws.
+    void readErrorMidLoopThrows()
+    {
+        if (test::engine() != EngineType::Local)
+            QSKIP("a damaged page is a local-file fault; the server run checks the normal loop above");
+        {
+            DataSession s;
+            s.configure(m_settings);
+            fillPages(s, 80);
+        }   // closing checkpoints the log into the file
+        QFile file(m_settings.dataFile());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        const qint64 pageSize = 4096;
+        QVERIFY(file.size() >= 10 * pageSize);
+        // The rows were added in key order, so the last page holds the last
+        // rows and the earlier pages are read first.
+        QVERIFY(file.seek(file.size() - pageSize / 2));
+        QVERIFY(file.write(QByteArray(64, '\x5a')) == 64);
+        file.close();
+
+        DataSession s;
+        s.configure(m_settings);
+        const QString sql = QStringLiteral("SELECT ID, FILLER FROM big ORDER BY ID");
+        QSqlQuery plain = s.exec(sql);
+        int plainRows = 0;
+        while (plain.next())
+            ++plainRows;
+        QVERIFY2(plainRows > 0 && plainRows < 80, qPrintable(QString::number(plainRows)));
+        QVERIFY(plain.lastError().isValid());
+
+        QSqlQuery q = s.exec(sql);
+        int rows = 0;
+        try {
+            while (nextRow(q))
+                ++rows;
+            QFAIL("the loop ended short without an error");
+        } catch (const Error &e) {
+            QCOMPARE(rows, plainRows);
+            QVERIFY2(e.message().startsWith(QStringLiteral("データの読み込みが途中で止まりました。")), qPrintable(e.message()));
         }
     }
 

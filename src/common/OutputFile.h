@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QSaveFile>
+#include <QString>
+
+namespace pelmora {
+
+// A file written whole or not at all. The bytes go to a temporary file
+// beside the target, which takes the target's place only in commit(); until
+// then a file of that name stays as it was, and an OutputFile destroyed
+// without commit() leaves nothing behind. Every failure (creating, a write,
+// the final flush, the replacement) throws pelmora::Error naming the file
+// and the reason in Japanese, a full disk as such.
+class OutputFile
+{
+public:
+    explicit OutputFile(const QString &path);
+
+    QString path() const { return m_file.fileName(); }
+    // For writers that take a device (the PDF writer); commit() still
+    // notices what they failed to write.
+    QIODevice &device() { return m_file; }
+
+    void write(const QByteArray &bytes);
+    void commit();
+
+    OutputFile(const OutputFile &) = delete;
+    OutputFile &operator=(const OutputFile &) = delete;
+
+private:
+    [[noreturn]] void fail(const char *text, int systemError);
+
+    QSaveFile m_file;
+};
+
+} // namespace pelmora
