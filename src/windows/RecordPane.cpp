@@ -125,6 +125,20 @@ int ListPane::formRow() const
     return m_cursor->recordRow();
 }
 
+bool ListPane::load(const SqlCondition &condition, const QStringList &order)
+{
+    m_list->setCondition(condition.sql, condition.params);
+    m_list->setOrder(order);
+    try {
+        m_cursor->reloadList();
+    } catch (const Error &e) {
+        m_list->clear();
+        tell(e.message());
+        return false;
+    }
+    return true;
+}
+
 bool ListPane::isUntouchedInsert() const
 {
     return m_cursor->isUntouchedInsert();

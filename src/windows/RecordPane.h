@@ -39,6 +39,10 @@ public:
     NavigationTarget *target() const { return m_target; }
     // The row of model() the form shows; -1 when none.
     virtual int formRow() const = 0;
+    // Reads the records under `condition` in `order`; the first becomes
+    // current (none when nothing is found). A failed read is warned about:
+    // false then.
+    virtual bool load(const SqlCondition &condition, const QStringList &order) = 0;
 
     // A browse grid (whole rows, nothing edited in place, no Ctrl+Del) over
     // the rows, moving the current record; the last column takes the room left.
@@ -89,11 +93,13 @@ public:
     ModelCursor *cursor() const { return m_cursor; }
     int formRow() const override;
 
-    // Reads the rows under `condition` in `order`; the first becomes
-    // current (none in an empty list), or none at all with `NoCurrent`.
-    // A failed read is warned about; false then.
+    bool load(const SqlCondition &condition, const QStringList &order) override
+    {
+        return load(condition, order, Current::First);
+    }
+    // As load(), or with no row current at all (a list only shown).
     enum class Current { First, NoCurrent };
-    bool load(const SqlCondition &condition, const QStringList &order = {}, Current current = Current::First);
+    bool load(const SqlCondition &condition, const QStringList &order, Current current);
 
 protected:
     bool isUntouchedInsert() const override;
@@ -114,6 +120,7 @@ public:
     RecordList *list() const { return m_list; }
     RecordCursor *cursor() const { return m_cursor; }
     int formRow() const override;
+    bool load(const SqlCondition &condition, const QStringList &order) override;
 
 protected:
     bool isUntouchedInsert() const override;

@@ -106,15 +106,24 @@ private Q_SLOTS:
         QCOMPARE(f.scalar(QStringLiteral("SELECT COUNT(*) FROM student_mst WHERE NENDO = 2021")).toInt(), 1);
     }
 
+    void failedReadIsTold_data()
+    {
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("the quick list") << true;
+        QTest::newRow("the rows read") << false;
+    }
+
     void failedReadIsTold()
     {
+        QFETCH(bool, listed);
         QWidget window;
-        ModelPane *pane = pupils(window);
-        QVERIFY(!pane->load({QStringLiteral("NO_SUCH_FIELD = 1"), {}}));
+        RecordPane *pane = listed ? static_cast<RecordPane *>(households(window)) : pupils(window);
+        QVERIFY(!pane->load({QStringLiteral("NO_SUCH_FIELD = 1"), {}}, {}));
         QCOMPARE(f.warnings.size(), 1);
-        QVERIFY(pane->load(pupilsOfHousehold(m_yamada)));
-        QCOMPARE(pane->model()->rowCount(), 2);
+        QVERIFY(pane->load({}, {}));
+        QCOMPARE(pane->target()->count(), 2);
         QCOMPARE(pane->formRow(), 0);
+        QCOMPARE(f.warnings.size(), 1);
     }
 };
 

@@ -148,9 +148,8 @@ void GuardianWindow::ExecuteSQL(Trigger trigger)
 {
     if (!m_guardians->post())
         return;
-    listSearch::reload(*m_guardians->cursor(), *searchBox(), trigger == Trigger::Search, guardianKeywordCondition,
-                       guardianOrder(), m_noHitRestores ? listSearch::NoHit::RestoreList : listSearch::NoHit::StayEmpty,
-                       this);
+    listSearch::reload(*m_guardians, *searchBox(), trigger == Trigger::Search, guardianKeywordCondition,
+                       guardianOrder(), m_noHitRestores ? listSearch::NoHit::RestoreList : listSearch::NoHit::StayEmpty);
 }
 
 } // namespace pelmora

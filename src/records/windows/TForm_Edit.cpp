@@ -96,8 +96,8 @@ void TForm_Edit::ExecuteSQL(Trigger trigger)
 {
     if (!m_guardians->post() || !m_pupils->post())
         return;
-    listSearch::reload(*m_guardians->cursor(), *searchBox(), trigger == Trigger::Search, guardianKeywordCondition,
-                       guardianOrder(), listSearch::NoHit::RestoreList, this);
+    listSearch::reload(*m_guardians, *searchBox(), trigger == Trigger::Search, guardianKeywordCondition,
+                       guardianOrder(), listSearch::NoHit::RestoreList);
 }
 
 void TForm_Edit::guardianChanged()

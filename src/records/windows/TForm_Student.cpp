@@ -139,8 +139,8 @@ void TForm_Student::ExecuteSQL(Trigger trigger)
 {
     if (!postAll())
         return;
-    listSearch::reload(*m_pupils->cursor(), *searchBox(), trigger == Trigger::Search, pupilKeywordCondition,
-                       pupilOrder(sortKey()), listSearch::NoHit::StayEmpty, this);
+    listSearch::reload(*m_pupils, *searchBox(), trigger == Trigger::Search, pupilKeywordCondition,
+                       pupilOrder(sortKey()), listSearch::NoHit::StayEmpty);
 }
 
 void TForm_Student::pupilChanged()
@@ -156,7 +156,7 @@ void TForm_Student::followHousehold()
     if (m_household->model()->isLoaded() && id == m_householdId)
         return;
     m_householdId = id;
-    m_household->load(householdById(id));
+    m_household->load(householdById(id), {});
 }
 
 void TForm_Student::Button4Click()
