@@ -9,6 +9,8 @@
 #include "records/RecordList.h"
 #include "records/windows/PupilPhotoPanel.h"
 #include "records/windows/TForm_Edit.h"
+#include "widgets/KeywordSearchBox.h"
+#include "windows/RecordPane.h"
 #include "widgets/BoolChoice.h"
 #include "widgets/DataGrid.h"
 #include "widgets/DataNavigator.h"
@@ -31,8 +33,8 @@ namespace {
 QStringList listed(const TForm_Edit &w)
 {
     QStringList names;
-    for (int r = 0; r < w.guardians()->rowCount(); ++r)
-        names << w.guardians()->index(r, 0).data().toString();
+    for (int r = 0; r < w.guardians()->list()->rowCount(); ++r)
+        names << w.guardians()->list()->index(r, 0).data().toString();
     return names;
 }
 
@@ -100,12 +102,12 @@ private Q_SLOTS:
         QFETCH(QStringList, households);
         QFETCH(bool, filtered);
         TForm_Edit w(f.s());
-        QVERIFY(!w.clearButton()->isEnabled());
-        QCOMPARE(w.guardians()->rowCount(), 4);
-        w.keywordEdit()->setText(keyword);
-        w.searchButton()->click();
+        QVERIFY(!w.searchBox()->clearButton()->isEnabled());
+        QCOMPARE(w.guardians()->list()->rowCount(), 4);
+        w.searchBox()->keywordEdit()->setText(keyword);
+        w.searchBox()->searchButton()->click();
         QCOMPARE(listed(w), households);
-        QCOMPARE(w.clearButton()->isEnabled(), filtered);
+        QCOMPARE(w.searchBox()->clearButton()->isEnabled(), filtered);
         QVERIFY(f.warnings.isEmpty());
     }
 
@@ -113,62 +115,62 @@ private Q_SLOTS:
     {
         TForm_Edit w(f.s());
         w.show();
-        w.keywordEdit()->setText(QStringLiteral("山田"));
-        QTest::keyClick(w.keywordEdit(), Qt::Key_Return);   // Enter searches, the window stays
+        w.searchBox()->keywordEdit()->setText(QStringLiteral("山田"));
+        QTest::keyClick(w.searchBox()->keywordEdit(), Qt::Key_Return);   // Enter searches, the window stays
         QVERIFY(w.isVisible());
         QCOMPARE(listed(w), QStringList{QStringLiteral("山田 一郎")});
 
-        w.keywordEdit()->clear();
-        w.searchButton()->click();   // an empty keyword changes nothing
-        QCOMPARE(w.guardians()->rowCount(), 1);
+        w.searchBox()->keywordEdit()->clear();
+        w.searchBox()->searchButton()->click();   // an empty keyword changes nothing
+        QCOMPARE(w.guardians()->list()->rowCount(), 1);
 
-        w.clearButton()->click();
-        QCOMPARE(w.guardians()->rowCount(), 4);
-        QVERIFY(!w.clearButton()->isEnabled());
+        w.searchBox()->clearButton()->click();
+        QCOMPARE(w.guardians()->list()->rowCount(), 4);
+        QVERIFY(!w.searchBox()->clearButton()->isEnabled());
     }
 
     void householdWithPupilsCannotBeDeleted()
     {
         TForm_Edit w(f.s());
         w.show();
-        DataNavigator *nav = w.guardianNavigator();
-        QCOMPARE(w.guardianCursor()->currentKey().toInt(), m_empty);   // すずき comes first
+        DataNavigator *nav = w.guardians()->navigator();
+        QCOMPARE(w.guardians()->cursor()->currentKey().toInt(), m_empty);   // すずき comes first
         QVERIFY(nav->button(DataNavigator::Delete)->isVisible());
-        QCOMPARE(w.pupils()->rowCount(), 0);
+        QCOMPARE(w.pupils()->model()->rowCount(), 0);
         nav->click(DataNavigator::Next);
-        QCOMPARE(w.pupils()->rowCount(), 1);
+        QCOMPARE(w.pupils()->model()->rowCount(), 1);
         QVERIFY(!nav->button(DataNavigator::Delete)->isVisible());
-        QCOMPARE(w.pupil().sei->text(), QStringLiteral("田中"));
+        QCOMPARE(w.pupilFields().sei->text(), QStringLiteral("田中"));
         nav->click(DataNavigator::First);
         QVERIFY(nav->button(DataNavigator::Delete)->isVisible());
 
         nav->click(DataNavigator::Delete);
         QCOMPARE(f.questions.size(), 1);
         QCOMPARE(f.scalar(QStringLiteral("SELECT COUNT(*) FROM parent_mst")).toInt(), 3);
-        QCOMPARE(w.guardians()->rowCount(), 3);
+        QCOMPARE(w.guardians()->list()->rowCount(), 3);
     }
 
     void newPupilTakesTheHousehold()
     {
         TForm_Edit w(f.s());
         w.show();
-        QCOMPARE(w.guardianCursor()->currentKey().toInt(), m_empty);
+        QCOMPARE(w.guardians()->cursor()->currentKey().toInt(), m_empty);
         w.plKanaDBEdit5Enter();   // entering the pupil's surname
-        QVERIFY(w.pupils()->isInserting());
-        QCOMPARE(w.pupil().sei->text(), QStringLiteral("鈴木"));
-        const int row = w.pupilCursor()->current();
-        QCOMPARE(w.pupils()->value(row, QStringLiteral("HOGOSYA_ID")).toInt(), m_empty);
-        QCOMPARE(w.pupils()->value(row, QStringLiteral("SEI")).toString(), QStringLiteral("鈴木"));
+        QVERIFY(w.pupils()->model()->isInserting());
+        QCOMPARE(w.pupilFields().sei->text(), QStringLiteral("鈴木"));
+        const int row = w.pupils()->cursor()->current();
+        QCOMPARE(w.pupils()->model()->value(row, QStringLiteral("HOGOSYA_ID")).toInt(), m_empty);
+        QCOMPARE(w.pupils()->model()->value(row, QStringLiteral("SEI")).toString(), QStringLiteral("鈴木"));
 
         // Closing with required fields empty: the message names the first one, nothing is lost.
-        w.pupil().mei->setText(QStringLiteral("次郎"));
+        w.pupilFields().mei->setText(QStringLiteral("次郎"));
         w.close();
         QTRY_COMPARE(f.warnings, QStringList{QStringLiteral("「入学年度」は必ず入力してください。")});
         QVERIFY(w.isVisible());
-        QVERIFY(w.pupils()->isInserting());
-        QCOMPARE(w.pupils()->value(row, QStringLiteral("MEI")).toString(), QStringLiteral("次郎"));
+        QVERIFY(w.pupils()->model()->isInserting());
+        QCOMPARE(w.pupils()->model()->value(row, QStringLiteral("MEI")).toString(), QStringLiteral("次郎"));
 
-        const PupilFields &p = w.pupil();
+        const PupilFields &p = w.pupilFields();
         p.nendo->setText(QStringLiteral("2026"));
         p.gakunen->setText(QStringLiteral("１"));
         p.seiYomi->setText(QStringLiteral("すずき"));
@@ -188,49 +190,49 @@ private Q_SLOTS:
     {
         TForm_Edit w(f.s());
         w.show();
-        w.guardianNavigator()->click(DataNavigator::Insert);
-        QVERIFY(w.guardian()->isInserting());
-        QCOMPARE(w.pupils()->rowCount(), 0);
-        w.household().hogosya->setText(QStringLiteral("佐藤 花子"));
+        w.guardians()->navigator()->click(DataNavigator::Insert);
+        QVERIFY(w.guardians()->model()->isInserting());
+        QCOMPARE(w.pupils()->model()->rowCount(), 0);
+        w.householdFields().hogosya->setText(QStringLiteral("佐藤 花子"));
         // Entering the pupils posts the household: refused without a surname.
         QVERIFY(!w.OnStudentsEdit());
         QTRY_COMPARE(f.warnings, QStringList{QStringLiteral("「姓」は必ず入力してください。")});
-        QVERIFY(w.guardian()->isInserting());
+        QVERIFY(w.guardians()->model()->isInserting());
         // A pupil cannot be added to a household that is not stored.
-        w.pupilNavigator()->click(DataNavigator::Insert);
-        QCOMPARE(w.pupils()->rowCount(), 0);
+        w.pupils()->navigator()->click(DataNavigator::Insert);
+        QCOMPARE(w.pupils()->model()->rowCount(), 0);
 
-        w.household().sei->setText(QStringLiteral("佐藤"));
+        w.householdFields().sei->setText(QStringLiteral("佐藤"));
         QVERIFY(w.OnStudentsEdit());
-        QVERIFY(!w.guardian()->isEditing());
-        QVERIFY(!w.guardianCursor()->currentKey().isNull());
-        QCOMPARE(w.guardians()->rowCount(), 5);
-        QCOMPARE(w.guardians()->index(w.guardianCursor()->current(), 0).data().toString(), QStringLiteral("佐藤 花子"));
+        QVERIFY(!w.guardians()->model()->isEditing());
+        QVERIFY(!w.guardians()->cursor()->currentKey().isNull());
+        QCOMPARE(w.guardians()->list()->rowCount(), 5);
+        QCOMPARE(w.guardians()->list()->index(w.guardians()->cursor()->current(), 0).data().toString(), QStringLiteral("佐藤 花子"));
     }
 
     void refusedPupilBlocksInsertOnce()
     {
         TForm_Edit w(f.s());
         w.show();
-        QVERIFY(w.guardianCursor()->moveTo(w.guardians()->rowOfKey(m_yamada)));
-        QCOMPARE(w.pupils()->rowCount(), 1);
-        w.pupil().nendo->clear();   // the pending edit cannot be posted
-        QSignalSpy clicked(w.pupilNavigator(), &DataNavigator::clicked);
-        w.pupilNavigator()->click(DataNavigator::Insert);
+        QVERIFY(w.guardians()->cursor()->moveTo(w.guardians()->list()->rowOfKey(m_yamada)));
+        QCOMPARE(w.pupils()->model()->rowCount(), 1);
+        w.pupilFields().nendo->clear();   // the pending edit cannot be posted
+        QSignalSpy clicked(w.pupils()->navigator(), &DataNavigator::clicked);
+        w.pupils()->navigator()->click(DataNavigator::Insert);
         QTRY_COMPARE(f.warnings, QStringList{QStringLiteral("「入学年度」は必ず入力してください。")});
         QTest::qWait(20);
         QCOMPARE(f.warnings.size(), 1);   // one refusal, one message
         QCOMPARE(clicked.count(), 0);
-        QCOMPARE(w.pupils()->rowCount(), 1);
-        QVERIFY(!w.pupils()->isInserting());
-        QVERIFY(w.pupils()->isEditing());
+        QCOMPARE(w.pupils()->model()->rowCount(), 1);
+        QVERIFY(!w.pupils()->model()->isInserting());
+        QVERIFY(w.pupils()->model()->isEditing());
     }
 
     void readingsAndLookupsReachTheRecord()
     {
         TForm_Edit w(f.s());
         w.show();
-        const HouseholdFields &h = w.household();
+        const HouseholdFields &h = w.householdFields();
         h.motherYomi->clear();
         QInputMethodEvent kana(QStringLiteral("さちこ"), {});
         QApplication::sendEvent(h.mother, &kana);
@@ -238,7 +240,7 @@ private Q_SLOTS:
         commit.setCommitString(QStringLiteral("幸子"));
         QApplication::sendEvent(h.mother, &commit);
         QCOMPARE(h.motherYomi->text(), QStringLiteral("さちこ"));
-        QCOMPARE(w.guardian()->value(0, QStringLiteral("MOTHER_YOMI")).toString(), QStringLiteral("さちこ"));
+        QCOMPARE(w.guardians()->model()->value(0, QStringLiteral("MOTHER_YOMI")).toString(), QStringLiteral("さちこ"));
 
         // Picking a place name sets the postal code; Del empties the district.
         const int place = h.place->findData(QStringLiteral("1010021"));   // a seeded place name
@@ -263,7 +265,7 @@ private Q_SLOTS:
     {
         TForm_Edit w(f.s());
         w.show();
-        const HouseholdFields &h = w.household();
+        const HouseholdFields &h = w.householdFields();
         h.zipcode->clear();
         QTest::keyClicks(h.zipcode, QStringLiteral("101-0021"));
         Q_EMIT h.zipcode->editingFinished();
@@ -279,8 +281,8 @@ private Q_SLOTS:
     {
         TForm_Edit w(f.s());
         QVERIFY(f.activate(w));
-        QVERIFY(w.guardianCursor()->moveTo(w.guardians()->rowOfKey(m_yamada)));
-        NameEdit *mei = w.pupil().mei;
+        QVERIFY(w.guardians()->cursor()->moveTo(w.guardians()->list()->rowOfKey(m_yamada)));
+        NameEdit *mei = w.pupilFields().mei;
         mei->setFocus();
         mei->selectAll();
         const QString longName = QStringLiteral("寿限無寿限無五劫の擦り切れ");   // 12 full-width, 20 bytes hold 10
@@ -299,7 +301,7 @@ private Q_SLOTS:
                    {{QStringLiteral(":P"), photoBytes(300, 400)}, {QStringLiteral(":H"), m_tanaka}});
         TForm_Edit w(f.s());
         w.show();
-        w.guardianNavigator()->click(DataNavigator::Next);   // 田中, with a photographed pupil
+        w.guardians()->navigator()->click(DataNavigator::Next);   // 田中, with a photographed pupil
         PhotoFrame *frame = w.photo()->frame();
         QVERIFY(w.photo()->hideButton()->isChecked());
         QVERIFY(frame->picture().isNull());
@@ -307,9 +309,9 @@ private Q_SLOTS:
         QCOMPARE(frame->picture().size(), QSize(300, 400));
         QCOMPARE(frame->imageControl()->size(), QSize(93, 125));
 
-        w.guardianNavigator()->click(DataNavigator::Next);
+        w.guardians()->navigator()->click(DataNavigator::Next);
         QVERIFY(frame->picture().isNull());
-        w.guardianNavigator()->click(DataNavigator::Prior);
+        w.guardians()->navigator()->click(DataNavigator::Prior);
         w.photo()->showButton()->click();
         QCOMPARE(frame->picture().size(), QSize(300, 400));
     }

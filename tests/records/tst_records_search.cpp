@@ -9,6 +9,8 @@
 #include "records/windows/TForm_Select_Parent.h"
 #include "records/windows/TForm_Student.h"
 #include "widgets/DataNavigator.h"
+#include "widgets/KeywordSearchBox.h"
+#include "windows/RecordPane.h"
 #include "widgets/EraDateEdit.h"
 #include "widgets/LookupCombo.h"
 #include "widgets/NameEdit.h"
@@ -115,33 +117,33 @@ private Q_SLOTS:
         QFETCH(QStringList, pupils);
         TForm_Student w(f.s());
         w.sortKeys()->button(key)->click();
-        QCOMPARE(listed(w.pupils()), pupils);
+        QCOMPARE(listed(w.pupils()->list()), pupils);
     }
 
     void keywordAnywhereInNames()
     {
         TForm_Student w(f.s());
         w.show();
-        w.keywordEdit()->setText(QStringLiteral("田"));
-        QTest::keyClick(w.keywordEdit(), Qt::Key_Return);
+        w.searchBox()->keywordEdit()->setText(QStringLiteral("田"));
+        QTest::keyClick(w.searchBox()->keywordEdit(), Qt::Key_Return);
         QVERIFY(w.isVisible());
-        QCOMPARE(w.pupils()->rowCount(), 4);   // 山田 and 田中, the one who left too
-        QVERIFY(w.clearButton()->isEnabled());
+        QCOMPARE(w.pupils()->list()->rowCount(), 4);   // 山田 and 田中, the one who left too
+        QVERIFY(w.searchBox()->clearButton()->isEnabled());
 
-        w.keywordEdit()->setText(QStringLiteral("ろう"));   // inside a reading
-        w.searchButton()->click();
-        QCOMPARE(listed(w.pupils()), QString::fromUtf8("田中一郎,田中次郎,山田太郎").split(QLatin1Char(',')));
+        w.searchBox()->keywordEdit()->setText(QStringLiteral("ろう"));   // inside a reading
+        w.searchBox()->searchButton()->click();
+        QCOMPARE(listed(w.pupils()->list()), QString::fromUtf8("田中一郎,田中次郎,山田太郎").split(QLatin1Char(',')));
 
-        w.keywordEdit()->setText(QStringLiteral("佐藤"));
-        w.searchButton()->click();
-        QCOMPARE(w.pupils()->rowCount(), 0);   // no hit: empty, 絞込解除 brings them back
-        QVERIFY(w.clearButton()->isEnabled());
+        w.searchBox()->keywordEdit()->setText(QStringLiteral("佐藤"));
+        w.searchBox()->searchButton()->click();
+        QCOMPARE(w.pupils()->list()->rowCount(), 0);   // no hit: empty, 絞込解除 brings them back
+        QVERIFY(w.searchBox()->clearButton()->isEnabled());
         QCOMPARE(w.pupilFields().sei->text(), QString());
 
         // Another sort key drops the filter.
         w.sortKeys()->button(1)->click();
-        QCOMPARE(w.pupils()->rowCount(), 4);
-        QVERIFY(!w.clearButton()->isEnabled());
+        QCOMPARE(w.pupils()->list()->rowCount(), 4);
+        QVERIFY(!w.searchBox()->clearButton()->isEnabled());
         QVERIFY(f.warnings.isEmpty());
     }
 
@@ -174,12 +176,12 @@ private Q_SLOTS:
         w.show();
         QApplication::setActiveWindow(&w);
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        QTRY_VERIFY(w.keywordEdit()->hasFocus());
+        QTRY_VERIFY(w.searchBox()->keywordEdit()->hasFocus());
         for (QGroupBox *panel : w.dataPanels())
             QVERIFY(!panel->isEnabled());
-        QCOMPARE(w.keywordEdit()->palette().color(QPalette::Base), QColor(Qt::yellow));
+        QCOMPARE(w.searchBox()->keywordEdit()->palette().color(QPalette::Base), QColor(Qt::yellow));
         QCOMPARE(w.searchBox()->palette().color(QPalette::Window), QColor(Qt::red));
-        QVERIFY(!w.navigator()->button(DataNavigator::Edit)->isVisible());
+        QVERIFY(!w.pupils()->navigator()->button(DataNavigator::Edit)->isVisible());
     }
 
     void changingTheHousehold()
@@ -197,7 +199,7 @@ private Q_SLOTS:
         QCOMPARE(f.warnings.size(), 1);
 
         // Cancelled: the household stays.
-        w.navigator()->click(DataNavigator::Edit);
+        w.pupils()->navigator()->click(DataNavigator::Edit);
         offered = QVariant();
         w.Button4Click();
         QCOMPARE(asked, 1);
@@ -206,10 +208,10 @@ private Q_SLOTS:
         offered = m_empty;
         w.Button4Click();
         QCOMPARE(w.householdFields().sei->text(), QStringLiteral("鈴木"));   // the panel follows at once
-        const QVariant id = w.cursor()->currentKey();
+        const QVariant id = w.pupils()->cursor()->currentKey();
         QCOMPARE(f.scalar(QStringLiteral("SELECT HOGOSYA_ID FROM student_mst WHERE STUDENT_ID = :S"),
                           {{QStringLiteral(":S"), id}}).toInt(), m_tanaka);
-        w.navigator()->click(DataNavigator::Post);
+        w.pupils()->navigator()->click(DataNavigator::Post);
         QCOMPARE(f.scalar(QStringLiteral("SELECT HOGOSYA_ID FROM student_mst WHERE STUDENT_ID = :S"),
                           {{QStringLiteral(":S"), id}}).toInt(), m_empty);
     }
@@ -229,11 +231,11 @@ private Q_SLOTS:
         QVERIFY(f.activate(w));
         QLineEdit *number = w.pupilFields().bangou;
         QCOMPARE(number->text(), QStringLiteral("1"));   // 田中 一郎
-        w.navigator()->click(DataNavigator::Edit);
+        w.pupils()->navigator()->click(DataNavigator::Edit);
         number->setFocus();
         number->selectAll();
         f.type(QStringLiteral("ab"));
-        w.navigator()->click(DataNavigator::Post);
+        w.pupils()->navigator()->click(DataNavigator::Post);
         QTRY_COMPARE(f.warnings.size(), 1);   // one click, one message
         QCoreApplication::processEvents();
         QCOMPARE(f.warnings.size(), 1);
@@ -243,12 +245,12 @@ private Q_SLOTS:
         if (escape)
             QTest::keyClick(number, Qt::Key_Escape);
         else
-            w.navigator()->click(DataNavigator::Cancel);
+            w.pupils()->navigator()->click(DataNavigator::Cancel);
         QCOMPARE(number->text(), QStringLiteral("1"));
         QVERIFY(w.isVisible());
-        QVERIFY(!w.cursor()->isEditing());
-        w.navigator()->click(DataNavigator::Next);
-        QCOMPARE(w.cursor()->current(), 1);
+        QVERIFY(!w.pupils()->cursor()->isEditing());
+        w.pupils()->navigator()->click(DataNavigator::Next);
+        QCOMPARE(w.pupils()->cursor()->current(), 1);
         QCOMPARE(f.warnings.size(), 1);
     }
 
@@ -257,7 +259,7 @@ private Q_SLOTS:
         TForm_Student w(f.s());
         QList<QUrl> opened;
         w.setUrlOpener([&](const QUrl &url) { opened << url; return true; });
-        w.navigator()->click(DataNavigator::Last);   // 山田 花子, household with an address
+        w.pupils()->navigator()->click(DataNavigator::Last);   // 山田 花子, household with an address
         QCOMPARE(w.householdFields().zipcode->text(), QStringLiteral("1010021"));
         w.Btn_MapClick();
         QCOMPARE(opened.size(), 1);
@@ -273,31 +275,31 @@ private Q_SLOTS:
     {
         TForm_Parent w(f.s());
         w.show();
-        QCOMPARE(w.guardians()->rowCount(), 3);
-        QCOMPARE(w.cursor()->currentKey().toInt(), m_empty);   // すずき first
-        QCOMPARE(w.pupils()->rowCount(), 0);                    // a household without pupils
-        w.navigator()->click(DataNavigator::Next);
-        QCOMPARE(w.pupils()->rowCount(), 2);
-        QVERIFY(!(w.pupils()->flags(w.pupils()->index(0, 0)) & Qt::ItemIsEditable));
-        QVERIFY(!w.navigator()->button(DataNavigator::Insert)->isVisible());
-        QVERIFY(!w.navigator()->button(DataNavigator::Delete)->isVisible());
+        QCOMPARE(w.guardians()->list()->rowCount(), 3);
+        QCOMPARE(w.guardians()->cursor()->currentKey().toInt(), m_empty);   // すずき first
+        QCOMPARE(w.pupils()->model()->rowCount(), 0);                    // a household without pupils
+        w.guardians()->navigator()->click(DataNavigator::Next);
+        QCOMPARE(w.pupils()->model()->rowCount(), 2);
+        QVERIFY(!(w.pupils()->model()->flags(w.pupils()->model()->index(0, 0)) & Qt::ItemIsEditable));
+        QVERIFY(!w.guardians()->navigator()->button(DataNavigator::Insert)->isVisible());
+        QVERIFY(!w.guardians()->navigator()->button(DataNavigator::Delete)->isVisible());
 
         // No hit: the whole list comes back.
-        w.keywordEdit()->setText(QStringLiteral("佐藤"));
-        w.searchButton()->click();
-        QCOMPARE(w.guardians()->rowCount(), 3);
-        QVERIFY(!w.clearButton()->isEnabled());
-        w.keywordEdit()->setText(QStringLiteral("たな"));
-        w.searchButton()->click();
-        QCOMPARE(w.guardians()->rowCount(), 1);
-        QVERIFY(w.clearButton()->isEnabled());
+        w.searchBox()->keywordEdit()->setText(QStringLiteral("佐藤"));
+        w.searchBox()->searchButton()->click();
+        QCOMPARE(w.guardians()->list()->rowCount(), 3);
+        QVERIFY(!w.searchBox()->clearButton()->isEnabled());
+        w.searchBox()->keywordEdit()->setText(QStringLiteral("たな"));
+        w.searchBox()->searchButton()->click();
+        QCOMPARE(w.guardians()->list()->rowCount(), 1);
+        QVERIFY(w.searchBox()->clearButton()->isEnabled());
 
         // A household without a surname is refused on close; the window stays.
-        w.fields().sei->clear();
+        w.householdFields().sei->clear();
         w.close();
         QTRY_COMPARE(f.warnings, QStringList{QStringLiteral("「姓」は必ず入力してください。")});
         QVERIFY(w.isVisible());
-        w.fields().sei->setText(QStringLiteral("田仲"));
+        w.householdFields().sei->setText(QStringLiteral("田仲"));
         w.close();
         QVERIFY(!w.isVisible());
         QCOMPARE(f.scalar(QStringLiteral("SELECT SEI FROM parent_mst WHERE PARENT_ID = :P"),
@@ -308,18 +310,18 @@ private Q_SLOTS:
     {
         TForm_Select_Parent w(f.s());
         w.show();
-        QVERIFY(w.fields().hogosya->isReadOnly());
-        w.keywordEdit()->setText(QStringLiteral("佐藤"));
-        w.searchButton()->click();
-        QCOMPARE(w.guardians()->rowCount(), 0);   // no hit: an empty list here
+        QVERIFY(w.householdFields().hogosya->isReadOnly());
+        w.searchBox()->keywordEdit()->setText(QStringLiteral("佐藤"));
+        w.searchBox()->searchButton()->click();
+        QCOMPARE(w.guardians()->list()->rowCount(), 0);   // no hit: an empty list here
         w.Button1Click();
         QCOMPARE(f.warnings.size(), 1);           // nothing to take
         QVERIFY(w.isVisible());
         QVERIFY(w.parentId().isNull());
 
-        w.clearButton()->click();
-        w.keywordEdit()->setText(QStringLiteral("山"));
-        w.searchButton()->click();
+        w.searchBox()->clearButton()->click();
+        w.searchBox()->keywordEdit()->setText(QStringLiteral("山"));
+        w.searchBox()->searchButton()->click();
         w.Button1Click();
         QCOMPARE(w.result(), int(QDialog::Accepted));
         QCOMPARE(w.parentId().toInt(), m_yamada);

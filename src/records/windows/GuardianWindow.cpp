@@ -1,28 +1,25 @@
 #include "records/windows/GuardianWindow.h"
 #include "records/windows/PanelParts.h"
-#include "data/datasets/DatasetModel.h"
+#include "windows/RecordPane.h"
 #include "records/RecordCursor.h"
 #include "records/RecordDefinitions.h"
 #include "records/RecordList.h"
 #include "records/RecordSearch.h"
 #include "records/windows/GuardianWindowTexts.h"
 #include "records/windows/ListSearch.h"
+#include "widgets/KeywordSearchBox.h"
 #include "widgets/DataGrid.h"
 #include "widgets/DataNavigator.h"
 #include "widgets/InputMode.h"
 #include "widgets/LookupCombo.h"
 #include "widgets/NameEdit.h"
-#include "widgets/Prompts.h"
-#include "widgets/RecordForm.h"
 
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace pelmora {
@@ -32,54 +29,36 @@ using namespace panelParts;
 using namespace guardianTexts;
 
 GuardianWindow::GuardianWindow(DataSession &session, const char *caption, QWidget *parent)
-    : QDialog(parent),
-      m_list(new RecordList(session, QStringLiteral("parent_mst"), {{QStringLiteral("HOGOSYA"), t(GuardianColumn)}}, this)),
-      m_record(new DatasetModel(session, householdRecordDefinition(), this)),
-      m_cursor(new RecordCursor(m_list, m_record, this)), m_form(new RecordForm(m_record, this)), m_fields(this),
-      m_grid(new DataGrid(this)),
-      m_nav(new DataNavigator(DataNavigator::First | DataNavigator::Prior | DataNavigator::Next | DataNavigator::Last
-                                  | DataNavigator::Edit | DataNavigator::Post | DataNavigator::Cancel
-                                  | DataNavigator::Refresh,
-                              this)),
-      m_searchBox(new KeywordSearchBox(this))
+    : RecordWindow(parent),
+      m_guardians(new ListPane(session, QStringLiteral("parent_mst"), {{QStringLiteral("HOGOSYA"), t(GuardianColumn)}},
+                               householdRecordDefinition(), this)),
+      m_householdFields(this)
 {
     setWindowTitle(t(caption));
-    connect(m_record, &DatasetModel::refused, this, &GuardianWindow::showMessage, Qt::QueuedConnection);
-    connect(m_cursor, &NavigationTarget::failed, this, &GuardianWindow::showMessage);
-    m_grid->setBrowseOnly(true);
-    m_grid->setDeleteEnabled(false);
-    m_grid->setModel(m_list);
-    m_grid->setSelectionModel(m_cursor->selection());
-    m_grid->horizontalHeader()->setStretchLastSection(true);
-    m_nav->setTarget(m_cursor);
-    m_fields.bind(*m_form);
-    connect(m_searchBox, &KeywordSearchBox::searchRequested, this, [this] { ExecuteSQL(Trigger::Search); });
-    connect(m_searchBox, &KeywordSearchBox::clearRequested, this, [this] { ExecuteSQL(Trigger::ClearFilter); });
-    m_cursor->setInputCommit([this] { return m_form->commit(); });
-    m_form->setCancelTarget(m_cursor);
-    connect(m_cursor, &RecordCursor::recordChanged, this, [this] { householdChanged(); });
+    m_guardians->addGrid(this);
+    m_guardians->addNavigator(DataNavigator::First | DataNavigator::Prior | DataNavigator::Next | DataNavigator::Last
+                                  | DataNavigator::Edit | DataNavigator::Post | DataNavigator::Cancel
+                                  | DataNavigator::Refresh,
+                              this);
+    addSearchBox(this, [this](Trigger trigger) { ExecuteSQL(trigger); });
+    m_householdFields.bind(*m_guardians->form());
     // plKanaDBEdit4Enter: entering a name puts the household into edit.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
-        if (now && m_fields.nameEdits().contains(now) && !static_cast<QLineEdit *>(now)->isReadOnly())
-            m_cursor->edit();
+        if (now && m_householdFields.nameEdits().contains(now) && !static_cast<QLineEdit *>(now)->isReadOnly())
+            m_guardians->cursor()->edit();
     });
-    for (QWidget *w : {static_cast<QWidget *>(m_fields.parentId), static_cast<QWidget *>(m_fields.hogosya),
-                       static_cast<QWidget *>(m_fields.sei)})
+    for (QWidget *w : {static_cast<QWidget *>(m_householdFields.parentId), static_cast<QWidget *>(m_householdFields.hogosya),
+                       static_cast<QWidget *>(m_householdFields.sei)})
         lightGreen(w);
-    m_fields.loadLookups(session, this);
+    m_householdFields.loadLookups(session, this);
 }
 
 GuardianWindow::~GuardianWindow() = default;
 
-void GuardianWindow::showMessage(const QString &message)
-{
-    warn(this, message);
-}
-
 QGroupBox *GuardianWindow::buildGuardianBox()
 {
     auto *box = new QGroupBox(t(GuardianBox), this);
-    HouseholdFields &h = m_fields;
+    HouseholdFields &h = m_householdFields;
     fixedChars(h.parentId, 4);
     auto *g = new QGridLayout(box);
     g->addWidget(label(Id, box), 0, 0);
@@ -96,7 +75,7 @@ QGroupBox *GuardianWindow::buildGuardianBox()
 QGroupBox *GuardianWindow::buildDetailBox()
 {
     auto *box = new QGroupBox(t(DetailBox), this);
-    HouseholdFields &h = m_fields;
+    HouseholdFields &h = m_householdFields;
     auto *g = new QGridLayout(box);
     g->addWidget(label(Surname, box), 0, 0);
     g->addWidget(h.sei, 0, 1);
@@ -135,13 +114,14 @@ QGroupBox *GuardianWindow::buildDetailBox()
 
 void GuardianWindow::arrange(QWidget *below, QHBoxLayout *buttons)
 {
+    DataGrid *grid = m_guardians->grid();
+    DataNavigator *navigator = m_guardians->navigator();
     auto *left = new QVBoxLayout;
-    left->addWidget(m_searchBox);
-    left->addWidget(m_grid, 1);
-    left->addWidget(m_nav);
-    const int navWidth = m_nav->sizeHint().width();
-    m_grid->setFixedWidth(qMax(navWidth, chars(m_grid, 14)));
-    m_grid->setMinimumHeight(m_grid->verticalHeader()->defaultSectionSize() * 12);
+    left->addWidget(searchBox());
+    left->addWidget(grid, 1);
+    left->addWidget(navigator);
+    grid->setFixedWidth(qMax(navigator->sizeHint().width(), chars(grid, 14)));
+    grid->setMinimumHeight(grid->verticalHeader()->defaultSectionSize() * 12);
 
     auto *right = new QVBoxLayout;
     right->addWidget(buildGuardianBox());
@@ -159,32 +139,17 @@ void GuardianWindow::arrange(QWidget *below, QHBoxLayout *buttons)
     layout->addLayout(buttons);
 }
 
-void GuardianWindow::focusList()
+bool GuardianWindow::FormClose()
 {
-    m_grid->setFocus();
-}
-
-void GuardianWindow::setFieldsReadOnly(bool readOnly)
-{
-    m_form->setReadOnly(readOnly);
-}
-
-bool GuardianWindow::postHousehold()
-{
-    return m_form->commit() && (!m_record->isEditing() || m_cursor->post());
-}
-
-void GuardianWindow::householdChanged()
-{
-    m_form->setRow(m_cursor->recordRow());
+    return m_guardians->post();
 }
 
 void GuardianWindow::ExecuteSQL(Trigger trigger)
 {
-    if (!postHousehold())
+    if (!m_guardians->post())
         return;
-    listSearch::reload(*m_cursor, *m_searchBox, trigger == Trigger::Search, guardianKeywordCondition, guardianOrder(),
-                       m_noHitRestores ? listSearch::NoHit::RestoreList : listSearch::NoHit::StayEmpty, this);
+    listSearch::reload(*m_guardians, *searchBox(), trigger == Trigger::Search, guardianKeywordCondition,
+                       guardianOrder(), m_noHitRestores ? listSearch::NoHit::RestoreList : listSearch::NoHit::StayEmpty);
 }
 
 } // namespace pelmora

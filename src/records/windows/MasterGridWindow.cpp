@@ -1,4 +1,5 @@
 #include "records/windows/MasterGridWindow.h"
+#include "records/windows/MasterGridTexts.h"
 #include "records/windows/PanelParts.h"
 #include "common/Error.h"
 #include "data/datasets/DatasetCatalog.h"
@@ -15,10 +16,7 @@
 
 namespace pelmora {
 
-namespace {
-const char *DeleteHint = "データの削除は、[Ctrl]＋[Del]";
-const char *CloseText = "閉じる";
-}
+using namespace masterGridTexts;
 
 DatasetDef MasterGridWindow::definitionFor(const GridEditorSetup &setup)
 {
@@ -38,7 +36,7 @@ DatasetDef MasterGridWindow::definitionFor(const GridEditorSetup &setup)
 MasterGridWindow::MasterGridWindow(DataSession &session, const GridEditorSetup &setup, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_model(new DatasetModel(session, definitionFor(setup), this)), m_grid(new DataGrid(this)),
-      m_notes(new QVBoxLayout), m_close(new QPushButton(QString::fromUtf8(CloseText), this))
+      m_notes(new QVBoxLayout), m_close(new QPushButton(QString::fromUtf8(Close), this))
 {
     setWindowTitle(QString::fromUtf8(setup.caption));
     setModal(true);

@@ -1,4 +1,5 @@
 #include "records/windows/PupilFields.h"
+#include "records/windows/PanelTexts.h"
 #include "records/windows/PanelParts.h"
 #include "data/era/EraDateInput.h"
 #include "widgets/BoolChoice.h"
@@ -40,7 +41,7 @@ PupilFields::PupilFields(QWidget *parent)
     mei = nameWithReading(parent, meiYomi);
     birthday = new EraDateEdit(parent);
     birthOrder = edit(parent, InputMode::Numbers, 1);
-    sex = new BoolChoice(QStringLiteral("男"), QStringLiteral("女"), parent);
+    sex = new BoolChoice(t(panelTexts::Boy), t(panelTexts::Girl), parent);
     for (int i = 0; i < 2; ++i) {
         zenreki[i] = edit(parent, InputMode::Japanese);
         zenrekiIn[i] = new EraDateEdit(parent, DatePrecision::YearMonth);

@@ -1,4 +1,5 @@
 #include "records/windows/PupilPhotoPanel.h"
+#include "records/windows/PanelTexts.h"
 #include "common/Error.h"
 #include "records/PhotoFit.h"
 #include "widgets/PhotoFrame.h"
@@ -11,27 +12,20 @@
 
 namespace pelmora {
 
-namespace {
-// Every text of the panel.
-const char *FrameHint = "非表示時はダブルクリックで画像を表示する。コピー・貼り付けも可能。";
-const char *DisplayTitle = "画像表示";
-const char *DisplayOn = "する";
-const char *DisplayOff = "しない";
-const char *DisplayHint = "画像を表示すると、動作が遅くなります。必要に応じて切り替えてください。";
-} // namespace
+using namespace panelTexts;
 
 PupilPhotoPanel::PupilPhotoPanel(DataSession &session, int frameSize, QWidget *parent)
     : QWidget(parent), m_session(session), m_frame(new PhotoFrame(this)),
-      m_show(new QRadioButton(QString::fromUtf8(DisplayOn), this)),
-      m_hide(new QRadioButton(QString::fromUtf8(DisplayOff), this))
+      m_show(new QRadioButton(QString::fromUtf8(PhotoDisplayOn), this)),
+      m_hide(new QRadioButton(QString::fromUtf8(PhotoDisplayOff), this))
 {
     m_frame->setFixedSize(frameSize, frameSize);
-    m_frame->setToolTip(QString::fromUtf8(FrameHint));
+    m_frame->setToolTip(QString::fromUtf8(PhotoFrameHint));
     connect(m_frame, &PhotoFrame::pasted, this, &PupilPhotoPanel::storePasted);
     connect(m_frame, &PhotoFrame::failed, this, &PupilPhotoPanel::failed);
 
-    auto *box = new QGroupBox(QString::fromUtf8(DisplayTitle), this);
-    box->setToolTip(QString::fromUtf8(DisplayHint));
+    auto *box = new QGroupBox(QString::fromUtf8(PhotoDisplayTitle), this);
+    box->setToolTip(QString::fromUtf8(PhotoDisplayHint));
     auto *choices = new QHBoxLayout(box);
     choices->addWidget(m_show);
     choices->addWidget(m_hide);

@@ -3,6 +3,7 @@
 #include "windows/LaunchWindow.h"
 #include "common/Error.h"
 #include "records/windows/MasterGridEditors.h"
+#include "records/windows/RecordsCommandsTexts.h"
 #include "records/windows/TForm_Edit.h"
 #include "records/windows/TForm_Parent.h"
 #include "records/windows/TForm_Student.h"
@@ -15,7 +16,7 @@ namespace {
 DataSession &sessionOf(AppContext &context)
 {
     if (!context.session)
-        throw Error(QStringLiteral("データベースに接続されていません。"), Error::Kind::Connection);
+        throw Error(QString::fromUtf8(recordsCommandsTexts::NotConnected), Error::Kind::Connection);
     return *context.session;
 }
 

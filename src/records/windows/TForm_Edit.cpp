@@ -1,5 +1,6 @@
 #include "records/windows/TForm_Edit.h"
 #include "records/windows/PanelParts.h"
+#include "windows/RecordPane.h"
 #include "common/Error.h"
 #include "data/datasets/DatasetModel.h"
 #include "records/ModelCursor.h"
@@ -14,7 +15,7 @@
 #include "widgets/DataNavigator.h"
 #include "widgets/NameEdit.h"
 #include "widgets/PhotoFrame.h"
-#include "widgets/Prompts.h"
+#include "widgets/KeywordSearchBox.h"
 #include "widgets/RecordForm.h"
 
 #include <QApplication>
@@ -37,43 +38,23 @@ constexpr int PhotoFrameSize = 129;
 } // namespace
 
 TForm_Edit::TForm_Edit(DataSession &session, QWidget *parent)
-    : QDialog(parent), m_session(session),
-      m_parents(new RecordList(session, QStringLiteral("parent_mst"),
-                               {{QStringLiteral("HOGOSYA"), t(GuardianColumn)}}, this)),
-      m_parent(new DatasetModel(session, householdRecordDefinition(), this)),
-      m_parentCursor(new RecordCursor(m_parents, m_parent, this)), m_parentForm(new RecordForm(m_parent, this)),
-      m_pupils(new DatasetModel(session, pupilRecordDefinition(), this)), m_pupilCursor(new ModelCursor(m_pupils, this)),
-      m_pupilForm(new RecordForm(m_pupils, this)), m_household(this), m_pupil(this)
+    : RecordWindow(parent),
+      m_guardians(new ListPane(session, QStringLiteral("parent_mst"), {{QStringLiteral("HOGOSYA"), t(GuardianColumn)}},
+                               householdRecordDefinition(), this)),
+      m_pupils(new ModelPane(session, pupilRecordDefinition(), this)), m_householdFields(this), m_pupilFields(this)
 {
     setObjectName(QStringLiteral("TForm_Edit"));
     setWindowTitle(t(Caption));
-    for (auto *model : {m_parent, m_pupils})
-        connect(model, &DatasetModel::refused, this, &TForm_Edit::showMessage, Qt::QueuedConnection);
-    connect(m_parentCursor, &NavigationTarget::failed, this, &TForm_Edit::showMessage);
-    connect(m_pupilCursor, &NavigationTarget::failed, this, &TForm_Edit::showMessage);
 
-    m_parentGrid = new DataGrid(this);
-    m_parentGrid->setBrowseOnly(true);
-    m_parentGrid->setDeleteEnabled(false);
-    m_parentGrid->setModel(m_parents);
-    m_parentGrid->setSelectionModel(m_parentCursor->selection());
-    m_parentGrid->horizontalHeader()->setStretchLastSection(true);
-    m_parentGrid->setToolTip(t(GuardianListHint));
-    m_parentNav = new DataNavigator(DataNavigator::AllButtons, this);
-    m_parentNav->setTarget(m_parentCursor);
-
-    m_pupilGrid = new DataGrid(this);
-    m_pupilGrid->setBrowseOnly(true);
-    m_pupilGrid->setDeleteEnabled(false);
-    m_pupilGrid->setModel(m_pupils);
-    m_pupilGrid->setSelectionModel(m_pupilCursor->selection());
-    for (int c = 0; c < m_pupils->columnCount(); ++c) {
-        const QString name = m_pupils->definition().columns[c].name;
-        m_pupilGrid->setColumnHidden(c, name != QLatin1String("SEI") && name != QLatin1String("MEI"));
+    m_guardians->addGrid(this)->setToolTip(t(GuardianListHint));
+    m_guardians->addNavigator(DataNavigator::AllButtons, this);
+    DataGrid *pupilGrid = m_pupils->addGrid(this);
+    const DatasetModel *pupils = m_pupils->model();
+    for (int c = 0; c < pupils->columnCount(); ++c) {
+        const QString name = pupils->definition().columns[c].name;
+        pupilGrid->setColumnHidden(c, name != QLatin1String("SEI") && name != QLatin1String("MEI"));
     }
-    m_pupilGrid->horizontalHeader()->setStretchLastSection(true);
-    m_pupilNav = new DataNavigator(DataNavigator::AllButtons, this);
-    m_pupilNav->setTarget(m_pupilCursor);
+    m_pupils->addNavigator(DataNavigator::AllButtons, this);
 
     m_photo = new PupilPhotoPanel(session, PhotoFrameSize, this);
     m_photo->setPasteTarget([this] { return pupilForPaste(); });
@@ -82,164 +63,132 @@ TForm_Edit::TForm_Edit(DataSession &session, QWidget *parent)
     m_close->setAutoDefault(false);
     connect(m_close, &QPushButton::clicked, this, &QDialog::close);
 
-    m_household.bind(*m_parentForm);
-    m_pupil.bind(*m_pupilForm);
+    m_householdFields.bind(*m_guardians->form());
+    m_pupilFields.bind(*m_pupils->form());
     // Moving to another household posts the pupil first, as the link of a
     // household and its pupils does.
-    m_parentCursor->setInputCommit([this] { return m_parentForm->commit() && postPupil(); });
-    m_pupilCursor->setInputCommit([this] { return m_pupilForm->commit(); });
-    m_parentForm->setCancelTarget(m_parentCursor);
-    m_pupilForm->setCancelTarget(m_pupilCursor);
-    connect(m_parentCursor, &RecordCursor::recordChanged, this, &TForm_Edit::guardianChanged);
-    connect(m_pupilCursor->selection(), &QItemSelectionModel::currentRowChanged, this, &TForm_Edit::pupilChanged);
-    connect(m_pupilCursor, &NavigationTarget::stateChanged, this, [this] {
-        m_parentNav->setDeleteHidden(m_pupils->rowCount() > 0);
+    m_guardians->setLeaveAlso([this] { return m_pupils->post(); });
+    connect(m_guardians, &RecordPane::currentChanged, this, &TForm_Edit::guardianChanged);
+    connect(m_pupils, &RecordPane::currentChanged, this, &TForm_Edit::pupilChanged);
+    connect(m_pupils->cursor(), &NavigationTarget::stateChanged, this, [this] {
+        m_guardians->navigator()->setDeleteHidden(m_pupils->model()->rowCount() > 0);
     });
-    connect(m_parentNav, &DataNavigator::clicked, this, [this](DataNavigator::Button b) { DBNavigator1Click(b); });
-    connect(m_pupilNav, &DataNavigator::clicked, this, [this](DataNavigator::Button b) { DBNavigator2Click(b); });
+    connect(m_guardians->navigator(), &DataNavigator::clicked, this,
+            [this](DataNavigator::Button b) { DBNavigator1Click(b); });
+    connect(m_pupils->navigator(), &DataNavigator::clicked, this,
+            [this](DataNavigator::Button b) { DBNavigator2Click(b); });
     connect(qApp, &QApplication::focusChanged, this, &TForm_Edit::focusChanged);
 
     buildLayout();
-    connect(m_searchBox, &KeywordSearchBox::searchRequested, this, [this] { ExecuteSQL(Trigger::Search); });
-    connect(m_searchBox, &KeywordSearchBox::clearRequested, this, [this] { ExecuteSQL(Trigger::ClearFilter); });
+    m_householdFields.loadLookups(session, this);
     FormShow();
-    m_parentGrid->setFocus();
+    m_guardians->grid()->setFocus();
 }
 
 TForm_Edit::~TForm_Edit() = default;
 
-void TForm_Edit::showMessage(const QString &message)
-{
-    warn(this, message);
-}
-
 void TForm_Edit::FormShow()
 {
-    m_household.loadLookups(m_session, this);
     ExecuteSQL(Trigger::Shown);
-}
-
-bool TForm_Edit::postPupil()
-{
-    return m_pupilForm->commit() && (!m_pupils->isEditing() || m_pupilCursor->post());
-}
-
-bool TForm_Edit::postGuardian()
-{
-    return m_parentForm->commit() && (!m_parent->isEditing() || m_parentCursor->post());
 }
 
 void TForm_Edit::ExecuteSQL(Trigger trigger)
 {
-    if (!postGuardian() || !postPupil())
+    if (!m_guardians->post() || !m_pupils->post())
         return;
-    listSearch::reload(*m_parentCursor, *m_searchBox, trigger == Trigger::Search, guardianKeywordCondition,
-                       guardianOrder(), listSearch::NoHit::RestoreList, this);
+    listSearch::reload(*m_guardians, *searchBox(), trigger == Trigger::Search, guardianKeywordCondition,
+                       guardianOrder(), listSearch::NoHit::RestoreList);
 }
 
 void TForm_Edit::guardianChanged()
 {
-    const int row = m_parentCursor->recordRow();
-    m_parentForm->setRow(row);
-    const SqlCondition pupils = pupilsOfHousehold(m_parentCursor->currentKey());
-    m_pupils->setCondition(pupils.sql, pupils.params);
-    m_pupils->setOrder(pupilsOfHouseholdOrder());
-    try {
-        m_pupils->reload();
-    } catch (const Error &e) {
-        showMessage(e.message());
-    }
-    // Moving to the first pupil shows it; an empty list moves nowhere.
-    m_pupilCursor->toFirst();
-    if (m_pupils->rowCount() == 0)
-        pupilChanged();
+    m_pupils->load(pupilsOfHousehold(m_guardians->cursor()->currentKey()), pupilsOfHouseholdOrder());
 }
 
 void TForm_Edit::pupilChanged()
 {
-    const int row = m_pupilCursor->current();
-    m_pupilForm->setRow(row);
-    m_photo->setPupil(row >= 0 ? m_pupils->value(row, QStringLiteral("STUDENT_ID")) : QVariant());
+    const int row = m_pupils->cursor()->current();
+    m_photo->setPupil(row >= 0 ? m_pupils->model()->value(row, QStringLiteral("STUDENT_ID")) : QVariant());
 }
 
 bool TForm_Edit::insertPupil()
 {
-    const QVariant parentId = m_parentCursor->currentKey();
+    const QVariant parentId = m_guardians->cursor()->currentKey();
     if (parentId.isNull()) {
         showMessage(t(GuardianFirst));
         return false;
     }
-    if (!m_pupils->isInserting() && !m_pupilCursor->insert())
+    if (!m_pupils->model()->isInserting() && !m_pupils->cursor()->insert())
         return false;
-    const int row = m_pupilCursor->current();
-    m_pupilForm->setRow(row);
+    const int row = m_pupils->cursor()->current();
+    m_pupils->form()->setRow(row);
     m_photo->setPupil({});
-    return m_pupils->setValue(row, QStringLiteral("HOGOSYA_ID"), parentId);
+    return m_pupils->model()->setValue(row, QStringLiteral("HOGOSYA_ID"), parentId);
 }
 
 QVariant TForm_Edit::pupilForPaste()
 {
     // A new pupil is posted first: the photo belongs to a stored pupil.
-    if (m_pupils->isEditing() && !postPupil())
+    if (m_pupils->model()->isEditing() && !m_pupils->post())
         return {};
-    const int row = m_pupilCursor->current();
-    return row >= 0 ? m_pupils->value(row, QStringLiteral("STUDENT_ID")) : QVariant();
+    const int row = m_pupils->cursor()->current();
+    return row >= 0 ? m_pupils->model()->value(row, QStringLiteral("STUDENT_ID")) : QVariant();
 }
 
 void TForm_Edit::DBNavigator1Click(int button)
 {
     if (button == DataNavigator::Insert || button == DataNavigator::Edit)
-        m_household.hogosya->setFocus();
+        m_householdFields.hogosya->setFocus();
 }
 
 void TForm_Edit::DBNavigator2Click(int button)
 {
     if (button == DataNavigator::Insert) {
         // The navigator inserted the row; it belongs to the current household.
-        const QVariant parentId = m_parentCursor->currentKey();
+        const QVariant parentId = m_guardians->cursor()->currentKey();
         if (parentId.isNull()) {
-            m_pupilCursor->cancel();
+            m_pupils->cursor()->cancel();
             showMessage(t(GuardianFirst));
             return;
         }
         insertPupil();
     }
     if (button == DataNavigator::Insert || button == DataNavigator::Edit)
-        m_pupil.nendo->setFocus();
+        m_pupilFields.nendo->setFocus();
     // A move shows its pupil through the selection; these change the row
     // (or its id) where the selection does not follow.
     if (button == DataNavigator::Post || button == DataNavigator::Cancel || button == DataNavigator::Delete
         || button == DataNavigator::Refresh)
-        pupilChanged();
+        m_pupils->showCurrent();
 }
 
 void TForm_Edit::plKanaDBEdit4Enter()
 {
     // On an empty list entering a name starts a new household.
-    if (m_parentCursor->recordRow() < 0)
-        m_parentCursor->insert();
-    m_parentCursor->edit();
+    if (m_guardians->cursor()->recordRow() < 0)
+        m_guardians->cursor()->insert();
+    m_guardians->cursor()->edit();
 }
 
 void TForm_Edit::plKanaDBEdit5Enter()
 {
-    if (m_pupilCursor->current() < 0 && !insertPupil())
+    if (m_pupils->cursor()->current() < 0 && !insertPupil())
         return;
-    m_pupilCursor->edit();
-    if (m_pupil.sei->text().isEmpty() && !m_household.sei->text().isEmpty()) {
-        m_pupil.sei->setText(m_household.sei->text());
-        m_pupilForm->commit(m_pupil.sei);
+    m_pupils->cursor()->edit();
+    if (m_pupilFields.sei->text().isEmpty() && !m_householdFields.sei->text().isEmpty()) {
+        m_pupilFields.sei->setText(m_householdFields.sei->text());
+        m_pupils->form()->commit(m_pupilFields.sei);
     }
 }
 
 bool TForm_Edit::OnParentsEdit()
 {
-    return postPupil();
+    return m_pupils->post();
 }
 
 bool TForm_Edit::OnStudentsEdit()
 {
-    return postGuardian();
+    return m_guardians->post();
 }
 
 void TForm_Edit::focusChanged(QWidget *old, QWidget *now)
@@ -247,40 +196,31 @@ void TForm_Edit::focusChanged(QWidget *old, QWidget *now)
     if (!now || m_returningFocus || !isAncestorOf(now))
         return;
     const bool wasPupilSide = old && m_pupilArea->isAncestorOf(old);
-    if (m_parentGrid == now && wasPupilSide) {
+    if (m_guardians->grid() == now && wasPupilSide) {
         if (!OnParentsEdit()) {
             m_returningFocus = true;
-            QTimer::singleShot(0, this, [this] { m_pupil.nendo->setFocus(); m_returningFocus = false; });
+            QTimer::singleShot(0, this, [this] { m_pupilFields.nendo->setFocus(); m_returningFocus = false; });
             return;
         }
     } else if (m_pupilArea->isAncestorOf(now) && !wasPupilSide) {
         if (!OnStudentsEdit()) {
             m_returningFocus = true;
-            QTimer::singleShot(0, this, [this] { m_household.hogosya->setFocus(); m_returningFocus = false; });
+            QTimer::singleShot(0, this, [this] { m_householdFields.hogosya->setFocus(); m_returningFocus = false; });
             return;
         }
     }
-    if (m_household.nameEdits().contains(now))
+    if (m_householdFields.nameEdits().contains(now))
         plKanaDBEdit4Enter();
-    else if (now == m_pupil.sei || now == m_pupil.mei)
+    else if (now == m_pupilFields.sei || now == m_pupilFields.mei)
         plKanaDBEdit5Enter();
 }
 
 bool TForm_Edit::FormClose()
 {
     // A household started by entering a name and left empty is dropped.
-    if (m_parentForm->commit() && m_parentCursor->isUntouchedInsert())
-        m_parentCursor->cancel();
-    if (m_pupilForm->commit() && m_pupilCursor->isUntouchedInsert())
-        m_pupilCursor->cancel();
-    return postGuardian() && postPupil();
-}
-
-void TForm_Edit::reject()
-{
-    if (!FormClose())
-        return;
-    QDialog::reject();
+    m_guardians->dropUntouchedInsert();
+    m_pupils->dropUntouchedInsert();
+    return m_guardians->post() && m_pupils->post();
 }
 
 } // namespace pelmora

@@ -1,26 +1,17 @@
 #pragma once
 
-#include "widgets/KeywordSearchBox.h"
+#include "windows/RecordWindow.h"
 #include "records/windows/HouseholdFields.h"
 #include "records/windows/PupilFields.h"
 
-#include <QDialog>
-
-class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace pelmora {
 
-class DataGrid;
-class DataNavigator;
 class DataSession;
-class DatasetModel;
-class ModelCursor;
+class ListPane;
+class ModelPane;
 class PupilPhotoPanel;
-class RecordCursor;
-class RecordForm;
-class RecordList;
 
 // The student and guardian editor (児童生徒情報編集): find a household by a
 // name or reading, edit it, and below it the pupils who belong to it.
@@ -28,7 +19,7 @@ class RecordList;
 // pending pupil, entering a pupil panel posts a pending household. A
 // refused post keeps the record pending with the message, and closing
 // stops there, so nothing typed is lost.
-class TForm_Edit : public QDialog
+class TForm_Edit : public RecordWindow
 {
     Q_OBJECT
 public:
@@ -36,23 +27,12 @@ public:
     ~TForm_Edit() override;
 
     // The parts tests and the launcher reach.
-    RecordList *guardians() const { return m_parents; }
-    RecordCursor *guardianCursor() const { return m_parentCursor; }
-    DatasetModel *guardian() const { return m_parent; }
-    DatasetModel *pupils() const { return m_pupils; }
-    ModelCursor *pupilCursor() const { return m_pupilCursor; }
-    DataNavigator *guardianNavigator() const { return m_parentNav; }
-    DataNavigator *pupilNavigator() const { return m_pupilNav; }
-    DataGrid *guardianGrid() const { return m_parentGrid; }
-    DataGrid *pupilGrid() const { return m_pupilGrid; }
-    const HouseholdFields &household() const { return m_household; }
-    const PupilFields &pupil() const { return m_pupil; }
+    ListPane *guardians() const { return m_guardians; }
+    ModelPane *pupils() const { return m_pupils; }
+    const HouseholdFields &householdFields() const { return m_householdFields; }
+    const PupilFields &pupilFields() const { return m_pupilFields; }
     PupilPhotoPanel *photo() const { return m_photo; }
-    QLineEdit *keywordEdit() const { return m_searchBox->keywordEdit(); }
-    QPushButton *searchButton() const { return m_searchBox->searchButton(); }
-    QPushButton *clearButton() const { return m_searchBox->clearButton(); }
 
-    enum class Trigger { Shown, Search, ClearFilter };
     // Rebuilds the guardian list; a search that finds nothing brings the
     // whole list back without a word.
     void ExecuteSQL(Trigger trigger);
@@ -62,10 +42,7 @@ public:
     bool OnStudentsEdit();
 
     // Posts what is pending on both sides; false when a post was refused.
-    bool FormClose();
-
-public Q_SLOTS:
-    void reject() override;
+    bool FormClose() override;
 
 private:
     // TForm_EditLayout.cpp
@@ -86,28 +63,12 @@ private:
     bool insertPupil();
     QVariant pupilForPaste();
     void focusChanged(QWidget *old, QWidget *now);
-    bool postPupil();
-    bool postGuardian();
-    void showMessage(const QString &message);
 
-    DataSession &m_session;
-
-    RecordList *m_parents;
-    DatasetModel *m_parent;
-    RecordCursor *m_parentCursor;
-    RecordForm *m_parentForm;
-    DatasetModel *m_pupils;
-    ModelCursor *m_pupilCursor;
-    RecordForm *m_pupilForm;
-
-    KeywordSearchBox *m_searchBox = nullptr;
-    DataGrid *m_parentGrid = nullptr;
-    DataNavigator *m_parentNav = nullptr;
-    DataGrid *m_pupilGrid = nullptr;
-    DataNavigator *m_pupilNav = nullptr;
+    ListPane *m_guardians;
+    ModelPane *m_pupils;
     QWidget *m_pupilArea = nullptr;    // the pupil list and panels
-    HouseholdFields m_household;
-    PupilFields m_pupil;
+    HouseholdFields m_householdFields;
+    PupilFields m_pupilFields;
     PupilPhotoPanel *m_photo = nullptr;
     QPushButton *m_close = nullptr;
     bool m_returningFocus = false;

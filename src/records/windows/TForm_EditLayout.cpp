@@ -2,6 +2,7 @@
 // which label, and the tab order that follows the panels.
 #include "records/windows/TForm_Edit.h"
 #include "records/windows/PanelParts.h"
+#include "windows/RecordPane.h"
 #include "records/windows/PupilPhotoPanel.h"
 #include "records/windows/TForm_EditTexts.h"
 #include "widgets/BoolChoice.h"
@@ -9,6 +10,7 @@
 #include "widgets/DataNavigator.h"
 #include "widgets/EraDateEdit.h"
 #include "widgets/InputMode.h"
+#include "widgets/KeywordSearchBox.h"
 #include "widgets/LookupCombo.h"
 #include "widgets/NameEdit.h"
 
@@ -31,7 +33,7 @@ using namespace editTexts;
 QWidget *TForm_Edit::buildGuardianBox()
 {
     auto *box = new QGroupBox(t(GuardianBox), this);
-    HouseholdFields &h = m_household;
+    HouseholdFields &h = m_householdFields;
     auto *g = new QGridLayout(box);
     g->addWidget(label(Name, box), 0, 0);
     g->addWidget(h.hogosya, 0, 1, 1, 3);
@@ -64,7 +66,7 @@ QWidget *TForm_Edit::buildGuardianBox()
 QWidget *TForm_Edit::buildDetailBox()
 {
     auto *box = new QGroupBox(t(DetailBox), this);
-    HouseholdFields &h = m_household;
+    HouseholdFields &h = m_householdFields;
     auto *g = new QGridLayout(box);
     g->addWidget(label(Zipcode, box), 0, 0);
     g->addWidget(h.zipcode, 0, 1);
@@ -93,7 +95,7 @@ QWidget *TForm_Edit::buildDetailBox()
 QWidget *TForm_Edit::buildPupilBox()
 {
     auto *box = new QGroupBox(t(PupilBox), this);
-    PupilFields &p = m_pupil;
+    PupilFields &p = m_pupilFields;
     auto *g = new QGridLayout(box);
     g->addWidget(label(StudentId, box), 0, 0);
     g->addWidget(p.studentId, 0, 1, Qt::AlignLeft);
@@ -130,7 +132,7 @@ QWidget *TForm_Edit::buildPupilBox()
 QWidget *TForm_Edit::buildHistoryBox()
 {
     auto *box = new QGroupBox(t(HistoryBox), this);
-    PupilFields &p = m_pupil;
+    PupilFields &p = m_pupilFields;
     auto *g = new QGridLayout(box);
     const char *rows[] = {History1, History2};
     for (int i = 0; i < 2; ++i) {
@@ -148,7 +150,7 @@ QWidget *TForm_Edit::buildHistoryBox()
 QWidget *TForm_Edit::buildTransferBox()
 {
     auto *box = new QGroupBox(t(TransferBox), this);
-    PupilFields &p = m_pupil;
+    PupilFields &p = m_pupilFields;
     auto *g = new QGridLayout(box);
     g->addWidget(label(MoveInDate, box), 0, 0);
     g->addWidget(p.moveInDate, 0, 1);
@@ -178,12 +180,14 @@ void TForm_Edit::buildLayout()
 {
     // Left: search, guardian list and its navigator; right: the household.
     auto *guardianSide = new QVBoxLayout;
-    m_searchBox = new KeywordSearchBox(this);
-    m_searchBox->setToolTip(t(SearchHint));
-    guardianSide->addWidget(m_searchBox);
-    guardianSide->addWidget(m_parentGrid, 1);
+    KeywordSearchBox *search = addSearchBox(this, [this](Trigger trigger) { ExecuteSQL(trigger); });
+    search->setToolTip(t(SearchHint));
+    guardianSide->addWidget(search);
+    DataGrid *guardianGrid = m_guardians->grid();
+    DataNavigator *guardianNavigator = m_guardians->navigator();
+    guardianSide->addWidget(guardianGrid, 1);
     guardianSide->addWidget(new QLabel(t(GuardianNavigatorLabel), this));
-    guardianSide->addWidget(m_parentNav);
+    guardianSide->addWidget(guardianNavigator);
     auto *top = new QHBoxLayout;
     top->addLayout(guardianSide);
     top->addWidget(buildGuardianBox());
@@ -192,9 +196,9 @@ void TForm_Edit::buildLayout()
     // Below: the pupils of the household, their panels and the photo.
     m_pupilArea = new QWidget(this);
     auto *pupilSide = new QVBoxLayout;
-    pupilSide->addWidget(m_pupilGrid, 1);
+    pupilSide->addWidget(m_pupils->grid(), 1);
     pupilSide->addWidget(new QLabel(t(PupilNavigatorLabel), m_pupilArea));
-    pupilSide->addWidget(m_pupilNav);
+    pupilSide->addWidget(m_pupils->navigator());
     auto *records = new QVBoxLayout;
     records->addWidget(buildHistoryBox());
     records->addWidget(buildTransferBox());
@@ -207,13 +211,13 @@ void TForm_Edit::buildLayout()
     bottom->addWidget(m_photo, 0, Qt::AlignTop);
 
     // The sibling fields belong to the search window; not shown here.
-    m_pupil.brotherOrder->hide();
-    m_pupil.brothers->hide();
+    m_pupilFields.brotherOrder->hide();
+    m_pupilFields.brothers->hide();
 
-    const int navWidth = m_parentNav->sizeHint().width();
-    m_parentGrid->setFixedWidth(navWidth);
-    m_parentGrid->setMinimumHeight(m_parentGrid->verticalHeader()->defaultSectionSize() * 9);
-    m_pupilGrid->setFixedWidth(navWidth);
+    const int navWidth = guardianNavigator->sizeHint().width();
+    guardianGrid->setFixedWidth(navWidth);
+    guardianGrid->setMinimumHeight(guardianGrid->verticalHeader()->defaultSectionSize() * 9);
+    m_pupils->grid()->setFixedWidth(navWidth);
 
     auto *closeRow = new QHBoxLayout;
     closeRow->addStretch();
@@ -228,13 +232,14 @@ void TForm_Edit::buildLayout()
 
 void TForm_Edit::setTabOrders()
 {
-    HouseholdFields &h = m_household;
-    PupilFields &p = m_pupil;
+    HouseholdFields &h = m_householdFields;
+    PupilFields &p = m_pupilFields;
     QList<QWidget *> order;
-    order << keywordEdit() << searchButton() << clearButton() << m_parentGrid << h.hogosya << h.hogosyaYomi << h.zokugara
+    const KeywordSearchBox *search = searchBox();
+    order << search->keywordEdit() << search->searchButton() << search->clearButton() << m_guardians->grid() << h.hogosya << h.hogosyaYomi << h.zokugara
           << h.sei << h.seiYomi << h.father << h.fatherYomi << h.mother << h.motherYomi << h.zipcode
           << h.place << h.address << h.address2 << h.district << h.group << h.tel[0] << h.telName[0]
-          << h.tel[1] << h.telName[1] << h.tel[2] << h.telName[2] << m_pupilGrid << p.nendo << p.gakunen
+          << h.tel[1] << h.telName[1] << h.tel[2] << h.telName[2] << m_pupils->grid() << p.nendo << p.gakunen
           << p.classCode << p.bangou << p.kouryuClass << p.sei << p.seiYomi << p.mei << p.meiYomi
           << p.birthday << p.birthOrder << p.sex->trueButton() << p.sex->falseButton() << p.zenreki[0]
           << p.zenrekiIn[0] << p.zenrekiOut[0] << p.zenreki[1] << p.zenrekiIn[1] << p.zenrekiOut[1]

@@ -1,10 +1,10 @@
 #include "records/windows/TForm_Parent.h"
-#include "common/Error.h"
 #include "data/datasets/DatasetModel.h"
 #include "records/RecordCursor.h"
 #include "records/RecordDefinitions.h"
 #include "records/windows/GuardianWindowTexts.h"
 #include "records/windows/PanelParts.h"
+#include "windows/RecordPane.h"
 #include "widgets/DataGrid.h"
 
 #include <QGroupBox>
@@ -33,34 +33,31 @@ DatasetDef pupilsShown()
 } // namespace
 
 TForm_Parent::TForm_Parent(DataSession &session, QWidget *parent)
-    : GuardianWindow(session, ListCaption, parent), m_pupils(new DatasetModel(session, pupilsShown(), this)),
-      m_pupilGrid(new DataGrid(this))
+    : GuardianWindow(session, ListCaption, parent), m_pupils(new ModelPane(session, pupilsShown(), this))
 {
     setObjectName(QStringLiteral("TForm_Parent"));
-    m_pupilGrid->setBrowseOnly(true);
-    m_pupilGrid->setDeleteEnabled(false);
-    m_pupilGrid->setModel(m_pupils);
+    DataGrid *grid = m_pupils->addGrid(this);
+    const DatasetModel *pupils = m_pupils->model();
     QList<int> shown;
     for (const auto &column : PupilColumns)
-        shown << m_pupils->columnOf(QString::fromLatin1(column[0]));
-    QHeaderView *header = m_pupilGrid->horizontalHeader();
+        shown << pupils->columnOf(QString::fromLatin1(column[0]));
+    QHeaderView *header = grid->horizontalHeader();
     for (int i = 0; i < shown.size(); ++i)
         header->moveSection(header->visualIndex(shown[i]), i);
-    for (int c = 0; c < m_pupils->columnCount(); ++c)
-        m_pupilGrid->setColumnHidden(c, !shown.contains(c));
-    const int unit = panelParts::fullWidthChar(m_pupilGrid);
+    for (int c = 0; c < pupils->columnCount(); ++c)
+        grid->setColumnHidden(c, !shown.contains(c));
+    const int unit = panelParts::fullWidthChar(grid);
     int width = 0;
     for (int i = 0; i < shown.size(); ++i) {
-        m_pupilGrid->setColumnWidth(shown[i], unit * (i < 3 ? 2 : 4) + 16);
-        width += m_pupilGrid->columnWidth(shown[i]);
+        grid->setColumnWidth(shown[i], unit * (i < 3 ? 2 : 4) + 16);
+        width += grid->columnWidth(shown[i]);
     }
-    m_pupilGrid->setMinimumWidth(width + unit * 2);
-    header->setStretchLastSection(true);
-    m_pupilGrid->setMinimumHeight(m_pupilGrid->verticalHeader()->defaultSectionSize() * 5);
+    grid->setMinimumWidth(width + unit * 2);
+    grid->setMinimumHeight(grid->verticalHeader()->defaultSectionSize() * 5);
 
     auto *box = new QGroupBox(QString::fromUtf8(PupilsBox), this);
     auto *boxLayout = new QVBoxLayout(box);
-    boxLayout->addWidget(m_pupilGrid);
+    boxLayout->addWidget(grid);
 
     auto *close = new QPushButton(QString::fromUtf8(Close), this);
     close->setAutoDefault(false);
@@ -69,35 +66,17 @@ TForm_Parent::TForm_Parent(DataSession &session, QWidget *parent)
     buttons->addStretch();
     buttons->addWidget(close);
     arrange(box, buttons);
+    connect(m_guardians, &RecordPane::currentChanged, this, &TForm_Parent::guardianChanged);
     ExecuteSQL(Trigger::Shown);
-    focusList();
+    m_guardians->grid()->setFocus();
 }
 
 TForm_Parent::~TForm_Parent() = default;
 
-void TForm_Parent::householdChanged()
+void TForm_Parent::guardianChanged()
 {
-    GuardianWindow::householdChanged();
-    const SqlCondition of = pupilsOfHousehold(m_cursor->currentKey());
-    m_pupils->setCondition(of.sql, of.params);
-    m_pupils->setOrder(pupilsOfHouseholdOrder());
-    try {
-        m_pupils->reload();
-    } catch (const Error &e) {
-        showMessage(e.message());
-    }
-}
-
-bool TForm_Parent::FormClose()
-{
-    return postHousehold();
-}
-
-void TForm_Parent::reject()
-{
-    if (!FormClose())
-        return;
-    QDialog::reject();
+    m_pupils->load(pupilsOfHousehold(m_guardians->cursor()->currentKey()), pupilsOfHouseholdOrder(),
+                   ModelPane::Current::NoCurrent);
 }
 
 } // namespace pelmora

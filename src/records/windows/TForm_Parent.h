@@ -4,7 +4,7 @@
 
 namespace pelmora {
 
-class DataGrid;
+class ModelPane;
 
 // The guardian list (保護者マスタ): find a household, correct its names,
 // address, telephone numbers, district and walking group, and see its
@@ -16,19 +16,12 @@ public:
     explicit TForm_Parent(DataSession &session, QWidget *parent = nullptr);
     ~TForm_Parent() override;
 
-    DatasetModel *pupils() const { return m_pupils; }
-    DataGrid *pupilGrid() const { return m_pupilGrid; }
-    bool FormClose();
-
-public Q_SLOTS:
-    void reject() override;
-
-protected:
-    void householdChanged() override;
+    ModelPane *pupils() const { return m_pupils; }
 
 private:
-    DatasetModel *m_pupils;
-    DataGrid *m_pupilGrid;
+    void guardianChanged();
+
+    ModelPane *m_pupils;
 };
 
 } // namespace pelmora

@@ -2,6 +2,9 @@
 #include "windows/LaunchWindow.h"
 #include "records/RecordCursor.h"
 #include "records/windows/GuardianWindowTexts.h"
+#include "windows/RecordPane.h"
+#include "widgets/DataGrid.h"
+#include "widgets/RecordForm.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -25,15 +28,15 @@ TForm_Select_Parent::TForm_Select_Parent(DataSession &session, QWidget *parent)
     buttons->addWidget(choose);
     buttons->addWidget(cancel);
     arrange(nullptr, buttons);
-    setFieldsReadOnly(true);
+    m_guardians->form()->setReadOnly(true);
     setNoHitRestoresList(false);
     ExecuteSQL(Trigger::Shown);
-    focusList();
+    m_guardians->grid()->setFocus();
 }
 
 void TForm_Select_Parent::Button1Click()
 {
-    const QVariant id = m_cursor->currentKey();
+    const QVariant id = m_guardians->cursor()->currentKey();
     if (id.isNull()) {
         showMessage(QString::fromUtf8(NothingChosen));
         return;

@@ -17,6 +17,8 @@ public:
     QVariant parentId() const { return m_parentId; }
 
     void Button1Click();   // 決定
+    // The picker changes nothing: closing posts nothing.
+    bool FormClose() override { return true; }
 
     // Opens the picker modally; the chosen PARENT_ID, or null when cancelled.
     static QVariant pick(DataSession &session, QWidget *parent);

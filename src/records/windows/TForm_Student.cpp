@@ -1,5 +1,6 @@
 #include "records/windows/TForm_Student.h"
 #include "records/windows/PanelParts.h"
+#include "windows/RecordPane.h"
 #include "common/Error.h"
 #include "data/datasets/DatasetModel.h"
 #include "records/MapLink.h"
@@ -12,7 +13,7 @@
 #include "records/windows/TForm_StudentTexts.h"
 #include "widgets/DataGrid.h"
 #include "widgets/DataNavigator.h"
-#include "widgets/Prompts.h"
+#include "widgets/KeywordSearchBox.h"
 #include "widgets/RecordForm.h"
 
 #include <QApplication>
@@ -37,34 +38,25 @@ constexpr int PhotoFrameSize = 169;
 } // namespace
 
 TForm_Student::TForm_Student(DataSession &session, QWidget *parent)
-    : QDialog(parent), m_session(session),
-      m_list(new RecordList(session, QStringLiteral("student_mst"),
-                            {{QStringLiteral("SEI"), t(SurnameColumn)}, {QStringLiteral("MEI"), t(GivenColumn)}}, this)),
-      m_record(new DatasetModel(session, pupilRecordDefinition(), this)),
-      m_cursor(new RecordCursor(m_list, m_record, this)), m_form(new RecordForm(m_record, this)),
-      m_household(new DatasetModel(session, householdRecordDefinition(), this)),
-      m_householdForm(new RecordForm(m_household, this)), m_pupilFields(this), m_householdFields(this)
+    : RecordWindow(parent), m_session(session),
+      m_pupils(new ListPane(session, QStringLiteral("student_mst"),
+                            {{QStringLiteral("SEI"), t(SurnameColumn)}, {QStringLiteral("MEI"), t(GivenColumn)}},
+                            pupilRecordDefinition(), this)),
+      m_household(new ModelPane(session, householdRecordDefinition(), this)), m_pupilFields(this),
+      m_householdFields(this)
 {
     setObjectName(QStringLiteral("TForm_Student"));
     setWindowTitle(t(Caption));
-    for (auto *model : {m_record, m_household})
-        connect(model, &DatasetModel::refused, this, &TForm_Student::showMessage, Qt::QueuedConnection);
-    connect(m_cursor, &NavigationTarget::failed, this, &TForm_Student::showMessage);
 
-    m_grid = new DataGrid(this);
-    m_grid->setBrowseOnly(true);
-    m_grid->setDeleteEnabled(false);
-    m_grid->setModel(m_list);
-    m_grid->setSelectionModel(m_cursor->selection());
-    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    m_nav = new DataNavigator(DataNavigator::First | DataNavigator::Prior | DataNavigator::Next | DataNavigator::Last
-                                  | DataNavigator::Edit | DataNavigator::Post | DataNavigator::Cancel
-                                  | DataNavigator::Refresh,
-                              this);
-    m_nav->setTarget(m_cursor);
+    m_pupils->addGrid(this)->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    m_pupils->addNavigator(DataNavigator::First | DataNavigator::Prior | DataNavigator::Next | DataNavigator::Last
+                               | DataNavigator::Edit | DataNavigator::Post | DataNavigator::Cancel
+                               | DataNavigator::Refresh,
+                           this);
     m_photo = new PupilPhotoPanel(session, PhotoFrameSize, this);
     m_photo->setPasteTarget([this]() -> QVariant {
-        return m_record->isEditing() && !m_cursor->post() ? QVariant() : m_cursor->currentKey();
+        return m_pupils->model()->isEditing() && !m_pupils->cursor()->post() ? QVariant()
+                                                                             : m_pupils->cursor()->currentKey();
     });
     connect(m_photo, &PupilPhotoPanel::failed, this, &TForm_Student::showMessage);
     m_changeHousehold = new QPushButton(t(ChangeHousehold), this);
@@ -73,17 +65,14 @@ TForm_Student::TForm_Student(DataSession &session, QWidget *parent)
     for (QPushButton *b : {m_changeHousehold, m_map, m_close})
         b->setAutoDefault(false);
 
-    m_pupilFields.bind(*m_form);
-    m_householdFields.bind(*m_householdForm);
+    m_pupilFields.bind(*m_pupils->form());
+    m_householdFields.bind(*m_household->form());
     buildLayout();
 
     // Leaving a pupil posts it and its household.
-    m_cursor->setInputCommit([this] { return m_form->commit() && postHousehold(); });
-    m_form->setCancelTarget(m_cursor);
-    connect(m_cursor, &RecordCursor::recordChanged, this, &TForm_Student::pupilChanged);
-    connect(m_record, &QAbstractItemModel::dataChanged, this, &TForm_Student::followHousehold);
-    connect(m_searchBox, &KeywordSearchBox::searchRequested, this, [this] { ExecuteSQL(Trigger::Search); });
-    connect(m_searchBox, &KeywordSearchBox::clearRequested, this, [this] { ExecuteSQL(Trigger::ClearFilter); });
+    m_pupils->setLeaveAlso([this] { return m_household->post(); });
+    connect(m_pupils, &RecordPane::currentChanged, this, &TForm_Student::pupilChanged);
+    connect(m_pupils->model(), &QAbstractItemModel::dataChanged, this, &TForm_Student::followHousehold);
     connect(m_sort, &QButtonGroup::idClicked, this, [this] { FormShow(); });
     connect(m_changeHousehold, &QPushButton::clicked, this, &TForm_Student::Button4Click);
     connect(m_map, &QPushButton::clicked, this, &TForm_Student::Btn_MapClick);
@@ -94,15 +83,10 @@ TForm_Student::TForm_Student(DataSession &session, QWidget *parent)
 
     m_householdFields.loadLookups(session, this);
     FormShow();
-    m_grid->setFocus();
+    m_pupils->grid()->setFocus();
 }
 
 TForm_Student::~TForm_Student() = default;
-
-void TForm_Student::showMessage(const QString &message)
-{
-    warn(this, message);
-}
 
 void TForm_Student::setSearchOnly(bool searchOnly)
 {
@@ -112,27 +96,28 @@ void TForm_Student::setSearchOnly(bool searchOnly)
     m_photo->setReadOnly(searchOnly);
     const auto browse = DataNavigator::First | DataNavigator::Prior | DataNavigator::Next | DataNavigator::Last
                         | DataNavigator::Refresh;
-    m_nav->setVisibleButtons(searchOnly ? browse
+    m_pupils->navigator()->setVisibleButtons(searchOnly ? browse
                                         : browse | DataNavigator::Edit | DataNavigator::Post | DataNavigator::Cancel);
     // The search mode shows itself: a red search panel, a yellow keyword.
     QPalette panel = palette();
-    QPalette keyword = keywordEdit()->palette();
+    QLineEdit *keywordEdit = searchBox()->keywordEdit();
+    QPalette keyword = keywordEdit->palette();
     if (searchOnly) {
         panel.setColor(QPalette::Window, Qt::red);
         keyword.setColor(QPalette::Base, Qt::yellow);
     }
-    m_searchBox->setPalette(panel);
-    m_searchBox->setAutoFillBackground(searchOnly);
-    keywordEdit()->setPalette(keyword);
+    searchBox()->setPalette(panel);
+    searchBox()->setAutoFillBackground(searchOnly);
+    keywordEdit->setPalette(keyword);
     if (searchOnly)
-        keywordEdit()->setFocus();
+        keywordEdit->setFocus();
 }
 
 void TForm_Student::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (m_searchOnly)
-        keywordEdit()->setFocus();
+        searchBox()->keywordEdit()->setFocus();
 }
 
 PupilSortKey TForm_Student::sortKey() const
@@ -145,63 +130,50 @@ void TForm_Student::FormShow()
     ExecuteSQL(Trigger::Shown);
 }
 
-bool TForm_Student::postHousehold()
-{
-    return m_householdForm->commit() && (!m_household->isEditing() || m_household->submit());
-}
-
 bool TForm_Student::postAll()
 {
-    return m_form->commit() && (!m_record->isEditing() || m_cursor->post()) && postHousehold();
+    return m_pupils->post() && m_household->post();
 }
 
 void TForm_Student::ExecuteSQL(Trigger trigger)
 {
     if (!postAll())
         return;
-    listSearch::reload(*m_cursor, *m_searchBox, trigger == Trigger::Search, pupilKeywordCondition,
-                       pupilOrder(sortKey()), listSearch::NoHit::StayEmpty, this);
+    listSearch::reload(*m_pupils, *searchBox(), trigger == Trigger::Search, pupilKeywordCondition,
+                       pupilOrder(sortKey()), listSearch::NoHit::StayEmpty);
 }
 
 void TForm_Student::pupilChanged()
 {
-    m_form->setRow(m_cursor->recordRow());
-    m_photo->setPupil(m_cursor->currentKey());
+    m_photo->setPupil(m_pupils->cursor()->currentKey());
     followHousehold();
 }
 
 void TForm_Student::followHousehold()
 {
-    const int row = m_cursor->recordRow();
-    const QVariant id = row >= 0 ? m_record->value(row, QStringLiteral("HOGOSYA_ID")) : QVariant();
-    if (m_household->isLoaded() && id == m_householdId)
+    const int row = m_pupils->formRow();
+    const QVariant id = row >= 0 ? m_pupils->model()->value(row, QStringLiteral("HOGOSYA_ID")) : QVariant();
+    if (m_household->model()->isLoaded() && id == m_householdId)
         return;
     m_householdId = id;
-    const SqlCondition household = householdById(id);
-    m_household->setCondition(household.sql, household.params);
-    try {
-        m_household->reload();
-    } catch (const Error &e) {
-        showMessage(e.message());
-    }
-    m_householdForm->setRow(m_household->rowCount() > 0 ? 0 : -1);
+    m_household->load(householdById(id), {});
 }
 
 void TForm_Student::Button4Click()
 {
-    const int row = m_cursor->recordRow();
+    const int row = m_pupils->formRow();
     if (row < 0)
         return;
-    if (!m_cursor->isEditing()) {
+    if (!m_pupils->cursor()->isEditing()) {
         showMessage(t(NotInEdit));
         return;
     }
-    if (!postHousehold())
+    if (!m_household->post())
         return;
     const QVariant chosen = m_pickHousehold ? m_pickHousehold(this) : QVariant();
     if (chosen.isNull())
         return;   // cancelled: the pupil keeps its household
-    m_record->setValue(row, QStringLiteral("HOGOSYA_ID"), chosen);
+    m_pupils->model()->setValue(row, QStringLiteral("HOGOSYA_ID"), chosen);
 }
 
 void TForm_Student::Btn_MapClick()
@@ -222,13 +194,6 @@ void TForm_Student::Btn_MapClick()
 bool TForm_Student::FormClose()
 {
     return postAll();
-}
-
-void TForm_Student::reject()
-{
-    if (!FormClose())
-        return;
-    QDialog::reject();
 }
 
 } // namespace pelmora

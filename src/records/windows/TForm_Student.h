@@ -1,36 +1,30 @@
 #pragma once
 
-#include "widgets/KeywordSearchBox.h"
+#include "windows/RecordWindow.h"
 #include "records/RecordSearch.h"
 #include "records/windows/HouseholdFields.h"
 #include "records/windows/PupilFields.h"
 
-#include <QDialog>
 #include <QUrl>
 #include <functional>
 
 class QButtonGroup;
 class QGroupBox;
-class QLineEdit;
 class QPushButton;
 
 namespace pelmora {
 
-class DataGrid;
-class DataNavigator;
 class DataSession;
-class DatasetModel;
+class ListPane;
+class ModelPane;
 class PupilPhotoPanel;
-class RecordCursor;
-class RecordForm;
-class RecordList;
 
 // The student search window (児童生徒マスタ): every pupil of the register,
 // whatever the class or status, found by any part of a name or reading,
 // one at a time with the household, the school record and the photo. In
 // search mode nothing can be changed: the data panels are disabled, the
 // search panel is red and its keyword yellow, with the focus.
-class TForm_Student : public QDialog
+class TForm_Student : public RecordWindow
 {
     Q_OBJECT
 public:
@@ -44,30 +38,19 @@ public:
     void setHouseholdPicker(std::function<QVariant(QWidget *)> picker) { m_pickHousehold = std::move(picker); }
     void setUrlOpener(std::function<bool(const QUrl &)> opener) { m_openUrl = std::move(opener); }
 
-    RecordList *pupils() const { return m_list; }
-    RecordCursor *cursor() const { return m_cursor; }
-    DatasetModel *pupil() const { return m_record; }
-    DatasetModel *household() const { return m_household; }
-    DataNavigator *navigator() const { return m_nav; }
+    ListPane *pupils() const { return m_pupils; }
+    ModelPane *household() const { return m_household; }   // the current pupil's
     const PupilFields &pupilFields() const { return m_pupilFields; }
     const HouseholdFields &householdFields() const { return m_householdFields; }
     PupilPhotoPanel *photo() const { return m_photo; }
-    QLineEdit *keywordEdit() const { return m_searchBox->keywordEdit(); }
-    QPushButton *searchButton() const { return m_searchBox->searchButton(); }
-    QPushButton *clearButton() const { return m_searchBox->clearButton(); }
     QButtonGroup *sortKeys() const { return m_sort; }
-    QGroupBox *searchBox() const { return m_searchBox; }
     QList<QGroupBox *> dataPanels() const { return {m_pupilBox, m_householdBox, m_recordBox}; }
 
-    enum class Trigger { Shown, Search, ClearFilter };
     void ExecuteSQL(Trigger trigger);
     void FormShow();
     void Button4Click();
     void Btn_MapClick();
-    bool FormClose();
-
-public Q_SLOTS:
-    void reject() override;
+    bool FormClose() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -82,23 +65,14 @@ private:
 
     void pupilChanged();
     void followHousehold();
-    bool postHousehold();
     bool postAll();
     PupilSortKey sortKey() const;
-    void showMessage(const QString &message);
 
     DataSession &m_session;
-    RecordList *m_list;
-    DatasetModel *m_record;
-    RecordCursor *m_cursor;
-    RecordForm *m_form;
-    DatasetModel *m_household;
-    RecordForm *m_householdForm;
+    ListPane *m_pupils;
+    ModelPane *m_household;
     QVariant m_householdId;
 
-    DataGrid *m_grid = nullptr;
-    DataNavigator *m_nav = nullptr;
-    KeywordSearchBox *m_searchBox = nullptr;
     QButtonGroup *m_sort = nullptr;
     QGroupBox *m_pupilBox = nullptr;
     QGroupBox *m_householdBox = nullptr;

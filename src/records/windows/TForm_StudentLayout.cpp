@@ -1,6 +1,7 @@
 // The panels of the student search window: what goes where, under which label.
 #include "records/windows/PupilPhotoPanel.h"
 #include "records/windows/PanelParts.h"
+#include "windows/RecordPane.h"
 #include "records/windows/TForm_Student.h"
 #include "records/windows/TForm_StudentTexts.h"
 #include "widgets/BoolChoice.h"
@@ -8,6 +9,7 @@
 #include "widgets/DataNavigator.h"
 #include "widgets/EraDateEdit.h"
 #include "widgets/InputMode.h"
+#include "widgets/KeywordSearchBox.h"
 #include "widgets/LookupCombo.h"
 #include "widgets/NameEdit.h"
 
@@ -54,7 +56,7 @@ QHBoxLayout *row(std::initializer_list<QWidget *> widgets)
 QWidget *TForm_Student::buildListSide()
 {
     auto *side = new QWidget(this);
-    m_searchBox = new KeywordSearchBox(side);
+    KeywordSearchBox *search = addSearchBox(side, [this](Trigger trigger) { ExecuteSQL(trigger); });
 
     auto *sortBox = new QGroupBox(t(SortBox), side);
     m_sort = new QButtonGroup(this);
@@ -69,11 +71,13 @@ QWidget *TForm_Student::buildListSide()
 
     auto *layout = new QVBoxLayout(side);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_searchBox);
-    layout->addWidget(m_grid, 1);
+    DataGrid *grid = m_pupils->grid();
+    DataNavigator *navigator = m_pupils->navigator();
+    layout->addWidget(search);
+    layout->addWidget(grid, 1);
     layout->addWidget(sortBox);
-    layout->addWidget(m_nav);
-    m_grid->setFixedWidth(qMax(m_nav->sizeHint().width(), chars(m_grid, 14)));
+    layout->addWidget(navigator);
+    grid->setFixedWidth(qMax(navigator->sizeHint().width(), chars(grid, 14)));
     return side;
 }
 

@@ -5,6 +5,7 @@
 #include "data/datasets/WalkingGroupLeaders.h"
 #include "records/ModelCursor.h"
 #include "records/windows/PanelParts.h"
+#include "records/windows/TForm_ToukouhanTexts.h"
 #include "widgets/DataGrid.h"
 #include "widgets/DataNavigator.h"
 #include "widgets/HourMinuteEdit.h"
@@ -24,33 +25,14 @@ namespace pelmora {
 
 using namespace panelParts;
 
-namespace {
+using namespace toukouhanTexts;
 
-// Every text of the window.
-const char *Caption = "登校班マスタ";
-const char *CloseText = "閉じる";
-struct Shown
-{
-    const char *column;
-    const char *title;
-    int widthChars;
-};
-const Shown GridColumns[] = {
-    {"TOUKOU_ID", "班ID", 3},       {"TOUKOU_TIKUID", "地区ID", 3}, {"TOUKOU_TIKU", "登校地区", 6},
-    {"TOUKOU_HAN", "班", 3},        {"HANTYOSEI", "班長", 5},       {"HANTYOMEI", "名", 5},
-    {"MEETINGPLACE", "集合場所", 8}, {"MEETINGTIME", "集合時刻", 4},
-};
-const char *DistrictIdLabel = "登校地区ID：";
-const char *DistrictLabel = "登校地区：";
-const char *GroupLabel = "班：";
-const char *LeaderLabel = "班長：";
-const char *PlaceLabel = "集合場所：";
-const char *TimeLabel = "集合時刻：";
+namespace {
 
 DatasetDef groups()
 {
     DatasetDef def = dataset(QStringLiteral("TToukou"));
-    for (const Shown &s : GridColumns)
+    for (const ShownColumn &s : GridColumns)
         if (const int i = def.columnIndex(QString::fromLatin1(s.column)); i >= 0)
             def.columns[i].label = t(s.title);
     return def;
@@ -66,7 +48,7 @@ TForm_Toukouhan::TForm_Toukouhan(DataSession &session, QWidget *parent)
                                         | DataNavigator::Last | DataNavigator::Insert | DataNavigator::Delete
                                         | DataNavigator::Post | DataNavigator::Cancel,
                                     this)),
-      m_close(new QPushButton(t(CloseText), this))
+      m_close(new QPushButton(t(Close), this))
 {
     setObjectName(QStringLiteral("TForm_Toukouhan"));
     setWindowTitle(t(Caption));
@@ -79,7 +61,7 @@ TForm_Toukouhan::TForm_Toukouhan(DataSession &session, QWidget *parent)
     QList<int> shown;
     const int charWidth = fullWidthChar(m_grid);
     int gridWidth = 0;
-    for (const Shown &s : GridColumns) {
+    for (const ShownColumn &s : GridColumns) {
         const int c = m_model->columnOf(QString::fromLatin1(s.column));
         shown << c;
         const int w = charWidth * s.widthChars + 14;
