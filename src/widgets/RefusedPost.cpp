@@ -1,0 +1,25 @@
+#include "widgets/RefusedPost.h"
+#include "common/Error.h"
+#include "data/datasets/DatasetModel.h"
+#include "widgets/Prompts.h"
+#include "widgets/RefusedPostTexts.h"
+
+namespace pelmora {
+
+void showRefusedPost(QWidget *parent, DatasetModel &model, const QString &message)
+{
+    const int row = model.conflictRow();
+    if (row < 0) {
+        warn(parent, message);
+        return;
+    }
+    if (!confirm(parent, QString::fromUtf8(refusedPostTexts::ReloadQuestion).arg(message)))
+        return;
+    try {
+        model.reloadRow(row);
+    } catch (const Error &e) {
+        warn(parent, e.message());
+    }
+}
+
+} // namespace pelmora
