@@ -6,19 +6,21 @@
 
 namespace pelmora {
 
-void showRefusedPost(QWidget *parent, DatasetModel &model, const QString &message)
+bool showRefusedPost(QWidget *parent, DatasetModel &model, const QString &message)
 {
     const int row = model.conflictRow();
     if (row < 0) {
         warn(parent, message);
-        return;
+        return false;
     }
     if (!confirm(parent, QString::fromUtf8(refusedPostTexts::ReloadQuestion).arg(message)))
-        return;
+        return false;
     try {
         model.reloadRow(row);
+        return true;
     } catch (const Error &e) {
         warn(parent, e.message());
+        return false;
     }
 }
 

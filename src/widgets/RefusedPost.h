@@ -13,6 +13,8 @@ class DatasetModel;
 // deleted the record since it was read, it asks whether to read it again:
 // はい shows what is stored now (the pending edit is dropped), いいえ keeps
 // the edit pending. Any other refusal is a warning with the message.
-void showRefusedPost(QWidget *parent, DatasetModel &model, const QString &message);
+// Returns true when the record was read again, so that a window can bring
+// its list in step (a deleted record has left the model).
+bool showRefusedPost(QWidget *parent, DatasetModel &model, const QString &message);
 
 } // namespace pelmora
