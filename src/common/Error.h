@@ -16,6 +16,7 @@ public:
         WrongKey,     // encrypted file that the key does not open
         Lock,         // a row or table held by another running Pelmora
         Constraint,   // required field, duplicate key, width
+        Conflict,     // the record was changed or deleted by another user since it was read
         Conversion,   // a date or number that does not exist
         Encoding,     // text with no CP932 form
         Schema,       // layout newer than this program, failed upgrade

@@ -5,6 +5,7 @@
 #include "records/RecordCursor.h"
 #include "widgets/DataGrid.h"
 #include "widgets/Prompts.h"
+#include "widgets/RefusedPost.h"
 #include "widgets/RecordForm.h"
 
 #include <QHeaderView>
@@ -16,7 +17,7 @@ RecordPane::RecordPane(DataSession &session, const DatasetDef &definition, QWidg
 {
     // Queued: the model refuses inside a step (a move, a close) that must
     // finish before a message box takes the focus.
-    connect(m_model, &DatasetModel::refused, this, &RecordPane::tell, Qt::QueuedConnection);
+    connect(m_model, &DatasetModel::refused, this, &RecordPane::tellRefusedPost, Qt::QueuedConnection);
 }
 
 void RecordPane::setCursor(NavigationTarget *target, QAbstractItemModel *rows, QItemSelectionModel *selection)
@@ -33,6 +34,14 @@ void RecordPane::setCursor(NavigationTarget *target, QAbstractItemModel *rows, Q
 void RecordPane::tell(const QString &message) const
 {
     pelmora::warn(m_window, message);
+}
+
+// A post another user got in before asks whether to read the record again;
+// after a reload the list follows (the record may be gone).
+void RecordPane::tellRefusedPost(const QString &message)
+{
+    if (showRefusedPost(m_window, *m_model, message) && m_target)
+        m_target->refresh();
 }
 
 void RecordPane::showCurrent()

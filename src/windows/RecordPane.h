@@ -69,6 +69,7 @@ protected:
     // Called by the subclass once its cursor exists; makes the form.
     void setCursor(NavigationTarget *target, QAbstractItemModel *rows, QItemSelectionModel *selection);
     void tell(const QString &message) const;
+    void tellRefusedPost(const QString &message);
     virtual bool isUntouchedInsert() const = 0;
 
     QWidget *m_window;

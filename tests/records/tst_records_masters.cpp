@@ -295,6 +295,43 @@ private Q_SLOTS:
                  QStringLiteral("山田 花子"));
     }
 
+    void anotherUsersChangeOffersAReload_data()
+    {
+        QTest::addColumn<bool>("reload");
+        QTest::newRow("read it again") << true;
+        QTest::newRow("keep the edit") << false;
+    }
+    void anotherUsersChangeOffersAReload()
+    {
+        QFETCH(bool, reload);
+        f.answer = reload;
+        TForm_Staff w(f.s());
+        w.show();
+        DataGrid *g = w.grid();
+        const int name = w.model()->columnOf(QStringLiteral("NAME"));
+        const int row = w.model()->findRow(QStringLiteral("STAFF_ID"), QStringLiteral("100"));
+        {
+            DataSession other(QStringLiteral("OtherUser"));
+            other.configure(f.s().settings());
+            other.exec(QStringLiteral("UPDATE staff_mst SET NAME = :N WHERE STAFF_ID = '100'"),
+                       {{QStringLiteral(":N"), QStringLiteral("山田 花江")}});
+        }
+        g->setCurrentIndex(w.model()->index(row, name));
+        QVERIFY(typeCell(w, row, QStringLiteral("NAME"), QStringLiteral("山田 春子")));
+        g->setCurrentIndex(w.model()->index(1 - row, name));
+
+        QTRY_COMPARE(f.questions.size(), 1);
+        QCOMPARE(f.questions.first(), QStringLiteral("このデータは他の利用者によって変更または削除されています。"
+                                                     "最新の内容を読み込み直しますか？"));
+        QTRY_COMPARE(g->currentIndex().row(), row);
+        QVERIFY(f.warnings.isEmpty());
+        QCOMPARE(w.model()->isEditing(), !reload);
+        QCOMPARE(w.model()->index(row, name).data().toString(),
+                 reload ? QStringLiteral("山田 花江") : QStringLiteral("山田 春子"));
+        QCOMPARE(f.scalar(QStringLiteral("SELECT NAME FROM staff_mst WHERE STAFF_ID = '100'")).toString(),
+                 QStringLiteral("山田 花江"));
+    }
+
     void emptyGridTakesItsFirstRow_data()
     {
         QTest::addColumn<Factory>("factory");

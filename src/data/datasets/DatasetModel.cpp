@@ -84,6 +84,7 @@ void DatasetModel::reload()
     m_inserting = false;
     m_editValues.clear();
     m_loaded = true;
+    m_conflictRow = -1;
     endResetModel();
 }
 
@@ -96,6 +97,7 @@ void DatasetModel::release()
     m_inserting = false;
     m_editValues.clear();
     m_loaded = false;
+    m_conflictRow = -1;
     endResetModel();
 }
 
@@ -199,11 +201,17 @@ Qt::ItemFlags DatasetModel::flags(const QModelIndex &index) const
     return f;
 }
 
-bool DatasetModel::fail(const QString &message)
+bool DatasetModel::fail(const QString &message, int conflictRow)
 {
     m_lastError = message;
+    m_conflictRow = conflictRow;
     Q_EMIT refused(message);
     return false;
+}
+
+bool DatasetModel::fail(const Error &error, int row)
+{
+    return fail(error.message(), error.kind() == Error::Kind::Conflict ? row : -1);
 }
 
 bool DatasetModel::beginEdit(int row)
@@ -282,7 +290,7 @@ bool DatasetModel::removeRows(int row, int count, const QModelIndex &parent)
             try {
                 m_rows->remove(m_rows->keyOf(m_data[r]));
             } catch (const Error &e) {
-                return fail(e.message());
+                return fail(e, r);
             }
         }
         beginRemoveRows({}, r, r);
@@ -328,7 +336,14 @@ void DatasetModel::post()
                 if (i < 0 || !(m_data[row][i] == it.value()))
                     changed.insert(it.key(), it.value());
             }
-            m_rows->update(ownKey, changed);
+            // Written only if the record still holds what was read: another
+            // user's change in between is not overwritten. Pictures are not
+            // compared: they are stored by their own path (the photo panel).
+            QVariantMap read;
+            for (int i = 0; i < fields.size(); ++i)
+                if (m_rows->table().field(fields[i])->type != FieldType::Blob)
+                    read.insert(fields[i], m_data[row][i]);
+            m_rows->update(ownKey, changed, read);
             for (const QString &k : m_rows->table().primaryKey)
                 key.insert(k, values.value(k));
         }
@@ -349,6 +364,7 @@ void DatasetModel::post()
     m_inserting = false;
     m_editValues.clear();
     m_lastError.clear();
+    m_conflictRow = -1;
     try {
         // Read back what the engine stored (its ids, its defaults).
         if (const auto fresh = m_rows->selectByKey(key))
@@ -370,7 +386,7 @@ bool DatasetModel::submit()
         post();
         return true;
     } catch (const Error &e) {
-        return fail(e.message());
+        return fail(e, m_editRow);
     }
 }
 
@@ -380,8 +396,38 @@ void DatasetModel::submitOrThrow()
         post();
     } catch (const Error &e) {
         m_lastError = e.message();
+        m_conflictRow = e.kind() == Error::Kind::Conflict ? m_editRow : -1;
         throw;
     }
+}
+
+void DatasetModel::reloadRow(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    if (!m_session)
+        throw noSession();
+    const bool editing = row == m_editRow;
+    std::optional<QVariantList> fresh;
+    if (!(editing && m_inserting))
+        fresh = m_rows->selectByKey(m_rows->keyOf(m_data[row]));
+    if (editing) {
+        m_editRow = -1;
+        m_inserting = false;
+        m_editValues.clear();
+    }
+    m_conflictRow = -1;
+    if (fresh)
+        m_data[row] = *fresh;
+    Q_EMIT reverted(editing ? row : -1);
+    if (!fresh) {
+        beginRemoveRows({}, row, row);
+        m_data.removeAt(row);
+        endRemoveRows();
+        return;
+    }
+    Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+    Q_EMIT headerDataChanged(Qt::Vertical, row, row);
 }
 
 void DatasetModel::revert()

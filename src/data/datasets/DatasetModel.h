@@ -13,6 +13,7 @@
 namespace pelmora {
 
 class DataSession;
+class Error;
 
 // The rows of one dataset for a window to show and edit. Columns are the
 // dataset's columns in its order: fields, lookups (show the looked-up text,
@@ -26,7 +27,10 @@ class DataSession;
 // A refused post (a required field, a duplicate key, an engine error) or a
 // refused value (text that is no number) keeps the row in edit, sets
 // lastErrorMessage() and emits refused(), so a window can show the Japanese
-// message and let the user correct the row or drop the edit. revert() always
+// message and let the user correct the row or drop the edit. A post or
+// delete that finds the record changed or deleted by another user since it
+// was read is refused the same way and marks conflictRow(): reloadRow() then
+// shows what is stored now. revert() always
 // emits reverted(), even with nothing pending: forms then drop what they hold.
 //
 // TypedWidthRole gives the CP932 bytes a user may type into a column (0: no
@@ -82,6 +86,13 @@ public:
     void submitOrThrow();
     QString lastErrorMessage() const { return m_lastError; }
 
+    // The row of the last refusal when another user had changed or deleted
+    // its record (Error::Kind::Conflict); -1 otherwise.
+    int conflictRow() const { return m_conflictRow; }
+    // Reads one row again as it is stored, dropping its pending edit; a
+    // record that is gone leaves the model. Throws pelmora::Error.
+    void reloadRow(int row);
+
 public Q_SLOTS:
     bool submit() override;
     void revert() override;
@@ -96,7 +107,8 @@ private:
     void release();
     void post();
     bool beginEdit(int row);
-    bool fail(const QString &message);
+    bool fail(const QString &message, int conflictRow = -1);
+    bool fail(const Error &error, int row);
     const QVariantList &rowValues(int row) const;
     QVariant fieldValue(const QVariantList &values, const QString &field) const;
     QVariant columnValue(int row, int column, int role) const;
@@ -119,6 +131,7 @@ private:
     QVariantList m_editValues;
     bool m_loaded = false;
     QString m_lastError;
+    int m_conflictRow = -1;
 };
 
 } // namespace pelmora

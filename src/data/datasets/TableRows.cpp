@@ -1,5 +1,6 @@
 #include "data/datasets/TableRows.h"
 #include "common/Error.h"
+#include "data/datasets/RowConflictTexts.h"
 #include "data/engine/DataSession.h"
 #include "data/rules/FieldValues.h"
 #include "data/engine/QueryRows.h"
@@ -7,6 +8,43 @@
 #include <QSqlQuery>
 
 namespace pelmora {
+
+namespace {
+
+// The condition that a field still holds a value as this program read it,
+// so that nothing another program or engine stored in its own form gives a
+// false alarm: empty text reads as no value, and the local engine reads a
+// date from its first ten characters, a time with or without seconds and a
+// boolean stored as text. A value it could not read at all is not compared.
+QString stillHolds(const FieldDef &f, const QVariant &value, EngineType engine, const QString &param,
+                   QVariantMap &params)
+{
+    if (value.isNull())
+        return f.type == FieldType::Text ? QStringLiteral("(%1 IS NULL OR %1 = '')").arg(f.name)
+                                         : QStringLiteral("%1 IS NULL").arg(f.name);
+    try {
+        toFieldValue(f, value, f.name);
+    } catch (const Error &) {
+        return {};
+    }
+    params.insert(param, value);
+    if (engine == EngineType::Local) {
+        switch (f.type) {
+        case FieldType::Date:
+            return QStringLiteral("substr(%1, 1, 10) = %2").arg(f.name, param);
+        case FieldType::Time:
+            return QStringLiteral("time(%1) = %2").arg(f.name, param);
+        case FieldType::Boolean:
+            return QStringLiteral("(CASE WHEN typeof(%1) = 'text' THEN lower(%1) IN ('true', '1') ELSE %1 <> 0 END) = %2")
+                .arg(f.name, param);
+        default:
+            break;
+        }
+    }
+    return QStringLiteral("%1 = %2").arg(f.name, param);
+}
+
+} // namespace
 
 TableRows::TableRows(DataSession &session, const TableDef &table, const QStringList &fields)
     : m_session(session), m_table(&table)
@@ -130,7 +168,7 @@ QVariantMap TableRows::insert(const QVariantMap &values) const
     return key;
 }
 
-void TableRows::update(const QVariantMap &key, const QVariantMap &changed) const
+void TableRows::update(const QVariantMap &key, const QVariantMap &changed, const QVariantMap &original) const
 {
     if (changed.isEmpty())
         return;
@@ -142,16 +180,32 @@ void TableRows::update(const QVariantMap &key, const QVariantMap &changed) const
         sets << QStringLiteral("%1 = %2").arg(it.key(), p);
         params.insert(p, it.value());
     }
-    const QString where = keyCondition(key, params);
-    m_session.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(m_table->name, sets.join(QLatin1Char(',')), where),
-                   params);
+    QStringList where{keyCondition(key, params)};
+    i = 0;
+    for (auto it = original.cbegin(); it != original.cend(); ++it) {
+        const FieldDef *f = m_table->field(it.key().toUpper());
+        if (!f)
+            throw Error(QStringLiteral("テーブル %1 にフィールド %2 はありません。").arg(m_table->name, it.key()),
+                        Error::Kind::Schema);
+        const QString held = stillHolds(*f, it.value(), m_session.engine(), QStringLiteral(":O%1").arg(i++), params);
+        if (!held.isEmpty())
+            where << held;
+    }
+    const QSqlQuery q = m_session.exec(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                           .arg(m_table->name, sets.join(QLatin1Char(',')), where.join(QStringLiteral(" AND "))),
+                                       params);
+    // No row: deleted since it was read, or no longer holding what was read.
+    if (q.numRowsAffected() != 1)
+        throw Error(QString::fromUtf8(rowConflictTexts::ChangedOrDeleted), Error::Kind::Conflict);
 }
 
 void TableRows::remove(const QVariantMap &key) const
 {
     QVariantMap params;
     const QString where = keyCondition(key, params);
-    m_session.exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(m_table->name, where), params);
+    const QSqlQuery q = m_session.exec(QStringLiteral("DELETE FROM %1 WHERE %2").arg(m_table->name, where), params);
+    if (q.numRowsAffected() != 1)
+        throw Error(QString::fromUtf8(rowConflictTexts::AlreadyDeleted), Error::Kind::Conflict);
 }
 
 } // namespace pelmora

@@ -36,7 +36,12 @@ public:
     // Writes the non-null values as a new row and returns its key, with the
     // id the engine gave it.
     QVariantMap insert(const QVariantMap &values) const;
-    void update(const QVariantMap &key, const QVariantMap &changed) const;
+    // Writes the changed values into the row with this key, provided it
+    // still holds every value of `original` (field → value as read): a row
+    // another user deleted or changed since throws Error(Kind::Conflict),
+    // and nothing is written.
+    void update(const QVariantMap &key, const QVariantMap &changed, const QVariantMap &original = {}) const;
+    // Throws Error(Kind::Conflict) when the row is gone already.
     void remove(const QVariantMap &key) const;
 
 private:

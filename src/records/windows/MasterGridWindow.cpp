@@ -6,6 +6,7 @@
 #include "data/datasets/DatasetModel.h"
 #include "widgets/DataGrid.h"
 #include "widgets/Prompts.h"
+#include "widgets/RefusedPost.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -41,7 +42,7 @@ MasterGridWindow::MasterGridWindow(DataSession &session, const GridEditorSetup &
     setWindowTitle(QString::fromUtf8(setup.caption));
     setModal(true);
     // Messages wait until the step that refused has finished.
-    connect(m_model, &DatasetModel::refused, this, [this](const QString &m) { warn(this, m); },
+    connect(m_model, &DatasetModel::refused, this, [this](const QString &m) { showRefusedPost(this, *m_model, m); },
             Qt::QueuedConnection);
 
     m_grid->setModel(m_model);

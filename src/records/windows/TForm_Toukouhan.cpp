@@ -12,6 +12,7 @@
 #include "widgets/InputMode.h"
 #include "widgets/LookupCombo.h"
 #include "widgets/Prompts.h"
+#include "widgets/RefusedPost.h"
 #include "widgets/RecordForm.h"
 
 #include <QFormLayout>
@@ -52,7 +53,8 @@ TForm_Toukouhan::TForm_Toukouhan(DataSession &session, QWidget *parent)
 {
     setObjectName(QStringLiteral("TForm_Toukouhan"));
     setWindowTitle(t(Caption));
-    connect(m_model, &DatasetModel::refused, this, [this](const QString &m) { warn(this, m); }, Qt::QueuedConnection);
+    connect(m_model, &DatasetModel::refused, this, [this](const QString &m) { showRefusedPost(this, *m_model, m); },
+            Qt::QueuedConnection);
     connect(m_cursor, &NavigationTarget::failed, this, [this](const QString &m) { warn(this, m); });
 
     m_grid->setBrowseOnly(true);
