@@ -2,6 +2,7 @@
 // the school year YEAR, written as 2026, 令和8, R8 and the like.
 #include "cli/CliContext.h"
 #include "cli/Commands.h"
+#include "data/safety/BulkStep.h"
 #include "yearend/GradeAdvance.h"
 #include "yearend/ProcessingYear.h"
 
@@ -22,6 +23,8 @@ int runAdvanceGrades(CliContext &context, const QStringList &args)
     }
 
     context.signInAdministrator();
+    const BulkStep guard(context.session(), BulkStepKind::GradeAdvance);
+    out << guard.backupNote() << '\n';
     const GradeAdvanceResult result = GradeAdvance(context.session()).run(year);
     out << QStringLiteral("処理年度 %1年 の学年を設定しました。").arg(year) << '\n'
         << QStringLiteral("  児童生徒                %1件").arg(result.pupils, 6) << '\n'

@@ -36,6 +36,12 @@ const QList<Command> &commands()
          QStringLiteral("空のデータベースに架空の学校（見本の学校、既定は児童 600人の小学校）を作成します。"
                         "学校情報・職員・学級から児童生徒・写真まで揃い、すぐに試せます。（管理者）"),
          runDemoSchool},
+        {QStringLiteral("backup"), QStringLiteral("[--out FILE]"),
+         QStringLiteral("名簿全体のバックアップをバックアップフォルダ（または FILE）に作成します。（管理者）"), runBackup},
+        {QStringLiteral("restore"), QStringLiteral("FILE [--yes]"),
+         QStringLiteral("バックアップ FILE から名簿を復元します。現在の名簿は先にバックアップします。"
+                        "--yes は確認を省きます。（管理者）"),
+         runRestore},
     };
     return table;
 }

@@ -3,6 +3,7 @@
 #include "app/settings/DataPathCheck.h"
 #include "cli/CliContext.h"
 #include "cli/Commands.h"
+#include "data/safety/SafetyTexts.h"
 #include "data/schema/SchemaRoutine.h"
 
 #include <QDir>
@@ -46,6 +47,9 @@ int runSchema(CliContext &context, const QStringList &args)
 
     SchemaRoutine routine(context.session());
     const QList<TableStatus> statuses = routine.run();
+    if (!routine.backupFile().isEmpty())
+        out << QString::fromUtf8(safetyTexts::UpgradeBackupWritten).arg(QDir::toNativeSeparators(routine.backupFile()))
+            << '\n';
     QHash<QString, int> rows;
     for (const auto &[table, count] : routine.rowCounts())
         rows.insert(table, count);

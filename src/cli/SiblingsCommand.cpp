@@ -1,6 +1,7 @@
 // pelmora-cli siblings: the year-end sibling detection (兄弟姉妹情報更新).
 #include "cli/CliContext.h"
 #include "cli/Commands.h"
+#include "data/safety/BulkStep.h"
 #include "yearend/SiblingDetection.h"
 
 namespace pelmora::cli {
@@ -12,6 +13,8 @@ int runSiblings(CliContext &context, const QStringList &args)
         return ExitUsage;
     }
     context.signInAdministrator();
+    const BulkStep guard(context.session(), BulkStepKind::Siblings);
+    context.out() << guard.backupNote() << '\n';
     const SiblingDetectionResult result = SiblingDetection(context.session()).run();
     context.out() << QStringLiteral("兄弟姉妹情報を更新しました（学年 1〜%1）。").arg(result.topGrade) << '\n'
                   << QStringLiteral("  世帯                     %1件").arg(result.households, 6) << '\n'

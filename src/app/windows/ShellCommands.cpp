@@ -6,6 +6,7 @@
 #include "app/windows/TForm_Input.h"
 #include "app/windows/TForm_Schoolinfo.h"
 #include "data/era/EraFormat.h"
+#include "data/safety/BulkStep.h"
 #include "widgets/Prompts.h"
 #include "yearend/GradeAdvance.h"
 #include "yearend/SiblingDetection.h"
@@ -78,14 +79,17 @@ void ActGakunenSetExecute(AppContext &context)
     if (year <= 0 || !confirm(context.mainWindow, texts::gradeAdvanceQuestion(year)))
         return;
     GradeAdvanceResult result;
+    QString backupNote;
     {
         StatusProgress status(context.showStatus);
         const auto clear = qScopeGuard([&status] { status.clear(); });
+        const BulkStep guard(*context.session, BulkStepKind::GradeAdvance, context.showStatus);
+        backupNote = guard.backupNote();
         GradeAdvance advance(*context.session);
         advance.setProgress([&status](int count) { status.update(GradeAdvance::progressText(count)); });
         result = advance.run(year);
     }
-    inform(context.mainWindow, texts::gradeAdvanceDone(result));
+    inform(context.mainWindow, texts::gradeAdvanceDone(result) + QStringLiteral("\n\n") + backupNote);
 }
 
 void ActBrothersSetExecute(AppContext &context)
@@ -93,15 +97,18 @@ void ActBrothersSetExecute(AppContext &context)
     if (!confirm(context.mainWindow, texts::siblingQuestion()))
         return;
     SiblingDetectionResult result;
+    QString backupNote;
     {
         StatusProgress status(context.showStatus);
         const auto clear = qScopeGuard([&status] { status.clear(); });
+        const BulkStep guard(*context.session, BulkStepKind::Siblings, context.showStatus);
+        backupNote = guard.backupNote();
         SiblingDetection detection(*context.session);
         detection.setProgress(
             [&status](const SiblingProgress &progress) { status.update(SiblingDetection::progressText(progress)); });
         result = detection.run();
     }
-    inform(context.mainWindow, texts::siblingDone(result));
+    inform(context.mainWindow, texts::siblingDone(result) + QStringLiteral("\n\n") + backupNote);
 }
 
 } // namespace

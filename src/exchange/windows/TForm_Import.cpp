@@ -1,6 +1,7 @@
 #include "exchange/windows/TForm_Import.h"
 
 #include "common/Error.h"
+#include "data/safety/BulkStep.h"
 #include "exchange/MjkCsvReader.h"
 #include "exchange/import/MjkImport.h"
 #include "widgets/Prompts.h"
@@ -234,8 +235,9 @@ void TForm_Import::runSteps()
     import.setProgress(progress);
 
     try {
+        const BulkStep guard(m_session, BulkStepKind::MjkImport, [this](const QString &text) { showStatus(text); });
         const MjkImportResult &result = import.run();
-        showStatus(texts::finished(result));
+        showStatus(texts::finished(result) + QStringLiteral("  ") + guard.backupNote());
     } catch (const Error &e) {
         showStatus(texts::stopped(import.result()));
         warn(this, e.message());

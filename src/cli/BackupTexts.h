@@ -1,0 +1,15 @@
+#pragma once
+
+// The texts of pelmora-cli backup and restore.
+namespace pelmora::backupTexts {
+
+inline constexpr const char *BackupWritten = "バックアップを作成しました: %1";
+inline constexpr const char *RestoreQuestion =
+    "ファイル「%1」の内容で名簿を置き換えます。現在の名簿は置き換える前にバックアップします。\n"
+    "よろしいですか？（yes と入力すると実行します）: ";
+inline constexpr const char *RestoreYesWord = "yes";
+inline constexpr const char *RestoreCancelled = "復元を取りやめました。データは何も変更していません。";
+inline constexpr const char *ReplacedBackup = "復元前の名簿のバックアップ: %1";
+inline constexpr const char *Restored = "ファイル「%1」から名簿を復元しました。";
+
+} // namespace pelmora::backupTexts
