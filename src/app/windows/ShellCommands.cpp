@@ -83,7 +83,7 @@ void ActGakunenSetExecute(AppContext &context)
     {
         StatusProgress status(context.showStatus);
         const auto clear = qScopeGuard([&status] { status.clear(); });
-        const BulkStep guard(*context.session, BulkStepKind::GradeAdvance, context.showStatus);
+        const BulkStep guard(*context.session, BulkStepKind::GradeAdvance);
         backupNote = guard.backupNote();
         GradeAdvance advance(*context.session);
         advance.setProgress([&status](int count) { status.update(GradeAdvance::progressText(count)); });
@@ -101,7 +101,7 @@ void ActBrothersSetExecute(AppContext &context)
     {
         StatusProgress status(context.showStatus);
         const auto clear = qScopeGuard([&status] { status.clear(); });
-        const BulkStep guard(*context.session, BulkStepKind::Siblings, context.showStatus);
+        const BulkStep guard(*context.session, BulkStepKind::Siblings);
         backupNote = guard.backupNote();
         SiblingDetection detection(*context.session);
         detection.setProgress(

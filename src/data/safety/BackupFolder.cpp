@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace pelmora {
 
 namespace {
@@ -18,10 +20,20 @@ QString native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
+// "20270331-154502-grade-advance-2.db": time, step, the number within the second.
 const QRegularExpression &backupName()
 {
-    static const QRegularExpression name(QStringLiteral("^\\d{8}-\\d{6}-[a-z]+(-[a-z]+)*(-\\d+)?\\.(db|dump)$"));
+    static const QRegularExpression name(
+        QStringLiteral("^(\\d{8}-\\d{6})-[a-z]+(?:-[a-z]+)*(?:-(\\d+))?\\.(?:db|dump)$"));
     return name;
+}
+
+// Age order: the time, then the number within the second (none is the first).
+QString ageKey(const QString &fileName)
+{
+    const QRegularExpressionMatch m = backupName().match(fileName);
+    const int n = m.captured(2).isEmpty() ? 1 : m.captured(2).toInt();
+    return m.captured(1) + QStringLiteral("-%1").arg(n, 6, 10, QLatin1Char('0'));
 }
 
 } // namespace
@@ -43,13 +55,18 @@ void BackupFolder::prepare() const
 
 QString BackupFolder::newFile(const QDateTime &when, const QString &stepSlug, const QString &suffix) const
 {
-    const QString stem = when.toString(QStringLiteral("yyyyMMdd-HHmmss-")) + stepSlug;
-    const QDir dir(m_path);
-    QString name = stem + suffix;
-    // Two steps within one second keep both backups.
-    for (int n = 2; QFileInfo::exists(dir.filePath(name)); ++n)
-        name = QStringLiteral("%1-%2%3").arg(stem).arg(n).arg(suffix);
-    return dir.filePath(name);
+    const QString time = when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    // Steps within one second keep all their backups, numbered after the
+    // last one of that second, so a name freed by retention is not reused.
+    int last = 0;
+    for (const QString &file : backups()) {
+        const QString key = ageKey(QFileInfo(file).fileName());
+        if (key.startsWith(time))
+            last = qMax(last, key.section(u'-', 2).toInt());
+    }
+    const QString stem = time + u'-' + stepSlug;
+    const QString name = last == 0 ? stem + suffix : QStringLiteral("%1-%2%3").arg(stem).arg(last + 1).arg(suffix);
+    return QDir(m_path).filePath(name);
 }
 
 bool BackupFolder::isBackupName(const QString &fileName)
@@ -59,12 +76,15 @@ bool BackupFolder::isBackupName(const QString &fileName)
 
 QStringList BackupFolder::backups() const
 {
-    QStringList out;
-    const QFileInfoList files = QDir(m_path).entryInfoList(QDir::Files, QDir::Name);
+    QList<QPair<QString, QString>> found;
+    const QFileInfoList files = QDir(m_path).entryInfoList(QDir::Files);
     for (const QFileInfo &f : files)
         if (isBackupName(f.fileName()))
-            out << f.filePath();
-    // The names begin with date and time, so name order is age order.
+            found.append({ageKey(f.fileName()), f.filePath()});
+    std::sort(found.begin(), found.end());
+    QStringList out;
+    for (const auto &[key, file] : found)
+        out << file;
     return out;
 }
 

@@ -153,7 +153,7 @@ private Q_SLOTS:
 
         const test::CliRun restored = test::runCli(cli({QStringLiteral("restore"), file, QStringLiteral("--yes")}));
         QVERIFY2(restored.exitCode == 0, qPrintable(restored.err));
-        QVERIFY(restored.out.contains(QStringLiteral("-restore.")));
+        QVERIFY(restored.out.contains(QStringLiteral("-restore")));
         QCOMPARE(advancedTo2030(), 0);
         QCOMPARE(pupils(), Pupils);
     }

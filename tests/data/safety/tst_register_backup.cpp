@@ -60,7 +60,7 @@ private Q_SLOTS:
         const QString replaced = RegisterRestore(*m_session, file).run();
         QCOMPARE(grade(), QStringLiteral("2"));
         // What the restore replaced was backed up first.
-        QVERIFY(replaced.contains(QStringLiteral("-restore.")));
+        QVERIFY(QFileInfo(replaced).fileName().contains(QStringLiteral("-restore")));
         RegisterRestore(*m_session, replaced).run();
         QCOMPARE(grade(), QStringLiteral("5"));
     }
@@ -108,7 +108,7 @@ private Q_SLOTS:
             written << RegisterBackup(*m_session).write(QStringLiteral("siblings"));
         const QStringList kept = folder.backups();
         QCOMPARE(kept.size(), 3);
-        QVERIFY(kept.contains(written.last()));
+        QCOMPARE(kept, written.mid(2));   // the newest, even within one second
         QCOMPARE(QDir(backupPath()).entryList(QDir::Files).size(), 6);   // the three others stay
     }
 
