@@ -2,6 +2,7 @@
 
 #include "exchange/windows/TForm_ImportTexts.h"
 #include "common/Error.h"
+#include "data/safety/BulkStep.h"
 #include "exchange/MjkCsvReader.h"
 #include "exchange/import/MjkImport.h"
 #include "widgets/Prompts.h"
@@ -222,8 +223,9 @@ void TForm_Import::runSteps()
     import.setProgress(progress);
 
     try {
+        const BulkStep guard(m_session, BulkStepKind::MjkImport, [this](const QString &text) { showStatus(text); });
         const MjkImportResult &result = import.run();
-        showStatus(finishedMessage(result));
+        showStatus(finishedMessage(result) + QStringLiteral("  ") + guard.backupNote());
     } catch (const Error &e) {
         showStatus(stoppedMessage(import.result()));
         warn(this, e.message());
