@@ -1,7 +1,7 @@
 // Backups and restore of the register on both engines: the round trip, the
 // refusal of a newer layout, retention, and what a failed backup stops.
 #include "EmptyRegister.h"
-#include "YearEndRows.h"
+#include "TestSchool.h"
 
 #include "common/Error.h"
 #include "data/engine/DataSession.h"
@@ -43,7 +43,8 @@ private Q_SLOTS:
     {
         QString error;
         QVERIFY2(test::openEmptyRegister(m_session, m_dir, error), qPrintable(error));
-        m_pupil = test::addPupil(*m_session, {.household = test::addHousehold(*m_session), .grade = 2});
+        test::TestSchool school(*m_session);
+        m_pupil = school.pupil({.household = school.household(), .grade = 2});
     }
 
     void restoreBringsBackTheRegisterOfTheBackup()
