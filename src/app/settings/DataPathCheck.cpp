@@ -1,6 +1,7 @@
 #include "app/settings/DataPathCheck.h"
 #include "app/settings/DataPathTexts.h"
 #include "common/Error.h"
+#include "data/engine/DataFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -14,7 +15,7 @@ DataPathCheckResult DatapathCheck(const QString &dataPath,
         return {true, {}};
     if (!confirmCreate(QString(dataPathTexts::CreateQuestion).arg(dataPath)))
         return {false, QString(dataPathTexts::Declined)};
-    if (dataPath.isEmpty() || !QDir().mkpath(dataPath))
+    if (dataPath.isEmpty() || !dataFolder::create(dataPath))
         throw Error(QString(dataPathTexts::CannotCreate).arg(dataPath), Error::Kind::File);
     return {true, {}};
 }

@@ -16,6 +16,20 @@ QString ConnectionSettings::backupPath() const
     return QDir(dataPath).filePath(QStringLiteral("backup"));
 }
 
+bool ConnectionSettings::isSslMode(const QString &mode)
+{
+    static const QStringList modes{QStringLiteral("disable"), QStringLiteral("allow"), QStringLiteral("prefer"),
+                                   QStringLiteral("require"), QStringLiteral("verify-ca"),
+                                   QStringLiteral("verify-full")};
+    return modes.contains(mode);
+}
+
+QString ConnectionSettings::serverConnectOptions() const
+{
+    const QString mode = isSslMode(sslMode) ? sslMode : QString::fromLatin1(DefaultSslMode);
+    return QStringLiteral("connect_timeout=10;sslmode=") + mode;
+}
+
 ConnectionSettings ConnectionSettings::fromConnectionString(const QString &connectionString)
 {
     ConnectionSettings s;
@@ -35,6 +49,8 @@ ConnectionSettings ConnectionSettings::fromConnectionString(const QString &conne
             s.userName = value;
         else if (key == QLatin1String("password"))
             s.password = value;
+        else if (key == QLatin1String("sslmode"))
+            s.sslMode = value;
     }
     return s;
 }

@@ -23,6 +23,10 @@ struct ConnectionSettings
     QString databaseName;
     QString userName;
     QString password;
+    // libpq sslmode: "prefer" uses TLS when the server offers it, "require"
+    // refuses a connection without it, "verify-full" also checks the server's
+    // certificate and name.
+    QString sslMode = QString::fromLatin1(DefaultSslMode);
 
     // Backups before destructive steps: their folder (empty: "backup" in the
     // data folder, which only the local engine has) and how many to keep.
@@ -30,6 +34,7 @@ struct ConnectionSettings
     int backupKeep = DefaultBackupKeep;
 
     static constexpr int DefaultBackupKeep = 10;
+    static constexpr const char *DefaultSslMode = "prefer";
     static constexpr const char *DataFileName = "students.db";
 
     QString dataFile() const;
@@ -37,6 +42,10 @@ struct ConnectionSettings
     QString backupPath() const;
     // Server values from "host=… port=… dbname=… user=… password=…".
     static ConnectionSettings fromConnectionString(const QString &connectionString);
+    // The libpq options of a server connection ("connect_timeout=10;sslmode=…");
+    // a mode libpq does not know falls back to the default.
+    QString serverConnectOptions() const;
+    static bool isSslMode(const QString &mode);
     QString serverHost() const { return hostName.isEmpty() ? hostAddress : hostName; }
 };
 

@@ -1,4 +1,6 @@
 #include "data/engine/DataSession.h"
+#include "data/engine/DataFolder.h"
+#include "data/engine/DataFolderTexts.h"
 #include "data/engine/DbErrors.h"
 #include "data/engine/SqlCipherDriver.h"
 #include "common/Error.h"
@@ -8,6 +10,8 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlRecord>
+
+#include <sqlite3.h>
 
 namespace pelmora {
 
@@ -70,9 +74,11 @@ QSqlDatabase DataSession::database()
 void DataSession::openLocal(QSqlDatabase &db)
 {
     const QString folder = QDir::toNativeSeparators(m_settings.dataPath);
-    if (m_settings.dataPath.isEmpty() || !QFileInfo(m_settings.dataPath).isDir())
-        throw Error(QStringLiteral("データフォルダ「%1」がありません。\n基本設定をやり直してください。").arg(folder),
-                    Error::Kind::Connection);
+    dataFolder::checkUsable(m_settings.dataPath);
+    // Without a key the engine would write the register in clear.
+    if (m_settings.dataKey.isEmpty())
+        throw Error(QString::fromUtf8(dataFolderTexts::EmptyKey), Error::Kind::WrongKey);
+    dataFolder::createDataFile(m_settings.dataFile());
 
     if (!QSqlDatabase::contains(m_connectionName))
         QSqlDatabase::addDatabase(new SqlCipherDriver, m_connectionName);
@@ -83,11 +89,48 @@ void DataSession::openLocal(QSqlDatabase &db)
         const QSqlError e = db.lastError();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_connectionName);
-        throw Error(QStringLiteral("データフォルダ「%1」のデータを開けません。\n"
-                                   "暗号キーが正しくないか、データファイルが壊れています。\n%2")
-                        .arg(folder, e.driverText()),
-                    QFileInfo::exists(m_settings.dataFile()) ? Error::Kind::WrongKey : Error::Kind::Connection);
+        throw localOpenError(e);
     }
+}
+
+Error DataSession::localOpenError(const QSqlError &e) const
+{
+    const QString folder = QDir::toNativeSeparators(m_settings.dataPath);
+    const QString file = QDir::toNativeSeparators(m_settings.dataFile());
+    const int code = e.nativeErrorCode().toInt();
+    if (code == SqlCipherDriver::WalRefused)
+        return Error(QString::fromUtf8(dataFolderTexts::WalRefused).arg(e.driverText()), Error::Kind::Connection);
+    if (isLockError(e, EngineType::Local))
+        return Error(QString::fromUtf8(dataFolderTexts::Busy).arg(file), Error::Kind::Lock);
+    switch (code & 0xff) {
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        return Error(QString::fromUtf8(dataFolderTexts::ReadOnlyFile).arg(file), Error::Kind::File);
+    case SQLITE_CANTOPEN:
+        return Error(QString::fromUtf8(dataFolderTexts::NotOpened).arg(folder, e.driverText()), Error::Kind::File);
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return Error(QString::fromUtf8(dataFolderTexts::WrongKey).arg(folder, e.driverText()), Error::Kind::WrongKey);
+    default:
+        return Error(QString::fromUtf8(dataFolderTexts::NotOpened).arg(folder, e.driverText()),
+                     Error::Kind::Connection);
+    }
+}
+
+void DataSession::rekey(const QString &newKey)
+{
+    if (m_settings.type != EngineType::Local || newKey.isEmpty())
+        throw Error(QString::fromUtf8(dataFolderTexts::EmptyKey), Error::Kind::WrongKey);
+    QSqlDatabase db = database();
+    auto *driver = static_cast<SqlCipherDriver *>(db.driver());
+    if (!driver->rekey(newKey.toUtf8())) {
+        const QSqlError e = driver->lastError();
+        if (isLockError(e, EngineType::Local))
+            throw Error(QString::fromUtf8(dataFolderTexts::OthersHaveItOpen), Error::Kind::Lock);
+        throw Error(QString::fromUtf8(dataFolderTexts::RekeyFailed).arg(e.driverText() + u' ' + e.databaseText()));
+    }
+    // Reopening after a close needs the new key.
+    m_settings.dataKey = newKey;
 }
 
 void DataSession::openServer(QSqlDatabase &db)
@@ -100,7 +143,7 @@ void DataSession::openServer(QSqlDatabase &db)
     db.setDatabaseName(m_settings.databaseName);
     db.setUserName(m_settings.userName);
     db.setPassword(m_settings.password);
-    db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+    db.setConnectOptions(m_settings.serverConnectOptions());
     if (!db.open()) {
         const QString detail = db.lastError().databaseText();
         db = QSqlDatabase();

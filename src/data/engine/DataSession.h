@@ -2,8 +2,11 @@
 
 #include "data/engine/ConnectionSettings.h"
 
+#include "common/Error.h"
+
 #include <QObject>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariantMap>
 
@@ -50,6 +53,11 @@ public:
     qint64 nextAutoIncrement(const QString &table, const QString &idColumn);
     void setNextAutoIncrement(const QString &table, const QString &idColumn, qint64 next);
 
+    // Local engine: encrypts the data file with newKey in place, and opens
+    // with it from then on. Throws (kind Lock) while another connection has
+    // the file open, and for an empty key; the key is unchanged then.
+    void rekey(const QString &newKey);
+
     void beginTransaction();
     void commit();
     void rollback();
@@ -60,6 +68,7 @@ Q_SIGNALS:
 private:
     void openLocal(QSqlDatabase &db);
     void openServer(QSqlDatabase &db);
+    Error localOpenError(const QSqlError &e) const;
     QString serverSequence(const QString &table, const QString &idColumn);
 
     QString m_connectionName;

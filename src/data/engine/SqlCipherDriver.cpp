@@ -125,21 +125,80 @@ bool SqlCipherDriver::open(const QString &db, const QString &, const QString &pa
         }
     }
 
+    // Before the first read: a file another copy holds for a moment is
+    // waited for, and one held longer fails as busy, not as a wrong key.
+    sqlite3_busy_timeout(m_db, BusyTimeoutMs);
+
     // A wrong key shows only at the first read.
     rc = sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
-        failOpen(QStringLiteral("データファイルを開けません（暗号キーが違うか、ファイルが壊れています）: %1").arg(db),
-                 rc);
+        failOpen(QStringLiteral("データファイルを開けません: %1").arg(db), rc);
+        return false;
+    }
+    // Opened read-only by the system despite the request for writing.
+    if (sqlite3_db_readonly(m_db, "main") == 1) {
+        failOpen(QStringLiteral("データファイルは読み取り専用です: %1").arg(db), SQLITE_READONLY);
         return false;
     }
 
-    sqlite3_busy_timeout(m_db, BusyTimeoutMs);
-    if (!execSimple("PRAGMA journal_mode=WAL", QSqlError::ConnectionError, QStringLiteral("WAL を設定できません"))) {
-        failOpen(lastError().text(), SQLITE_ERROR);
+    // WAL lets readers go on beside a writer; the engine says what it granted.
+    const QString mode = journalMode("PRAGMA journal_mode=WAL", rc);
+    if (mode != QLatin1String("wal")) {
+        failOpen(QStringLiteral("WAL モードになりません（%1）").arg(mode.isEmpty() ? QString::number(rc) : mode),
+                 rc == SQLITE_OK ? WalRefused : rc);
         return false;
     }
     setOpen(true);
     setOpenError(false);
+    return true;
+}
+
+QString SqlCipherDriver::journalMode(const char *pragma, int &rc) const
+{
+    sqlite3_stmt *stmt = nullptr;
+    QString mode;
+    rc = sqlite3_prepare_v2(m_db, pragma, -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW) {
+            mode = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0))).toLower();
+            rc = SQLITE_OK;
+        }
+    }
+    sqlite3_finalize(stmt);
+    return mode;
+}
+
+bool SqlCipherDriver::rekey(const QByteArray &newKey)
+{
+    if (!isOpen() || newKey.isEmpty()) {
+        setLastError(QSqlError(QStringLiteral("暗号キーを変更できません"), QString(), QSqlError::ConnectionError,
+                               QString::number(SQLITE_MISUSE)));
+        return false;
+    }
+    // Leaving WAL needs the only connection to the file: any other copy that
+    // has it open makes this fail as busy, and the key stays as it was.
+    int rc = SQLITE_OK;
+    if (journalMode("PRAGMA journal_mode=DELETE", rc) != QLatin1String("delete")) {
+        setLastError(makeError(m_db, QStringLiteral("データファイルを単独で開けません"), QSqlError::ConnectionError,
+                               rc == SQLITE_OK ? SQLITE_BUSY : rc));
+        return false;
+    }
+    rc = sqlite3_rekey(m_db, newKey.constData(), int(newKey.size()));
+    const QSqlError failed = rc == SQLITE_OK ? QSqlError()
+                                             : makeError(m_db, QStringLiteral("暗号キーを変更できません"),
+                                                         QSqlError::StatementError, rc);
+    int walRc = SQLITE_OK;
+    const bool wal = journalMode("PRAGMA journal_mode=WAL", walRc) == QLatin1String("wal");
+    if (rc != SQLITE_OK) {
+        setLastError(failed);
+        return false;
+    }
+    if (!wal) {
+        setLastError(makeError(m_db, QStringLiteral("WAL モードに戻せません"), QSqlError::ConnectionError,
+                               walRc == SQLITE_OK ? WalRefused : walRc));
+        return false;
+    }
     return true;
 }
 

@@ -37,6 +37,10 @@ public:
 
     sqlite3 *connection() const { return m_db; }
 
+    // Encrypts the open file with a new key (sqlite3_rekey). Fails, leaving
+    // the key as it was, while another connection has the file open.
+    bool rekey(const QByteArray &newKey);
+
     // Results tell the driver they exist, so closing can release their
     // statements before the handle goes.
     void attach(SqlCipherResult *r) const { m_results.insert(r); }
@@ -44,10 +48,14 @@ public:
 
     // Milliseconds a statement waits for another connection's write lock.
     static constexpr int BusyTimeoutMs = 1500;
+    // The error code of an open whose file the engine kept out of WAL mode.
+    static constexpr int WalRefused = 0x10000;
 
 private:
     bool execSimple(const char *sql, QSqlError::ErrorType type, const QString &what);
     void failOpen(const QString &text, int code);
+    // Runs a journal_mode pragma and returns the mode the engine reports.
+    QString journalMode(const char *pragma, int &rc) const;
 
     sqlite3 *m_db = nullptr;
     mutable QSet<SqlCipherResult *> m_results;

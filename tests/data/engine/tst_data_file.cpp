@@ -1,0 +1,200 @@
+// The local engine's data folder and file at open: the key, the owner-only
+// permissions, a file held by another connection, folders that cannot hold
+// the data (a file, read-only, a network drive), and the server's TLS option.
+#include "common/Error.h"
+#include "data/engine/DataFolder.h"
+#include "data/engine/DataSession.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+
+#include <cerrno>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace pelmora;
+
+namespace {
+
+constexpr auto OwnerRW = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr auto OwnerRWX = OwnerRW | QFileDevice::ExeOwner;
+constexpr auto ByOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                          | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+// The message checkUsable() gives for path, or an empty text when it passes.
+QString usableMessage(const QString &path)
+{
+    try {
+        dataFolder::checkUsable(path);
+        return {};
+    } catch (const Error &e) {
+        return e.message();
+    }
+}
+
+} // namespace
+
+class TestDataFile : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    int m_serial = 0;
+
+    ConnectionSettings local(const QString &key = QStringLiteral("test-key"))
+    {
+        ConnectionSettings s;
+        s.dataPath = m_dir.filePath(QStringLiteral("data-%1").arg(++m_serial));
+        s.dataKey = key;
+        return s;
+    }
+
+private Q_SLOTS:
+    void createdFolderAndDataFileAreOwnerOnly()
+    {
+        const ConnectionSettings s = local();
+        QVERIFY(dataFolder::create(s.dataPath + QStringLiteral("/inner")));
+        QCOMPARE(QFile::permissions(s.dataPath + QStringLiteral("/inner")) & (OwnerRWX | ByOthers), OwnerRWX);
+
+        DataSession session(QStringLiteral("owner-only"));
+        ConnectionSettings inner = s;
+        inner.dataPath += QStringLiteral("/inner");
+        session.configure(inner);
+        session.exec(QStringLiteral("CREATE TABLE t (x INTEGER)"));
+        QCOMPARE(QFileInfo(inner.dataFile()).permissions() & (OwnerRW | ByOthers), OwnerRW);
+        // The engine's companions take the data file's permissions.
+        QCOMPARE(QFileInfo(inner.dataFile() + QStringLiteral("-wal")).permissions() & ByOthers, QFileDevice::Permissions());
+    }
+
+    void emptyKeyIsRefusedAndNoFileIsMade()
+    {
+        const ConnectionSettings s = local(QString());
+        QVERIFY(dataFolder::create(s.dataPath));
+        DataSession session(QStringLiteral("no-key"));
+        session.configure(s);
+        try {
+            session.database();
+            QFAIL("opened without a key");
+        } catch (const Error &e) {
+            QCOMPARE(e.kind(), Error::Kind::WrongKey);
+            QVERIFY2(e.message().contains(QStringLiteral("暗号キーが設定されていません")), qPrintable(e.message()));
+        }
+        QVERIFY(!QFileInfo::exists(s.dataFile()));
+    }
+
+    // Another copy writing holds the file; the one opening must say so and
+    // not that its key is wrong.
+    void heldFileIsReportedAsBusyNotAsWrongKey()
+    {
+        const ConnectionSettings s = local();
+        QVERIFY(dataFolder::create(s.dataPath));
+        DataSession holder(QStringLiteral("holder"));
+        holder.configure(s);
+        holder.exec(QStringLiteral("CREATE TABLE t (x INTEGER)"));
+        // Out of WAL a writer keeps readers out too, as during a restore.
+        holder.exec(QStringLiteral("PRAGMA journal_mode=DELETE"));
+        holder.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+        holder.exec(QStringLiteral("INSERT INTO t VALUES (1)"));
+
+        DataSession other(QStringLiteral("other"));
+        other.configure(s);
+        try {
+            other.database();
+            QFAIL("opened a file another connection holds");
+        } catch (const Error &e) {
+            QCOMPARE(e.kind(), Error::Kind::Lock);
+            QVERIFY2(e.message().contains(QStringLiteral("使用中")), qPrintable(e.message()));
+        }
+        holder.exec(QStringLiteral("COMMIT"));
+        QCOMPARE(other.scalar(QStringLiteral("SELECT COUNT(*) FROM t")).toInt(), 1);
+    }
+
+    void folderThatIsAFileIsNamedAsSuch()
+    {
+        const QString file = m_dir.filePath(QStringLiteral("not-a-folder"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        QVERIFY(usableMessage(file).contains(QStringLiteral("フォルダではなくファイルです")));
+        QVERIFY(usableMessage(m_dir.filePath(QStringLiteral("missing"))).contains(QStringLiteral("がありません")));
+        QVERIFY(usableMessage(m_dir.path()).isEmpty());
+    }
+
+    // As root every folder is writable, so the check runs as nobody in a child.
+    void readOnlyFolderIsReportedAsReadOnly()
+    {
+        const QString open = m_dir.filePath(QStringLiteral("open"));
+        const QString readOnly = open + QStringLiteral("/read-only");
+        QVERIFY(QDir().mkpath(readOnly));
+        QVERIFY(QFile::setPermissions(m_dir.path(), OwnerRWX | QFileDevice::ExeOther | QFileDevice::ExeGroup));
+        QVERIFY(QFile::setPermissions(open, OwnerRWX | QFileDevice::ExeOther | QFileDevice::ExeGroup));
+        QVERIFY(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                    | QFileDevice::ExeOther));
+        const pid_t child = fork();
+        if (child == 0) {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                _exit(3);
+            const QString message = usableMessage(readOnly);
+            _exit(message.contains(QStringLiteral("読み取り専用です")) ? 0 : message.isEmpty() ? 1 : 2);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QVERIFY(QFile::setPermissions(readOnly, OwnerRWX));
+    }
+
+    void readOnlyDriveIsToldApart()
+    {
+        QVERIFY(dataFolder::readOnlyMessage(QStringLiteral("/mnt/x"), EROFS).contains(QStringLiteral("ドライブ")));
+        QVERIFY(!dataFolder::readOnlyMessage(QStringLiteral("/mnt/x"), EACCES).contains(QStringLiteral("ドライブ")));
+    }
+
+    void networkFileSystems_data()
+    {
+        QTest::addColumn<qint64>("fsType");
+        QTest::addColumn<bool>("network");
+        QTest::newRow("nfs") << qint64(0x6969) << true;
+        QTest::newRow("smb") << qint64(0x517B) << true;
+        QTest::newRow("smb2") << qint64(0xFE534D42) << true;
+        QTest::newRow("cifs") << qint64(0xFF534D42) << true;
+        QTest::newRow("fuse (sshfs)") << qint64(0x65735546) << true;
+        QTest::newRow("ext4") << qint64(0xEF53) << false;
+        QTest::newRow("tmpfs") << qint64(0x01021994) << false;
+        QTest::newRow("btrfs") << qint64(0x9123683E) << false;
+    }
+
+    void networkFileSystems()
+    {
+        QFETCH(qint64, fsType);
+        QFETCH(bool, network);
+        QCOMPARE(dataFolder::isNetworkFileSystem(fsType), network);
+    }
+
+    void tlsModeReachesTheServerOptions_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("options");
+        QTest::newRow("default") << QString() << QStringLiteral("connect_timeout=10;sslmode=prefer");
+        QTest::newRow("require") << QStringLiteral("require") << QStringLiteral("connect_timeout=10;sslmode=require");
+        QTest::newRow("verify-full") << QStringLiteral("verify-full")
+                                     << QStringLiteral("connect_timeout=10;sslmode=verify-full");
+        // Nothing from the file is passed on unchecked.
+        QTest::newRow("unknown") << QStringLiteral("require;host=evil") << QStringLiteral("connect_timeout=10;sslmode=prefer");
+    }
+
+    void tlsModeReachesTheServerOptions()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, options);
+        ConnectionSettings s = ConnectionSettings::fromConnectionString(QStringLiteral("host=h dbname=d"));
+        if (!mode.isNull())
+            s.sslMode = mode;
+        QCOMPARE(s.serverConnectOptions(), options);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDataFile)
+#include "tst_data_file.moc"
