@@ -34,6 +34,8 @@ void KihonRecord::fillEmpty(const QString &defaultDataPath)
         backupKeep = settingsDefaults::BackupKeep;
     if (portNo == 0)
         portNo = settingsDefaults::PortNo;
+    if (!ConnectionSettings::isSslMode(sslMode))
+        sslMode = QString::fromLatin1(ConnectionSettings::DefaultSslMode);
     if (dataBaseName.isEmpty())
         dataBaseName = QString::fromLatin1(settingsDefaults::DataBaseName);
 }
@@ -64,6 +66,7 @@ ConnectionSettings KihonRecord::toConnectionSettings() const
         s.databaseName = dataBaseName;
         s.userName = userName;
         s.password = userPW;
+        s.sslMode = sslMode;
     }
     return s;
 }

@@ -140,25 +140,44 @@ const QString CreateSql = QStringLiteral(
     "UserName TEXT, "
     "UserPW TEXT, "
     "DataKey TEXT, "
-    "BackupKeep INTEGER)");
+    "BackupKeep INTEGER, "
+    "SslMode TEXT)");
 
 const QString SelectSql = QStringLiteral(
     "SELECT SyozokuName, AdminPassword, Password, DataPath, DBType, HostName, HostAddress, "
-    "PortNo, DataBaseName, UserName, UserPW, DataKey, BackupKeep FROM kihonset WHERE RecordID = 1");
+    "PortNo, DataBaseName, UserName, UserPW, DataKey, BackupKeep, SslMode FROM kihonset WHERE RecordID = 1");
 
 const QString WriteSql = QStringLiteral(
     "INSERT OR REPLACE INTO kihonset (RecordID, SyozokuName, AdminPassword, Password, DataPath, DBType, "
-    "HostName, HostAddress, PortNo, DataBaseName, UserName, UserPW, DataKey, BackupKeep) "
+    "HostName, HostAddress, PortNo, DataBaseName, UserName, UserPW, DataKey, BackupKeep, SslMode) "
     "VALUES (1, :SyozokuName, :AdminPassword, :Password, :DataPath, :DBType, "
-    ":HostName, :HostAddress, :PortNo, :DataBaseName, :UserName, :UserPW, :DataKey, :BackupKeep)");
+    ":HostName, :HostAddress, :PortNo, :DataBaseName, :UserName, :UserPW, :DataKey, :BackupKeep, :SslMode)");
 
-// Layout 1 had no BackupKeep; its rows read as the default until written.
+// Fields added after layout 1, each with the layout that brought it; rows
+// written before read them as the default until written again.
+struct AddedField
+{
+    const char *name;
+    const char *type;
+};
+constexpr AddedField AddedFields[] = {
+    {"BackupKeep", "INTEGER"},   // layout 2
+    {"SslMode", "TEXT"},         // layout 3
+};
+
 void upgradeLayout(const KihonConnection &c)
 {
-    if (c.db().record(QString::fromLatin1(KihonSettings::TableName)).contains(QStringLiteral("BackupKeep")))
-        return;
-    c.exec(QStringLiteral("ALTER TABLE kihonset ADD COLUMN BackupKeep INTEGER"));
-    c.exec(QStringLiteral("PRAGMA user_version = %1").arg(KihonSettings::LayoutVersion));
+    const QSqlRecord columns = c.db().record(QString::fromLatin1(KihonSettings::TableName));
+    bool changed = false;
+    for (const AddedField &field : AddedFields) {
+        if (columns.contains(QLatin1String(field.name)))
+            continue;
+        c.exec(QStringLiteral("ALTER TABLE kihonset ADD COLUMN %1 %2")
+                   .arg(QLatin1String(field.name), QLatin1String(field.type)));
+        changed = true;
+    }
+    if (changed)
+        c.exec(QStringLiteral("PRAGMA user_version = %1").arg(KihonSettings::LayoutVersion));
 }
 
 // Empty texts are stored as '' and not NULL; SyozokuName is required.
@@ -190,6 +209,8 @@ KihonRecord recordFrom(const QSqlQuery &q)
     r.dataKey = text(q, 11);
     // A row written before the setting existed keeps the default.
     r.backupKeep = q.value(12).toInt() > 0 ? q.value(12).toInt() : settingsDefaults::BackupKeep;
+    r.sslMode = ConnectionSettings::isSslMode(text(q, 13)) ? text(q, 13)
+                                                           : QString::fromLatin1(ConnectionSettings::DefaultSslMode);
     return r;
 }
 
@@ -290,6 +311,7 @@ void KihonSettings::write(KihonRecord &record)
             {QStringLiteral(":UserPW"), stored(record.userPW)},
             {QStringLiteral(":DataKey"), stored(record.dataKey)},
             {QStringLiteral(":BackupKeep"), record.backupKeep},
+            {QStringLiteral(":SslMode"), stored(record.sslMode)},
         });
         if (!db.commit())
             throw toError(db.lastError(), EngineType::Local);

@@ -190,6 +190,7 @@ private Q_SLOTS:
         r.userPW = QStringLiteral("s3cret");
         r.dataKey = QStringLiteral("k-e-y");
         r.backupKeep = 4;
+        r.sslMode = QStringLiteral("verify-full");
         settings.write(r);
 
         DataSession session(QStringLiteral("tst-kihon"));
@@ -214,17 +215,18 @@ private Q_SLOTS:
             QCOMPARE(s.userName, QStringLiteral("office"));
             QCOMPARE(s.password, QStringLiteral("s3cret"));
             QVERIFY(s.dataKey.isEmpty());
+            QCOMPARE(s.serverConnectOptions(), QStringLiteral("connect_timeout=10;sslmode=verify-full"));
         }
     }
 
-    void firstLayoutGetsTheBackupSettingWithItsDefault()
+    void firstLayoutGetsTheLaterSettingsWithTheirDefaults()
     {
         KihonSettings settings(folder());
         KihonRecord r = KihonRecord::firstStart(QStringLiteral("/srv/pelmora/data"));
         r.backupKeep = 4;
         settings.write(r);
         {
-            // The table as the first layout had it: no BackupKeep.
+            // The table as the first layout had it: no BackupKeep, no SslMode.
             QSqlDatabase db = QSqlDatabase::addDatabase(new SqlCipherDriver, QStringLiteral("old"));
             db.setDatabaseName(settings.filePath());
             QVERIFY(db.open());
@@ -244,10 +246,14 @@ private Q_SLOTS:
         QSqlDatabase::removeDatabase(QStringLiteral("old"));
 
         QCOMPARE(settings.read().backupKeep, 10);
+        // Servers set up before the TLS mode existed keep connecting as before.
+        QCOMPARE(settings.read().sslMode, QStringLiteral("prefer"));
         r = settings.read();
         r.backupKeep = 7;
+        r.sslMode = QStringLiteral("require");
         settings.write(r);
         QCOMPARE(settings.read().backupKeep, 7);
+        QCOMPARE(settings.read().sslMode, QStringLiteral("require"));
         QCOMPARE(rowCount(settings.filePath()), 1);
     }
 
