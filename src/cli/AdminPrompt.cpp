@@ -40,10 +40,11 @@ private:
     bool m_active = false;
 };
 
-// One line from standard input; nothing at its end.
-std::optional<QString> readSecretLine(QTextStream &err)
+} // namespace
+
+std::optional<QString> readSecretLine(QTextStream &err, const QString &prompt)
 {
-    err << QString::fromUtf8(cliTexts::PasswordPrompt);
+    err << prompt;
     err.flush();
     std::string line;
     bool got;
@@ -63,8 +64,6 @@ std::optional<QString> readSecretLine(QTextStream &err)
     return QString::fromUtf8(line.data(), qsizetype(line.size()));
 }
 
-} // namespace
-
 bool askAdministratorPassword(const std::function<bool(const QString &typed)> &accepts, QTextStream &err)
 {
     if (qEnvironmentVariableIsSet(AdminPasswordVariable)) {
@@ -75,7 +74,7 @@ bool askAdministratorPassword(const std::function<bool(const QString &typed)> &a
         return false;
     }
     for (int attempt = 0; attempt < PasswordTries; ++attempt) {
-        const std::optional<QString> typed = readSecretLine(err);
+        const std::optional<QString> typed = readSecretLine(err, QString::fromUtf8(cliTexts::PasswordPrompt));
         if (!typed)
             return false;
         if (accepts(*typed))

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QTextStream;
 
@@ -10,11 +11,16 @@ namespace pelmora::cli {
 
 inline constexpr const char *AdminPasswordVariable = "PELMORA_ADMIN_PASSWORD";
 inline constexpr int PasswordTries = 3;
+inline constexpr const char *NewDataKeyVariable = "PELMORA_NEW_DATA_KEY";
 
 // Asks for the administrator password as the administrator tab does: a
 // wrong one says "パスワードが違います". Scripts give it in the environment
 // variable (one try); otherwise it is read from the terminal without echo,
 // up to three tries. True when accepts() took one.
+// One line from standard input after prompt, read without echo on a
+// terminal; nothing at the input's end.
+std::optional<QString> readSecretLine(QTextStream &err, const QString &prompt);
+
 bool askAdministratorPassword(const std::function<bool(const QString &typed)> &accepts, QTextStream &err);
 
 } // namespace pelmora::cli

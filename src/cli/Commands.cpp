@@ -2,6 +2,7 @@
 #include "cli/BackupTexts.h"
 #include "cli/AdminPrompt.h"
 #include "cli/CliTexts.h"
+#include "cli/RekeyTexts.h"
 
 namespace pelmora::cli {
 
@@ -29,6 +30,7 @@ const QList<Command> &commands()
          runBackup},
         {QStringLiteral("restore"), QStringLiteral("FILE [--yes]"), QString::fromUtf8(backupTexts::RestoreSummary),
          runRestore},
+        {QStringLiteral("rekey"), {}, QString::fromUtf8(rekeyTexts::Summary), runRekey},
     };
     return table;
 }

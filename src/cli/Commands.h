@@ -42,5 +42,6 @@ int runSampleMjk(CliContext &context, const QStringList &args);
 int runDemoSchool(CliContext &context, const QStringList &args);
 int runBackup(CliContext &context, const QStringList &args);
 int runRestore(CliContext &context, const QStringList &args);
+int runRekey(CliContext &context, const QStringList &args);
 
 } // namespace pelmora::cli

@@ -95,6 +95,32 @@ private Q_SLOTS:
             QVERIFY2(!after.out.contains(secret) && !after.err.contains(secret), qPrintable(secret));
     }
 
+    void rekeyTakesTheNewKeyFromTheEnvironmentOnly()
+    {
+        const QString home = freshHome();
+        const test::CliRun made = test::runCli({QStringLiteral("--home"), home, QStringLiteral("schema")});
+        QVERIFY2(made.exitCode == 0, qPrintable(made.err));
+
+        // No key typed (input closed): nothing changes.
+        const test::CliRun none = test::runCli({QStringLiteral("--home"), home, QStringLiteral("rekey")});
+        QCOMPARE(none.exitCode, 1);
+        QVERIFY2(none.err.contains(QStringLiteral("新しい暗号キーが入力されませんでした")), qPrintable(none.err));
+        QCOMPARE(KihonSettings(home).read().dataKey, QStringLiteral("quorvalent"));
+
+        qputenv("PELMORA_NEW_DATA_KEY", "Neu-7-key");
+        const test::CliRun r = test::runCli({QStringLiteral("--home"), home, QStringLiteral("rekey")});
+        qunsetenv("PELMORA_NEW_DATA_KEY");
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QVERIFY2(r.out.contains(QStringLiteral("変更前のバックアップ")) && r.out.contains(QStringLiteral("rekey.db")),
+                 qPrintable(r.out));
+        QVERIFY(!r.out.contains(QStringLiteral("Neu-7-key")) && !r.err.contains(QStringLiteral("Neu-7-key")));
+        QCOMPARE(KihonSettings(home).read().dataKey, QStringLiteral("Neu-7-key"));
+
+        // The next command opens the data with the stored new key.
+        const test::CliRun after = test::runCli({QStringLiteral("--home"), home, QStringLiteral("schema")});
+        QVERIFY2(after.exitCode == 0, qPrintable(after.err));
+    }
+
     // Every command reads its arguments with the one parser, so a fault
     // reads the same whichever command it is in, and comes before any
     // password or data.
@@ -123,6 +149,8 @@ private Q_SLOTS:
                                       << QStringLiteral("--pupils 'many' は整数ではありません。");
         QTest::newRow("number out of range") << QStringList{"sample-mjk", "--out", "x.csv", "--year", "1989"} << 2
                                              << QStringLiteral("--year '1989' は 1990〜2200 の範囲にありません。");
+        // The new data key is never a command-line argument.
+        QTest::newRow("key as argument") << QStringList{"rekey", "secret"} << 2 << QStringLiteral("余分な引数です: secret");
         QTest::newRow("not a choice") << QStringList{"sample-mjk", "--out", "x.csv", "--top-grade", "4"} << 2
                                       << QStringLiteral("--top-grade '4' は指定できません（3、6 のどれか）。");
     }

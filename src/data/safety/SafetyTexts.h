@@ -57,4 +57,14 @@ inline constexpr const char *RestoreNewerLayout =
     "新しい版の Pelmora で復元してください。データは変更していません。";
 inline constexpr const char *RestoreFailed = "復元できませんでした。データは復元前のままです。\n%1";
 
+// Changing the data key.
+inline constexpr const char *RekeyServer =
+    "データベースサーバのデータには暗号キーがありません。サーバとの通信の暗号化は基本設定の TLS モードで設定します。";
+inline constexpr const char *RekeyEmpty = "新しい暗号キーが空です。暗号化しないデータファイルにはできません。";
+inline constexpr const char *RekeySame = "新しい暗号キーが今の暗号キーと同じです。データは何も変更していません。";
+inline constexpr const char *RekeyNotStored =
+    "データファイルの暗号キーは変更しましたが、新しい暗号キーを基本設定に書き込めませんでした。\n%1\n"
+    "このままでは名簿を開けません。基本設定の暗号キーに新しい暗号キーを入力し直してください。\n"
+    "変更前のデータはバックアップ「%2」にあります（元の暗号キーで開けます）。";
+
 } // namespace pelmora::safetyTexts
