@@ -19,8 +19,8 @@ QString shown(const QString &message)
 
 } // namespace
 
-ShellDialogs::ShellDialogs(QWidget *owner, KihonSettings &settings, QString defaultDataPath)
-    : m_owner(owner), m_settings(settings), m_defaultDataPath(std::move(defaultDataPath))
+ShellDialogs::ShellDialogs(QWidget *owner, KihonSettings &settings, QString defaultDataPath, DataSession *session)
+    : m_owner(owner), m_settings(settings), m_defaultDataPath(std::move(defaultDataPath)), m_session(session)
 {
 }
 
@@ -31,7 +31,7 @@ bool ShellDialogs::checkPassword(const QString &word, const std::function<bool(c
 
 bool ShellDialogs::editSettings()
 {
-    return TFkihonset::KihonEdit(m_owner, m_settings, m_defaultDataPath);
+    return TFkihonset::KihonEdit(m_owner, m_settings, m_defaultDataPath, m_session);
 }
 
 bool ShellDialogs::confirm(const QString &question)

@@ -6,6 +6,7 @@ class QWidget;
 
 namespace pelmora {
 
+class DataSession;
 class KihonSettings;
 
 // The desktop program's answers to the start-up's questions: the password
@@ -13,7 +14,7 @@ class KihonSettings;
 class ShellDialogs : public ShellPrompts
 {
 public:
-    ShellDialogs(QWidget *owner, KihonSettings &settings, QString defaultDataPath);
+    ShellDialogs(QWidget *owner, KihonSettings &settings, QString defaultDataPath, DataSession *session = nullptr);
 
     bool checkPassword(const QString &word, const std::function<bool(const QString &)> &accepts) override;
     bool editSettings() override;
@@ -25,6 +26,7 @@ private:
     QWidget *m_owner;
     KihonSettings &m_settings;
     QString m_defaultDataPath;
+    DataSession *m_session;
 };
 
 } // namespace pelmora

@@ -57,8 +57,9 @@ QString trimmed(const QLineEdit *edit)
 
 } // namespace
 
-TFkihonset::TFkihonset(KihonSettings &settings, const QString &defaultDataPath, QWidget *parent)
-    : QDialog(parent), m_settings(settings), m_defaultDataPath(defaultDataPath)
+TFkihonset::TFkihonset(KihonSettings &settings, const QString &defaultDataPath, QWidget *parent,
+                       DataSession *session)
+    : QDialog(parent), m_settings(settings), m_session(session), m_defaultDataPath(defaultDataPath)
 {
     setObjectName(QStringLiteral("Fkihonset"));
     setWindowTitle(kihonsetTexts::Caption);
@@ -117,6 +118,7 @@ void TFkihonset::buildLayout()
     layout->addWidget(buildEngineGroup());
     layout->addWidget(buildDataPathGroup());
     layout->addWidget(buildServerGroup());
+    layout->addWidget(buildSecurityGroup());
     layout->addLayout(buttons);
     setMinimumWidth(560);
 }
@@ -200,6 +202,7 @@ void TFkihonset::FormShow()
     m_portNo->setText(QString::number(m_record.portNo));
     m_dataBaseName->setText(m_record.dataBaseName);
     // The password edits stay empty: the stored passwords are never shown.
+    showSecurity();
 }
 
 bool TFkihonset::eventFilter(QObject *watched, QEvent *event)
@@ -250,7 +253,7 @@ bool TFkihonset::gatherRecord(QString &problem, QLineEdit *&focus)
     m_record.hostAddress = trimmed(m_hostAddress);
     m_record.portNo = m_portNo->text().isEmpty() ? settingsDefaults::PortNo : m_portNo->text().toInt();
     m_record.dataBaseName = trimmed(m_dataBaseName);
-    return true;
+    return gatherSecurity(local, problem, focus);
 }
 
 void TFkihonset::Btn_OKClick()
@@ -262,21 +265,20 @@ void TFkihonset::Btn_OKClick()
         focus->setFocus();
         return;
     }
-    try {
-        m_settings.write(m_record);
-    } catch (const Error &e) {
-        warn(this, e.message());
+    if (!storeRecord())
         return;
-    }
     m_password->clear();
     m_adminPassword->clear();
     m_userPW->clear();
+    m_dataKey->clear();
+    m_dataKeyAgain->clear();
     accept();
 }
 
-bool TFkihonset::KihonEdit(QWidget *owner, KihonSettings &settings, const QString &defaultDataPath)
+bool TFkihonset::KihonEdit(QWidget *owner, KihonSettings &settings, const QString &defaultDataPath,
+                           DataSession *session)
 {
-    return launchWindow<TFkihonset>([&] { return new TFkihonset(settings, defaultDataPath, owner); })
+    return launchWindow<TFkihonset>([&] { return new TFkihonset(settings, defaultDataPath, owner, session); })
            == QDialog::Accepted;
 }
 

@@ -26,4 +26,33 @@ inline constexpr const char *NameRequired = "所属名は必ず入力してく�
 inline constexpr const char *PathRequired = "ローカルデータベースエンジンを使用する場合、データパス名は必ず入力してください。";
 inline constexpr const char *PathNotAbsolute = "データ保存パスは「/」から始まるフォルダ名で入力してください。";
 
+
+// The data key and the server connection's protection.
+inline constexpr const char *SecurityGroup = "データの保護";
+inline constexpr const char *DataKey = "データの暗号キー";
+inline constexpr const char *DataKeyAgain = "暗号キー（確認）";
+inline constexpr const char *KeepDataKey = "変更しないときは空欄";
+inline constexpr const char *DataKeyNote =
+    "ローカルデータベースエンジンのデータファイルを暗号化するキーです。"
+    "データファイルがあるときは、バックアップを作成してから新しいキーで暗号化し直します。";
+inline constexpr const char *SslMode = "TLS モード（サーバ接続）";
+inline constexpr const char *SslPrefer = "prefer：サーバが対応していれば暗号化します（これまでどおり接続できます）";
+inline constexpr const char *SslRequire = "require：暗号化できないときは接続しません";
+inline constexpr const char *SslVerifyFull =
+    "verify-full：暗号化し、サーバの証明書と名前も確かめます（証明書の設定が必要です）";
+inline constexpr const char *SslOther = "%1：基本設定ファイルに書かれているモード";
+inline constexpr const char *CurrentConnection = "現在の接続：";
+inline constexpr const char *StateEncryptedFile = "ローカル（暗号化されたデータファイル）";
+inline constexpr const char *StateEncryptedConnection = "サーバ（通信は暗号化されています）";
+inline constexpr const char *StatePlainConnection = "サーバ（通信は暗号化されていません）";
+inline constexpr const char *StateUnknown = "確認できません（データベースに接続できません）";
+inline constexpr const char *DataKeysDiffer = "暗号キーの確認入力が一致しません。";
+inline constexpr const char *DataKeyRequired =
+    "ローカルデータベースエンジンを使用する場合、データの暗号キーは必ず入力してください。";
+inline constexpr const char *RekeyQuestion =
+    "データファイルを新しい暗号キーで暗号化し直します。先にバックアップを作成します。\n"
+    "他のコンピュータや画面で Pelmora を使っていないことを確かめてください。よろしいですか？";
+inline constexpr const char *RekeyDone =
+    "データファイルの暗号キーを変更しました。\n変更前のバックアップ（元の暗号キーで開けます）: %1";
+
 } // namespace pelmora::kihonsetTexts

@@ -29,7 +29,7 @@ TForm_main::TForm_main(const QString &programFolder, const QString &defaultDataP
       m_settings(programFolder),
       m_menuSettings(programFolder),
       m_session(session),
-      m_ownPrompts(std::make_unique<ShellDialogs>(this, m_settings, defaultDataPath)),
+      m_ownPrompts(std::make_unique<ShellDialogs>(this, m_settings, defaultDataPath, &session)),
       m_prompts(m_ownPrompts.get()),
       m_versionText(pelmora::versionText())
 {
