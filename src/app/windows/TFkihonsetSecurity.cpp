@@ -66,6 +66,7 @@ QGroupBox *TFkihonset::buildSecurityGroup()
     }
     m_sslMode = new QComboBox(group);
     m_sslMode->setObjectName(QStringLiteral("SslMode"));
+    m_sslMode->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const SslChoice &choice : SslChoices)
         m_sslMode->addItem(QString::fromUtf8(choice.text), QString::fromLatin1(choice.mode));
     m_connectionState = new QLabel(group);

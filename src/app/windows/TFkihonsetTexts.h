@@ -36,10 +36,9 @@ inline constexpr const char *DataKeyNote =
     "ローカルデータベースエンジンのデータファイルを暗号化するキーです。"
     "データファイルがあるときは、バックアップを作成してから新しいキーで暗号化し直します。";
 inline constexpr const char *SslMode = "TLS モード（サーバ接続）";
-inline constexpr const char *SslPrefer = "prefer：サーバが対応していれば暗号化します（これまでどおり接続できます）";
-inline constexpr const char *SslRequire = "require：暗号化できないときは接続しません";
-inline constexpr const char *SslVerifyFull =
-    "verify-full：暗号化し、サーバの証明書と名前も確かめます（証明書の設定が必要です）";
+inline constexpr const char *SslPrefer = "prefer：サーバが対応していれば暗号化（これまでどおり）";
+inline constexpr const char *SslRequire = "require：暗号化できなければ接続しない";
+inline constexpr const char *SslVerifyFull = "verify-full：暗号化し、サーバの証明書と名前も確認（要証明書）";
 inline constexpr const char *SslOther = "%1：基本設定ファイルに書かれているモード";
 inline constexpr const char *CurrentConnection = "現在の接続：";
 inline constexpr const char *StateEncryptedFile = "ローカル（暗号化されたデータファイル）";

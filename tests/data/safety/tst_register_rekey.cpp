@@ -92,10 +92,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("holder");   // what else is on the register
         QTest::addColumn<QString>("key");
         QTest::addColumn<Error::Kind>("kind");
-        QTest::newRow("another connection has the file open") << QStringLiteral("open") << NewKey << Error::Kind::Lock;
-        QTest::newRow("another step holds the register") << QStringLiteral("lock") << NewKey << Error::Kind::Lock;
-        QTest::newRow("empty key") << QString() << QString() << Error::Kind::WrongKey;
-        QTest::newRow("same key") << QString() << QStringLiteral("test-key") << Error::Kind::General;
+        QTest::addColumn<QString>("message");
+        QTest::newRow("another connection has the file open")
+            << QStringLiteral("open") << NewKey << Error::Kind::Lock << QStringLiteral("他の Pelmora がこのデータファイルを開いている");
+        QTest::newRow("another step holds the register")
+            << QStringLiteral("lock") << NewKey << Error::Kind::Lock << QStringLiteral("MJKデータ取込");
+        QTest::newRow("empty key") << QString() << QString() << Error::Kind::WrongKey << QStringLiteral("空です");
+        QTest::newRow("same key") << QString() << QStringLiteral("test-key") << Error::Kind::General
+                                  << QStringLiteral("同じです");
     }
 
     void refusedBeforeAnythingChanges()
@@ -114,11 +118,13 @@ private Q_SLOTS:
             other.close();
 
         QFETCH(Error::Kind, kind);
+        QFETCH(QString, message);
         try {
             rekeyRegister(*m_session, key, store());
             QFAIL("the key was changed");
         } catch (const Error &e) {
             QCOMPARE(e.kind(), kind);
+            QVERIFY2(e.message().contains(message), qPrintable(e.message()));
         }
         QVERIFY(m_stored.isEmpty());
         lock.reset();
