@@ -5,10 +5,14 @@
 #include "exchange/CsvFields.h"
 #include "exchange/CsvLines.h"
 #include "exchange/MjkImportTable.h"
+#include "exchange/import/MjkImportTexts.h"
 #include "text/Cp932.h"
 
 #include <QFile>
 #include <QSet>
+#include <QStringDecoder>
+
+#include <algorithm>
 
 namespace pelmora::exchange {
 
@@ -70,6 +74,28 @@ QStringList decodeValuesOneByOne(const CsvLine &line, const QStringList &columnN
     return values;
 }
 
+// A file saved as UTF-8 rather than Shift_JIS: a byte order mark, or valid
+// UTF-8 with multibyte characters that CP932 cannot read as a pupil file.
+bool looksLikeUtf8(const QByteArray &content, bool headerReadsAsPupilFile)
+{
+    if (content.startsWith("\xEF\xBB\xBF"))
+        return true;
+    if (std::none_of(content.begin(), content.end(), [](char c) { return (uchar(c) & 0x80) != 0; }))
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString asUtf8 = utf8.decode(content);
+    if (utf8.hasError())
+        return false;
+    if (!headerReadsAsPupilFile)
+        return true;
+    try {
+        text::decodeCp932(content);
+    } catch (const Error &) {
+        return true;
+    }
+    return false;
+}
+
 void appendLine(MjkImportTable &table, const CsvLine &line, const QStringList &columnNames)
 {
     // The whole line at once: one conversion and one string for its values.
@@ -113,6 +139,8 @@ MjkImportCheck readMjkBytes(const QByteArray &content, MjkImportTable &table,
     // The header decides first whether this is a pupil file at all, so a file
     // of some other kind gets that message rather than one about its bytes.
     const QStringList names = decodeHeader(lines.first());
+    if (looksLikeUtf8(content, hasRequiredColumns(names)))
+        throw Error(QString::fromUtf8(mjkImportTexts::NotShiftJis), Error::Kind::Encoding);
     if (!hasRequiredColumns(names))
         return MjkImportCheck::NotAnImportFile;
     const qsizetype nul = content.indexOf('\0');

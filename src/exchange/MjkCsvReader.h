@@ -19,7 +19,8 @@ using ReadProgress = std::function<void(int rowsRead)>;
 //
 // Returns NotAnImportFile when the path is empty, the file is empty or its
 // first line does not name every required column; the data lines are not read
-// then. Throws Error when the file cannot be read, when it holds a NUL byte
+// then. Throws Error when the file cannot be read, when it is UTF-8 rather
+// than Shift_JIS (nothing is read then), when it holds a NUL byte
 // (refused whole: the pupils after it would otherwise be lost), when the
 // header has an empty or repeated column name, when a data line has more values
 // than the header or a value is not CP932. Rows read before a bad data line
