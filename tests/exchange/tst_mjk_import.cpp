@@ -498,8 +498,6 @@ void TestMjkImport::householdsWithoutWalkingGroupColumns()
     QVERIFY(s().scalar(u"SELECT TOUKOU_ID FROM parent_mst"_qs).isNull());
 }
 
-QTEST_GUILESS_MAIN(TestMjkImport)
-#include "tst_mjk_import.moc"
 
 void TestMjkImport::namesWhatItDidNotStore_data()
 {
@@ -613,3 +611,6 @@ void TestMjkImport::failedCommitClaimsNothing()
     QCOMPARE(count(u"parent_mst"_qs), 0);
     QCOMPARE(count(u"student_mst"_qs), 0);
 }
+
+QTEST_GUILESS_MAIN(TestMjkImport)
+#include "tst_mjk_import.moc"
