@@ -33,7 +33,7 @@ namespace pelmora::bench {
 namespace {
 
 constexpr int Pupils = 1200;
-constexpr int Runs = 3;
+constexpr int Runs = 5;
 const QString DataKey = QStringLiteral("quorvalent");
 
 ConnectionSettings localData(const QString &dataPath)
@@ -225,6 +225,17 @@ ChildFigures measure(const QString &program, const QStringList &args)
     return {f.at(0).toDouble(), f.at(1).toDouble(), f.at(2).toLongLong(), f.at(3).toLongLong(), f.at(4).toInt()};
 }
 
+// The least time of the runs: a shared machine only ever adds to a run's
+// time, never takes from it, so the fastest run is the nearest to the work's
+// own cost; both sides are taken alike.
+template <typename T>
+T bestBy(const std::vector<ChildFigures> &runs, T ChildFigures::*field)
+{
+    const auto fastest = std::min_element(runs.begin(), runs.end(),
+                                          [field](const auto &a, const auto &b) { return a.*field < b.*field; });
+    return (*fastest).*field;
+}
+
 template <typename T>
 T medianBy(std::vector<ChildFigures> runs, T ChildFigures::*field)
 {
@@ -313,14 +324,19 @@ void runRosterPdf(const QString &benchProgram)
         engineRuns.push_back(
             measure(benchProgram, {QStringLiteral("engine"), dataPath, dir.filePath(QStringLiteral("engine.pdf"))}));
     }
-    note(QStringLiteral("pages: roster report %1, reference %2; medians of %3 runs, each side in a process of its own")
+    note(QStringLiteral("pages: roster report %1, reference %2; %3 runs of each side, each in a process of its own, "
+                        "in turn; times: the fastest run, memory: the median")
              .arg(engineRuns.front().pages)
              .arg(referenceRuns.front().pages)
              .arg(Runs));
-    note(ratioLine(QStringLiteral("time (wall)"), medianBy(engineRuns, &ChildFigures::ms),
-                   medianBy(referenceRuns, &ChildFigures::ms), QStringLiteral("ms")));
-    note(ratioLine(QStringLiteral("time (CPU)"), medianBy(engineRuns, &ChildFigures::cpuMs),
-                   medianBy(referenceRuns, &ChildFigures::cpuMs), QStringLiteral("ms")));
+    note(ratioLine(QStringLiteral("time (wall)"), bestBy(engineRuns, &ChildFigures::ms),
+                   bestBy(referenceRuns, &ChildFigures::ms), QStringLiteral("ms")));
+    note(ratioLine(QStringLiteral("time (CPU)"), bestBy(engineRuns, &ChildFigures::cpuMs),
+                   bestBy(referenceRuns, &ChildFigures::cpuMs), QStringLiteral("ms")));
+    note(QStringLiteral("%1: roster report %2 ms, reference %3 ms (a slow moment of the machine shows here)")
+             .arg(QStringLiteral("median time (wall)"), -22)
+             .arg(medianBy(engineRuns, &ChildFigures::ms), 0, 'f', 1)
+             .arg(medianBy(referenceRuns, &ChildFigures::ms), 0, 'f', 1));
     note(ratioLine(QStringLiteral("peak memory"), double(medianBy(engineRuns, &ChildFigures::peakKiB)),
                    double(medianBy(referenceRuns, &ChildFigures::peakKiB)), QStringLiteral("KiB")));
     note(QStringLiteral("%1: roster report %2 KiB, reference %3 KiB (the reference's texts are loaded before)")

@@ -4,6 +4,7 @@
 #include "cli/Commands.h"
 #include "cli/CliOptions.h"
 #include "cli/CliTexts.h"
+#include "data/safety/BulkStep.h"
 #include "yearend/GradeAdvance.h"
 #include "yearend/ProcessingYear.h"
 
@@ -21,6 +22,8 @@ int runAdvanceGrades(CliContext &context, const QStringList &args)
     }
 
     context.signInAdministrator();
+    const BulkStep guard(context.session(), BulkStepKind::GradeAdvance);
+    out << guard.backupNote() << '\n';
     const GradeAdvanceResult result = GradeAdvance(context.session()).run(year);
     out << QString(cliTexts::GradesSet)
                .arg(QString::number(year), column(result.pupils), column(result.changed), column(result.classesCleared))

@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "cli/BackupTexts.h"
 #include "cli/AdminPrompt.h"
 #include "cli/CliTexts.h"
 
@@ -24,6 +25,10 @@ const QList<Command> &commands()
          QString::fromUtf8(cliTexts::SampleMjkSummary), runSampleMjk},
         {QStringLiteral("demo-school"), QStringLiteral("[--pupils N] [--junior-high]"),
          QString::fromUtf8(cliTexts::DemoSchoolSummary), runDemoSchool},
+        {QStringLiteral("backup"), QStringLiteral("[--out FILE]"), QString::fromUtf8(backupTexts::BackupSummary),
+         runBackup},
+        {QStringLiteral("restore"), QStringLiteral("FILE [--yes]"), QString::fromUtf8(backupTexts::RestoreSummary),
+         runRestore},
     };
     return table;
 }

@@ -40,5 +40,7 @@ int runExport(CliContext &context, const QStringList &args);
 int runTextbookFiles(CliContext &context, const QStringList &args);
 int runSampleMjk(CliContext &context, const QStringList &args);
 int runDemoSchool(CliContext &context, const QStringList &args);
+int runBackup(CliContext &context, const QStringList &args);
+int runRestore(CliContext &context, const QStringList &args);
 
 } // namespace pelmora::cli

@@ -8,8 +8,11 @@
 #include "exchange/MjkCsvReader.h"
 #include "exchange/MjkImportTable.h"
 #include "exchange/import/MjkImport.h"
+#include "data/safety/BulkStep.h"
 
 #include <QDir>
+
+#include <optional>
 
 namespace pelmora::cli {
 
@@ -59,6 +62,9 @@ int runImport(CliContext &context, const QStringList &args)
     if (dryRun)
         out << QString::fromUtf8(cliTexts::DryRunNote) << '\n';
 
+    std::optional<BulkStep> guard;   // a dry run writes nothing and needs neither lock nor backup
+    if (!dryRun)
+        out << guard.emplace(context.session(), BulkStepKind::MjkImport).backupNote() << '\n';
     MjkImport import(context.session(), table);
     import.setDryRun(dryRun);
     try {

@@ -5,6 +5,7 @@
 #include "cli/Commands.h"
 #include "cli/CliOptions.h"
 #include "cli/CliTexts.h"
+#include "data/safety/SafetyTexts.h"
 #include "data/schema/SchemaRoutine.h"
 
 #include <QDir>
@@ -45,6 +46,9 @@ int runSchema(CliContext &context, const QStringList &args)
 
     SchemaRoutine routine(context.session());
     const QList<TableStatus> statuses = routine.run();
+    if (!routine.backupFile().isEmpty())
+        out << QString::fromUtf8(safetyTexts::UpgradeBackupWritten).arg(QDir::toNativeSeparators(routine.backupFile()))
+            << '\n';
     QHash<QString, int> rows;
     for (const auto &[table, count] : routine.rowCounts())
         rows.insert(table, count);

@@ -3,6 +3,7 @@
 #include "cli/Commands.h"
 #include "cli/CliOptions.h"
 #include "cli/CliTexts.h"
+#include "data/safety/BulkStep.h"
 #include "yearend/SiblingDetection.h"
 
 namespace pelmora::cli {
@@ -11,6 +12,8 @@ int runSiblings(CliContext &context, const QStringList &args)
 {
     CliOptions().parse(args);
     context.signInAdministrator();
+    const BulkStep guard(context.session(), BulkStepKind::Siblings);
+    context.out() << guard.backupNote() << '\n';
     const SiblingDetectionResult result = SiblingDetection(context.session()).run();
     context.out() << QString(cliTexts::SiblingsSet)
                          .arg(QString::number(result.topGrade), column(result.households),

@@ -2,7 +2,7 @@
 // textbook-files or report cannot finish a file, it exits non-zero with a
 // Japanese message and a file already there keeps its content.
 #include "CliRun.h"
-#include "ReportFixture.h"
+#include "TestSchool.h"
 
 #include "app/settings/KihonSettings.h"
 #include "data/engine/DataSession.h"
@@ -40,17 +40,10 @@ class TestOutputFilesCli : public QObject
         QVERIFY2(schema.exitCode == 0, qPrintable(schema.err));
         DataSession session(u"output-files"_qs);
         KihonSettings(home).KihondataRead(session);
-        test::ReportFixture school(session);
-        school.addSchool(u"小学校"_qs);
-        school.addClass(1, u"1"_qs);
-        school.addClass(1, u"2"_qs);
-        school.addPupils(1, u"1"_qs, 3, true);
-        school.addPupils(1, u"2"_qs, 2, false);
-        test::PupilFixture last;
-        last.bangou = 9;
-        last.sei = u"吉田"_qs;
-        last.mei = given;
-        school.addPupil(last);
+        test::TestSchool school(session);
+        school.facts(u"小学校"_qs).classRoom(1, u"1"_qs).classRoom(1, u"2"_qs);
+        school.pupils(1, u"1"_qs, 3, true).pupils(1, u"2"_qs, 2, false);
+        school.pupil({.bangou = 9, .sei = u"吉田"_qs, .mei = given});
     }
 
 private Q_SLOTS:

@@ -96,6 +96,7 @@ void TestExchangeWindows::importRunsAndCounts()
     QVERIFY2(status.startsWith(u"取り込みが終わりました（登録：地区 "_qs), qPrintable(status));
     QVERIFY2(status.contains(QStringLiteral("保護者 %1件、児童生徒 120件").arg(count(u"parent_mst"_qs))),
              qPrintable(status));
+    QVERIFY2(status.contains(u"バックアップを作成しました: "_qs), qPrintable(status));   // where it went
     QCOMPARE(count(u"student_mst"_qs), 120);
     QCOMPARE(child<QTableView>(window, "DBGrid1")->model()->rowCount(), 120);
     QCOMPARE(child<QTableView>(window, "DBGrid1")->model()->columnCount(), 44);
@@ -103,7 +104,7 @@ void TestExchangeWindows::importRunsAndCounts()
 
     // Run again: nothing new, and the window says so.
     QTest::mouseClick(child<QPushButton>(window, "Button2"), Qt::LeftButton);
-    QVERIFY(child<QStatusBar>(window, "StatusBar1")->currentMessage().endsWith(u"児童生徒 0件）"_qs));
+    QVERIFY(child<QStatusBar>(window, "StatusBar1")->currentMessage().contains(u"児童生徒 0件）"_qs));
     QCOMPARE(count(u"student_mst"_qs), 120);
 }
 

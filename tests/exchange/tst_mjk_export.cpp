@@ -1,6 +1,7 @@
 // The MJK-format export on both engines: the header, the 31 values of a
 // pupil, who is written, CP932 with CR LF, quoting and the refusals.
 #include "EmptyRegister.h"
+#include "TestSchool.h"
 
 #include "common/Error.h"
 #include "data/engine/DataSession.h"
@@ -30,23 +31,17 @@ class TestMjkExport : public QObject
 
     int household(const QVariantMap &changes = {})
     {
-        QVariantMap h{{u"HOGOSYA"_qs, u"山田　一郎"_qs}, {u"SEI"_qs, u"山田"_qs}, {u"MOTHER"_qs, u"花子"_qs},
-                      {u"ZIPCODE"_qs, u"1010051"_qs}, {u"ADDRESS"_qs, u"1-2"_qs}, {u"TEL1"_qs, u"03-1234-5678"_qs},
-                      {u"TEL2"_qs, u"090-1111-2222"_qs}, {u"TIKU_ID"_qs, 1}};
-        for (auto it = changes.cbegin(); it != changes.cend(); ++it)
-            h.insert(it.key(), it.value());
-        return s().insert(u"parent_mst"_qs, h, u"PARENT_ID"_qs).toInt();
+        QVariantMap h{{u"HOGOSYA"_qs, u"山田　一郎"_qs}, {u"MOTHER"_qs, u"花子"_qs}, {u"ZIPCODE"_qs, u"1010051"_qs},
+                      {u"ADDRESS"_qs, u"1-2"_qs}, {u"TEL1"_qs, u"03-1234-5678"_qs}, {u"TEL2"_qs, u"090-1111-2222"_qs},
+                      {u"TIKU_ID"_qs, 1}};
+        h.insert(changes);
+        return test::TestSchool(s()).household(h);
     }
 
     int pupil(int householdId, const QVariantMap &changes = {})
     {
-        QVariantMap p{{u"NENDO"_qs, 2025}, {u"GAKUNEN"_qs, 2}, {u"CLASS"_qs, u"1"_qs}, {u"BANGOU"_qs, 3},
-                      {u"SEI"_qs, u"山田"_qs}, {u"MEI"_qs, u"太郎"_qs}, {u"SEI_YOMI"_qs, u"やまだ"_qs},
-                      {u"MEI_YOMI"_qs, u"たろう"_qs}, {u"BIRTHDAY"_qs, QDate(2018, 7, 9)}, {u"SEX"_qs, true},
-                      {u"HOGOSYA_ID"_qs, householdId}, {u"BROTHER_ORDER"_qs, 2}};
-        for (auto it = changes.cbegin(); it != changes.cend(); ++it)
-            p.insert(it.key(), it.value());
-        return s().insert(u"student_mst"_qs, p, u"STUDENT_ID"_qs).toInt();
+        return test::TestSchool(s()).pupil(
+            {.household = householdId, .grade = 2, .bangou = 3, .birthday = QDate(2018, 7, 9), .brotherOrder = 2, .more = changes});
     }
 
     // The data lines of the written file, decoded.

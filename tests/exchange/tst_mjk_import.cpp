@@ -3,6 +3,7 @@
 // that stop a run at a named line and column.
 #include "MjkTestFile.h"
 #include "EmptyRegister.h"
+#include "TestSchool.h"
 
 #include "common/Error.h"
 #include "data/engine/DataSession.h"
@@ -292,14 +293,11 @@ void TestMjkImport::pupilsInNyunenTextOrder()
 void TestMjkImport::existingRecordsLeftAlone()
 {
     s().insert(u"tiku_mst"_qs, {{u"TIKU_ID"_qs, 1}, {u"TIKU"_qs, u"旧町名"_qs}});
-    const int household = s().insert(u"parent_mst"_qs, {{u"HOGOSYA"_qs, u"既存　保護者"_qs}, {u"SEI"_qs, u"既存"_qs},
-                                                         {u"TEL1"_qs, u"03-1234-5678"_qs}},
-                                     u"PARENT_ID"_qs).toInt();
-    s().insert(u"student_mst"_qs, {{u"NENDO"_qs, 2020}, {u"GAKUNEN"_qs, 6}, {u"CLASS"_qs, u"3"_qs},
-                                   {u"SEI"_qs, u"山田"_qs}, {u"MEI"_qs, u"太郎"_qs}, {u"SEI_YOMI"_qs, u"x"_qs},
-                                   {u"MEI_YOMI"_qs, u"y"_qs}, {u"BIRTHDAY"_qs, QDate(2014, 5, 3)},
-                                   {u"SEX"_qs, true}, {u"HOGOSYA_ID"_qs, 99}},
-                   u"STUDENT_ID"_qs);
+    test::TestSchool school(s());
+    const int household =
+        school.household({{u"HOGOSYA"_qs, u"既存　保護者"_qs}, {u"SEI"_qs, u"既存"_qs}, {u"TEL1"_qs, u"03-1234-5678"_qs}});
+    school.pupil({.household = 99, .grade = 6, .classCode = u"3"_qs, .seiYomi = u"x"_qs, .meiYomi = u"y"_qs,
+                  .birthday = QDate(2014, 5, 3), .nendo = 2020});
 
     const MjkImportResult result = run(mjkFile({mjkPupil(), mjkPupil({{u"名"_qs, u"次郎"_qs}})}));
     QCOMPARE(inserted(result), (QList<int>{0, 1, 0, 0, 1}));

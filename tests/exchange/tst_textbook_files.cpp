@@ -1,6 +1,7 @@
 // The textbook roster files on both engines: one file per class, the lines
 // of today's pupils by attendance number, CP932 with CR LF, and refusals.
 #include "EmptyRegister.h"
+#include "TestSchool.h"
 
 #include "common/Error.h"
 #include "data/engine/DataSession.h"
@@ -27,14 +28,10 @@ class TestTextbookFiles : public QObject
     DataSession &s() { return *m_session; }
 
     void pupil(int grade, const QVariant &classCode, int bangou, const QString &sei, const QString &mei,
-               const QVariant &moveOut = {})
+               const QDate &moveOut = {})
     {
-        s().insert(u"student_mst"_qs,
-                   {{u"NENDO"_qs, 2025}, {u"GAKUNEN"_qs, grade}, {u"CLASS"_qs, classCode}, {u"BANGOU"_qs, bangou},
-                    {u"SEI"_qs, sei}, {u"MEI"_qs, mei}, {u"SEI_YOMI"_qs, u"よみ"_qs}, {u"MEI_YOMI"_qs, u"よみ"_qs},
-                    {u"BIRTHDAY"_qs, QDate(2018, 7, 9)}, {u"SEX"_qs, true}, {u"HOGOSYA_ID"_qs, 1},
-                    {u"MOVEOUT_DATE"_qs, moveOut}},
-                   u"STUDENT_ID"_qs);
+        test::TestSchool(s()).pupil({.grade = grade, .classCode = classCode, .bangou = bangou, .sei = sei, .mei = mei,
+                                     .moveOut = moveOut});
     }
 
     static QByteArray read(const QString &path)

@@ -98,13 +98,8 @@ public:
     DataSession &s() { return *session; }
     QVariant scalar(const QString &sql, const QVariantMap &params = {}) { return s().scalar(sql, params); }
 
-    // The record tests' own shorthand over the test-school builder.
     TestSchool school() { return TestSchool(s()); }
-    void staff(const QString &id, const QString &name) { school().staff(id, name); }
-    int group(const QString &district, const QString &han, int districtId = 1)
-    {
-        return school().walkingGroup(districtId, district, han);
-    }
+    // The record tests' households and pupils: readings from the family name.
     int household(const QString &sei, const QString &seiYomi, const QVariantMap &more = {})
     {
         QVariantMap fields{{QStringLiteral("HOGOSYA"), sei + QStringLiteral(" 一郎")},

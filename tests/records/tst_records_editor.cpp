@@ -73,7 +73,7 @@ private Q_SLOTS:
             f.pupil(m_yamada, 3, QStringLiteral("1"), QStringLiteral("山田"), QStringLiteral("太郎"));
             f.pupil(m_yamamoto, 2, QStringLiteral("1"), QStringLiteral("山本"), QStringLiteral("花"));
             f.pupil(m_tanaka, 1, QStringLiteral("2"), QStringLiteral("田中"), QStringLiteral("一"));
-            f.s().insert(QStringLiteral("tiku_mst"), {{QStringLiteral("TIKU"), QStringLiteral("本町")}});
+            f.school().district(QStringLiteral("本町"));
         } catch (const Error &e) {
             QFAIL(qPrintable(e.message()));
         }

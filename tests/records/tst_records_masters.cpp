@@ -65,8 +65,8 @@ private Q_SLOTS:
     {
         try {
             f.open();
-            f.staff(QStringLiteral("200"), QStringLiteral("佐藤 一郎"));
-            f.staff(QStringLiteral("100"), QStringLiteral("山田 花子"));
+            f.school().staff(QStringLiteral("200"), QStringLiteral("佐藤 一郎"));
+            f.school().staff(QStringLiteral("100"), QStringLiteral("山田 花子"));
         } catch (const Error &e) {
             QFAIL(qPrintable(e.message()));
         }
@@ -502,8 +502,8 @@ private Q_SLOTS:
     void refusedTimeIsCancelled()
     {
         QFETCH(bool, escape);
-        f.group(QStringLiteral("東"), QStringLiteral("1"));
-        f.group(QStringLiteral("西"), QStringLiteral("2"), 2);
+        f.school().walkingGroup(1, QStringLiteral("東"), QStringLiteral("1"));
+        f.school().walkingGroup(2, QStringLiteral("西"), QStringLiteral("2"));
         f.realBoxes();
         TForm_Toukouhan w(f.s());
         QVERIFY(f.activate(w));
@@ -547,8 +547,8 @@ private Q_SLOTS:
 
     void leaderCandidatesFollowTheGroup()
     {
-        const int east = f.group(QStringLiteral("東"), QStringLiteral("1"));
-        const int west = f.group(QStringLiteral("西"), QStringLiteral("2"), 2);
+        const int east = f.school().walkingGroup(1, QStringLiteral("東"), QStringLiteral("1"));
+        const int west = f.school().walkingGroup(2, QStringLiteral("西"), QStringLiteral("2"));
         const int h1 = f.household(QStringLiteral("山田"), QStringLiteral("やまだ"), {{QStringLiteral("TOUKOU_ID"), east}});
         const int h2 = f.household(QStringLiteral("田中"), QStringLiteral("たなか"), {{QStringLiteral("TOUKOU_ID"), east}});
         f.household(QStringLiteral("西村"), QStringLiteral("にしむら"), {{QStringLiteral("TOUKOU_ID"), west}});

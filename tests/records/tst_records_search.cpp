@@ -66,16 +66,12 @@ class TestRecordsSearch : public QObject
     int m_yamada = 0, m_tanaka = 0, m_empty = 0;
 
     int pupil(int household, int grade, const char *cls, const char *sei, const char *mei, const char *seiYomi,
-              const char *meiYomi, bool boy, const QDate &birthday, int bangou, const QVariantMap &more = {})
+              const char *meiYomi, bool boy, const QDate &birthday, int bangou, const QDate &moveOut = {})
     {
-        QVariantMap v{{QStringLiteral("SEI_YOMI"), QString::fromUtf8(seiYomi)},
-                      {QStringLiteral("MEI_YOMI"), QString::fromUtf8(meiYomi)},
-                      {QStringLiteral("SEX"), boy},
-                      {QStringLiteral("BIRTHDAY"), birthday},
-                      {QStringLiteral("BANGOU"), bangou}};
-        for (auto it = more.cbegin(); it != more.cend(); ++it)
-            v.insert(it.key(), it.value());
-        return f.pupil(household, grade, QString::fromUtf8(cls), QString::fromUtf8(sei), QString::fromUtf8(mei), v);
+        return f.school().pupil({.household = household, .grade = grade, .classCode = QString::fromUtf8(cls),
+                                 .bangou = bangou, .boy = boy, .sei = QString::fromUtf8(sei), .mei = QString::fromUtf8(mei),
+                                 .seiYomi = QString::fromUtf8(seiYomi), .meiYomi = QString::fromUtf8(meiYomi),
+                                 .birthday = birthday, .nendo = 2020, .moveOut = moveOut});
     }
 
 private Q_SLOTS:
@@ -92,8 +88,7 @@ private Q_SLOTS:
             pupil(m_yamada, 2, "1", "山田", "太郎", "やまだ", "たろう", true, QDate(2018, 9, 1), 3);
             pupil(m_tanaka, 2, "1", "田中", "一郎", "たなか", "いちろう", true, QDate(2018, 4, 2), 1);
             // Moved out: still listed in this window.
-            pupil(m_tanaka, 1, "1", "田中", "次郎", "たなか", "じろう", true, QDate(2019, 6, 1), 1,
-                  {{QStringLiteral("MOVEOUT_DATE"), QDate(2025, 7, 1)}});
+            pupil(m_tanaka, 1, "1", "田中", "次郎", "たなか", "じろう", true, QDate(2019, 6, 1), 1, QDate(2025, 7, 1));
         } catch (const Error &e) {
             QFAIL(qPrintable(e.message()));
         }
@@ -149,8 +144,8 @@ private Q_SLOTS:
 
     void longValuesShowWhole()
     {
-        f.s().insert(QStringLiteral("tiku_mst"), {{QStringLiteral("TIKU"), QStringLiteral("飯田橋東")}});
-        const int group = f.group(QStringLiteral("飯田橋東"), QStringLiteral("12"));
+        f.school().district(QStringLiteral("飯田橋東"));
+        const int group = f.school().walkingGroup(1, QStringLiteral("飯田橋東"), QStringLiteral("12"));
         f.s().exec(QStringLiteral("UPDATE parent_mst SET TOUKOU_ID = :G, TIKU_ID = 1"), {{QStringLiteral(":G"), group}});
         f.s().exec(QStringLiteral("UPDATE student_mst SET BIRTHDAY = :B, MOVEIN_DATE = :B"),
                    {{QStringLiteral(":B"), QDate(2018, 12, 28)}});

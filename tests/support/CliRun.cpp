@@ -7,7 +7,13 @@ namespace pelmora::test {
 
 CliRun runCli(const QStringList &args, const QString &adminPassword)
 {
-    QProcess p;
+    return finishCli(*startCli(args, adminPassword));
+}
+
+std::unique_ptr<QProcess> startCli(const QStringList &args, const QString &adminPassword)
+{
+    auto process = std::make_unique<QProcess>();
+    QProcess &p = *process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("PELMORA_ADMIN_PASSWORD"));
     if (!adminPassword.isNull())
@@ -16,6 +22,11 @@ CliRun runCli(const QStringList &args, const QString &adminPassword)
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(PELMORA_CLI), args);
     p.closeWriteChannel();
+    return process;
+}
+
+CliRun finishCli(QProcess &p)
+{
     CliRun r;
     if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
         return r;

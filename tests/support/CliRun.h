@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QProcess;
+
 namespace pelmora::test {
 
 // One finished run of the pelmora-cli of this build.
@@ -18,5 +22,9 @@ struct CliRun
 // PELMORA_ADMIN_PASSWORD; a null one leaves the variable out. exitCode stays
 // -1 when the tool crashed or did not end within two minutes.
 CliRun runCli(const QStringList &args, const QString &adminPassword = QStringLiteral("kelpu"));
+
+// The same in two halves, for tests that run several at once.
+std::unique_ptr<QProcess> startCli(const QStringList &args, const QString &adminPassword = QStringLiteral("kelpu"));
+CliRun finishCli(QProcess &process);
 
 } // namespace pelmora::test

@@ -40,6 +40,8 @@ ConnectionSettings freshDatabase(const QTemporaryDir &dir)
         return s;
     }
     ConnectionSettings s = serverSettings();
+    static int backups = 0;   // a server has no data folder for them
+    s.backupFolder = dir.filePath(QStringLiteral("backup-%1").arg(++backups));
     DataSession session(QStringLiteral("pelmora-test-wipe"));
     session.configure(s);
     session.exec(QStringLiteral("SET client_min_messages = warning"));   // no NOTICE per dropped table

@@ -37,14 +37,20 @@ TestSchool &TestSchool::staff(const QString &id, const QString &name)
 
 TestSchool &TestSchool::classRoom(int grade, const QString &code, const QString &name, const QString &teacher)
 {
-    QVariantMap row{{QStringLiteral("GAKUNEN"), grade},
-                    {QStringLiteral("CLASS"), code},
-                    {QStringLiteral("CLASS_NAME"), name.isEmpty() ? QStringLiteral("%1-%2").arg(QString::number(grade), code) : name}};
+    QVariantMap columns{{QStringLiteral("CLASS_NAME"),
+                         name.isEmpty() ? QStringLiteral("%1-%2").arg(QString::number(grade), code) : name}};
     if (!teacher.isEmpty()) {
         const QString staffId = QStringLiteral("T%1").arg(++m_teachers);
         staff(staffId, teacher);
-        row.insert(QStringLiteral("TANNIN"), staffId);
+        columns.insert(QStringLiteral("TANNIN"), staffId);
     }
+    return classRoom(grade, code, columns);
+}
+
+TestSchool &TestSchool::classRoom(int grade, const QString &code, const QVariantMap &columns)
+{
+    QVariantMap row{{QStringLiteral("GAKUNEN"), grade}, {QStringLiteral("CLASS"), code}};
+    overlay(row, columns);
     m_session.insert(QStringLiteral("class_mst"), row, QStringLiteral("CLASS_ID"));
     return *this;
 }

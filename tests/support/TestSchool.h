@@ -56,6 +56,8 @@ public:
     TestSchool &staff(const QString &id, const QString &name);
     // A class; its teacher gets a staff row of her own when named.
     TestSchool &classRoom(int grade, const QString &code, const QString &name = {}, const QString &teacher = {});
+    // A class row of grade, code and `columns` alone: no name made up, no teacher added.
+    TestSchool &classRoom(int grade, const QString &code, const QVariantMap &columns);
     // `count` pupils numbered from `firstBangou`, readings made distinct.
     TestSchool &pupils(int grade, const QString &classCode, int count, bool boys, int firstBangou = 1);
 

@@ -30,6 +30,8 @@ void KihonRecord::fillEmpty(const QString &defaultDataPath)
         userName = QString::fromLatin1(settingsDefaults::UserName);
     if (userPW.isEmpty())
         userPW = QString::fromLatin1(settingsDefaults::UserPW);
+    if (backupKeep <= 0)
+        backupKeep = settingsDefaults::BackupKeep;
     if (portNo == 0)
         portNo = settingsDefaults::PortNo;
     if (dataBaseName.isEmpty())
@@ -52,6 +54,7 @@ ConnectionSettings KihonRecord::toConnectionSettings() const
     s.type = dbType;
     // The data folder is kept in both modes, as the settings are.
     s.dataPath = dataPath;
+    s.backupKeep = backupKeep > 0 ? backupKeep : settingsDefaults::BackupKeep;
     if (dbType == EngineType::Local) {
         s.dataKey = dataKey;
     } else {

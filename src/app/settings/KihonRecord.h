@@ -20,6 +20,7 @@ struct KihonRecord
     QString userName = QString::fromLatin1(settingsDefaults::UserName);
     QString userPW = QString::fromLatin1(settingsDefaults::UserPW);   // never shown or logged
     QString dataKey = QString::fromLatin1(settingsDefaults::DataKey); // never shown or logged
+    int backupKeep = settingsDefaults::BackupKeep;   // backups kept before destructive steps
 
     // Stored forms of the sign-in passwords as last read or written; empty
     // before the row exists, when the default passwords apply.

@@ -13,6 +13,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace pelmora {
 
@@ -138,17 +139,27 @@ const QString CreateSql = QStringLiteral(
     "DataBaseName TEXT, "
     "UserName TEXT, "
     "UserPW TEXT, "
-    "DataKey TEXT)");
+    "DataKey TEXT, "
+    "BackupKeep INTEGER)");
 
 const QString SelectSql = QStringLiteral(
     "SELECT SyozokuName, AdminPassword, Password, DataPath, DBType, HostName, HostAddress, "
-    "PortNo, DataBaseName, UserName, UserPW, DataKey FROM kihonset WHERE RecordID = 1");
+    "PortNo, DataBaseName, UserName, UserPW, DataKey, BackupKeep FROM kihonset WHERE RecordID = 1");
 
 const QString WriteSql = QStringLiteral(
     "INSERT OR REPLACE INTO kihonset (RecordID, SyozokuName, AdminPassword, Password, DataPath, DBType, "
-    "HostName, HostAddress, PortNo, DataBaseName, UserName, UserPW, DataKey) "
+    "HostName, HostAddress, PortNo, DataBaseName, UserName, UserPW, DataKey, BackupKeep) "
     "VALUES (1, :SyozokuName, :AdminPassword, :Password, :DataPath, :DBType, "
-    ":HostName, :HostAddress, :PortNo, :DataBaseName, :UserName, :UserPW, :DataKey)");
+    ":HostName, :HostAddress, :PortNo, :DataBaseName, :UserName, :UserPW, :DataKey, :BackupKeep)");
+
+// Layout 1 had no BackupKeep; its rows read as the default until written.
+void upgradeLayout(const KihonConnection &c)
+{
+    if (c.db().record(QString::fromLatin1(KihonSettings::TableName)).contains(QStringLiteral("BackupKeep")))
+        return;
+    c.exec(QStringLiteral("ALTER TABLE kihonset ADD COLUMN BackupKeep INTEGER"));
+    c.exec(QStringLiteral("PRAGMA user_version = %1").arg(KihonSettings::LayoutVersion));
+}
 
 // Empty texts are stored as '' and not NULL; SyozokuName is required.
 QString stored(const QString &value)
@@ -177,6 +188,8 @@ KihonRecord recordFrom(const QSqlQuery &q)
     r.userName = text(q, 9);
     r.userPW = text(q, 10);
     r.dataKey = text(q, 11);
+    // A row written before the setting existed keeps the default.
+    r.backupKeep = q.value(12).toInt() > 0 ? q.value(12).toInt() : settingsDefaults::BackupKeep;
     return r;
 }
 
@@ -218,8 +231,10 @@ void KihonSettings::CreateKihonTable()
     if (!QFileInfo::exists(m_file))
         createFile(m_file);
     KihonConnection c(m_file);
-    if (c.hasTable())
+    if (c.hasTable()) {
+        upgradeLayout(c);
         return;
+    }
     c.exec(CreateSql);
     c.exec(QStringLiteral("PRAGMA user_version = %1").arg(LayoutVersion));
 }
@@ -231,6 +246,7 @@ std::optional<KihonRecord> KihonSettings::readIfPresent() const
     KihonConnection c(m_file);
     if (!c.hasTable())
         return std::nullopt;
+    upgradeLayout(c);
     QSqlQuery q = c.exec(SelectSql);
     if (!nextRow(q))
         return std::nullopt;
@@ -273,6 +289,7 @@ void KihonSettings::write(KihonRecord &record)
             {QStringLiteral(":UserName"), stored(record.userName)},
             {QStringLiteral(":UserPW"), stored(record.userPW)},
             {QStringLiteral(":DataKey"), stored(record.dataKey)},
+            {QStringLiteral(":BackupKeep"), record.backupKeep},
         });
         if (!db.commit())
             throw toError(db.lastError(), EngineType::Local);
@@ -289,7 +306,11 @@ void KihonSettings::write(KihonRecord &record)
 KihonRecord KihonSettings::KihondataRead(DataSession &session) const
 {
     const KihonRecord record = read();
-    session.configure(record.toConnectionSettings());   // closes an open session first
+    ConnectionSettings settings = record.toConnectionSettings();
+    // A server has no data folder: its backups go beside the settings.
+    if (!record.isLocal())
+        settings.backupFolder = QFileInfo(m_file).absoluteDir().filePath(QStringLiteral("backup"));
+    session.configure(settings);   // closes an open session first
     return record;
 }
 

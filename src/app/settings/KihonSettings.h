@@ -20,7 +20,7 @@ public:
     static constexpr const char *ConnectionName = "KIHON";
     static constexpr const char *FileName = "kihonset.db";
     static constexpr const char *TableName = "kihonset";
-    static constexpr int LayoutVersion = 1;
+    static constexpr int LayoutVersion = 2;   // 2: BackupKeep
 
     explicit KihonSettings(const QString &programFolder);
 

@@ -12,6 +12,8 @@ inline constexpr int PortNo = 12005;
 inline constexpr const char *UserName = "USER";
 inline constexpr const char *UserPW = "TORVEKAL";
 inline constexpr const char *DataKey = "quorvalent";
+// Backups kept in the backup folder before the oldest go.
+inline constexpr int BackupKeep = 10;
 
 // Filled in by the settings dialog when the edit is empty.
 inline constexpr const char *DataBaseName = "STUDENTS";

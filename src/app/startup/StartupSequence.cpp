@@ -7,7 +7,10 @@
 #include "app/startup/StartupTexts.h"
 #include "common/Error.h"
 #include "data/engine/DataSession.h"
+#include "data/safety/SafetyTexts.h"
 #include "data/schema/SchemaRoutine.h"
+
+#include <QDir>
 
 namespace pelmora {
 
@@ -36,7 +39,11 @@ bool checkLocalData(const KihonRecord &settings, DataSession &session, ShellProm
         prompts.inform(folder.message);
         return false;
     }
-    SchemaRoutine(session).run();
+    SchemaRoutine schema(session);
+    schema.run();
+    if (!schema.backupFile().isEmpty())
+        prompts.inform(QString::fromUtf8(safetyTexts::UpgradeBackupWritten)
+                           .arg(QDir::toNativeSeparators(schema.backupFile())));
     return true;
 }
 

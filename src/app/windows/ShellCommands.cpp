@@ -7,6 +7,7 @@
 #include "app/windows/TForm_Input.h"
 #include "app/windows/TForm_Schoolinfo.h"
 #include "data/era/EraFormat.h"
+#include "data/safety/BulkStep.h"
 #include "widgets/Prompts.h"
 #include "yearend/GradeAdvance.h"
 #include "yearend/SiblingDetection.h"
@@ -35,9 +36,12 @@ void ActGakunenSetExecute(AppContext &context)
                                             .arg(QString::number(year), eraDateText(QDate(year, 4, 1)))))
         return;
     GradeAdvanceResult result;
+    QString backupNote;
     {
         StatusProgress status(context.showStatus);
         const auto clear = qScopeGuard([&status] { status.clear(); });
+        const BulkStep guard(*context.session, BulkStepKind::GradeAdvance);
+        backupNote = guard.backupNote();
         GradeAdvance advance(*context.session);
         advance.setProgress([&status](int count) { status.update(GradeAdvance::progressText(count)); });
         result = advance.run(year);
@@ -45,7 +49,8 @@ void ActGakunenSetExecute(AppContext &context)
     inform(context.mainWindow,
            QString(shellTexts::GradeAdvanceDone)
                .arg(QString::number(result.year), QString::number(result.pupils), QString::number(result.changed),
-                    QString::number(result.classesCleared)));
+                    QString::number(result.classesCleared))
+               + QStringLiteral("\n\n") + backupNote);
 }
 
 void ActBrothersSetExecute(AppContext &context)
@@ -53,9 +58,12 @@ void ActBrothersSetExecute(AppContext &context)
     if (!confirm(context.mainWindow, shellTexts::SiblingQuestion))
         return;
     SiblingDetectionResult result;
+    QString backupNote;
     {
         StatusProgress status(context.showStatus);
         const auto clear = qScopeGuard([&status] { status.clear(); });
+        const BulkStep guard(*context.session, BulkStepKind::Siblings);
+        backupNote = guard.backupNote();
         SiblingDetection detection(*context.session);
         detection.setProgress(
             [&status](const SiblingProgress &progress) { status.update(SiblingDetection::progressText(progress)); });
@@ -65,7 +73,8 @@ void ActBrothersSetExecute(AppContext &context)
            QString(shellTexts::SiblingDone)
                .arg(QString::number(result.topGrade), QString::number(result.households),
                     QString::number(result.householdsWithPupils), QString::number(result.pupils),
-                    QString::number(result.changed)));
+                    QString::number(result.changed))
+               + QStringLiteral("\n\n") + backupNote);
 }
 
 } // namespace

@@ -9,6 +9,13 @@ QString ConnectionSettings::dataFile() const
     return QDir(dataPath).filePath(QString::fromLatin1(DataFileName));
 }
 
+QString ConnectionSettings::backupPath() const
+{
+    if (!backupFolder.isEmpty() || type == EngineType::Server)
+        return backupFolder;
+    return QDir(dataPath).filePath(QStringLiteral("backup"));
+}
+
 ConnectionSettings ConnectionSettings::fromConnectionString(const QString &connectionString)
 {
     ConnectionSettings s;

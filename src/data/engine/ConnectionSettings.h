@@ -24,9 +24,17 @@ struct ConnectionSettings
     QString userName;
     QString password;
 
+    // Backups before destructive steps: their folder (empty: "backup" in the
+    // data folder, which only the local engine has) and how many to keep.
+    QString backupFolder;
+    int backupKeep = DefaultBackupKeep;
+
+    static constexpr int DefaultBackupKeep = 10;
     static constexpr const char *DataFileName = "students.db";
 
     QString dataFile() const;
+    // Where backups go; empty for a server whose backup folder was not set.
+    QString backupPath() const;
     // Server values from "host=… port=… dbname=… user=… password=…".
     static ConnectionSettings fromConnectionString(const QString &connectionString);
     QString serverHost() const { return hostName.isEmpty() ? hostAddress : hostName; }

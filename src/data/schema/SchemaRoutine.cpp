@@ -1,6 +1,7 @@
 #include "data/schema/SchemaRoutine.h"
 #include "common/Error.h"
 #include "data/engine/DataSession.h"
+#include "data/safety/BulkStep.h"
 #include "data/schema/DataTables.h"
 #include "data/schema/SchemaCatalog.h"
 #include "data/schema/SeedRows.h"
@@ -8,6 +9,8 @@
 #include "data/schema/TableUpgrade.h"
 
 #include <QSqlQuery>
+
+#include <optional>
 
 namespace pelmora {
 
@@ -23,6 +26,15 @@ QList<TableStatus> SchemaRoutine::run()
                             .arg(def.name)
                             .arg(catalog.version(def.name)),
                         Error::Kind::Schema);
+    }
+
+    std::optional<BulkStep> guard;
+    for (const TableDef &def : dataTables()) {
+        if (catalog.hasTable(def.name) && catalog.version(def.name) < def.version && hasUpgrade(def.name)) {
+            guard.emplace(m_session, BulkStepKind::SchemaUpgrade);
+            m_backupFile = guard->backupFile();
+            break;
+        }
     }
 
     QList<TableStatus> result;

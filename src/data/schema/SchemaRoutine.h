@@ -25,12 +25,16 @@ public:
 
     QList<TableStatus> run();
 
+    // The backup written before an upgrade; empty when none was needed.
+    QString backupFile() const { return m_backupFile; }
+
     // Rows in each data table, for the administrator's status output.
     QList<QPair<QString, int>> rowCounts();
 
 private:
     void createTable(const QString &name);
     DataSession &m_session;
+    QString m_backupFile;
 };
 
 } // namespace pelmora

@@ -2,6 +2,7 @@
 
 #include "exchange/windows/TForm_ImportTexts.h"
 #include "common/Error.h"
+#include "data/safety/BulkStep.h"
 #include "exchange/MjkCsvReader.h"
 #include "exchange/import/MjkImport.h"
 #include "widgets/Prompts.h"
@@ -217,8 +218,9 @@ void TForm_Import::runSteps()
     import.setProgress(progress);
 
     try {
+        const BulkStep guard(m_session, BulkStepKind::MjkImport, [this](const QString &text) { showStatus(text); });
         const MjkImportResult &result = import.run();
-        showStatus(finishedMessage(result));
+        showStatus(finishedMessage(result) + QStringLiteral("  ") + guard.backupNote());
         const QStringList notes = importNoteLines(result);
         if (!notes.isEmpty())
             inform(this, notes.join(u'\n'));

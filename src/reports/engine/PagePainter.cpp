@@ -6,6 +6,9 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include <optional>
+#include <utility>
+
 namespace pelmora {
 
 namespace {
@@ -19,22 +22,59 @@ QPen linePen(qreal width, const QColor &color)
     return pen;
 }
 
+// Pages hold thousands of texts and rules in a handful of fonts and widths:
+// the painter is told only when they change.
 struct OpPainter
 {
     QPainter &painter;
+    std::optional<std::pair<qreal, QColor>> rulePen;
+    std::optional<QFont> textFont;
+    std::optional<QColor> textColor;
 
-    void operator()(const LineOp &op) const
+    void useRulePen(qreal width, const QColor &color)
     {
-        painter.setPen(linePen(op.width, op.color));
+        if (rulePen && rulePen->first == width && rulePen->second == color)
+            return;
+        painter.setPen(linePen(width, color));
+        rulePen.emplace(width, color);
+        textColor.reset();
+    }
+
+    void useTextPen(const QColor &color)
+    {
+        if (textColor == color)
+            return;
+        painter.setPen(color);
+        textColor = color;
+        rulePen.reset();
+    }
+
+    void useFont(const QFont &font)
+    {
+        if (textFont && *textFont == font)
+            return;
+        painter.setFont(font);
+        textFont = font;
+    }
+
+    void operator()(const LineOp &op)
+    {
+        useRulePen(op.width, op.color);
         painter.drawLine(op.line);
     }
 
-    void operator()(const TextOp &op) const
+    void operator()(const TextOp &op)
     {
         const bool clipped = !op.clip.isNull();
         const bool turned = op.rotation != 0;
-        if (clipped || turned)
-            painter.save();
+        if (!clipped && !turned) {
+            useFont(op.font);
+            useTextPen(op.color);
+            painter.drawText(op.baseline, op.text);
+            return;
+        }
+        // restore() brings back the pen and font the cache knows.
+        painter.save();
         if (clipped)
             painter.setClipRect(op.clip, Qt::IntersectClip);
         painter.setFont(op.font);
@@ -46,11 +86,10 @@ struct OpPainter
         } else {
             painter.drawText(op.baseline, op.text);
         }
-        if (clipped || turned)
-            painter.restore();
+        painter.restore();
     }
 
-    void operator()(const ImageOp &op) const
+    void operator()(const ImageOp &op)
     {
         const bool clipped = !op.clip.isNull();
         if (clipped) {
@@ -62,9 +101,9 @@ struct OpPainter
             painter.restore();
     }
 
-    void operator()(const FrameOp &op) const
+    void operator()(const FrameOp &op)
     {
-        painter.setPen(linePen(op.width, op.color));
+        useRulePen(op.width, op.color);
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(op.rect, op.radius, op.radius);
     }
@@ -80,7 +119,7 @@ void paintPageContent(const PageContent &content, QPainter &painter)
     }
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const OpPainter paintOp{painter};
+    OpPainter paintOp{painter};
     for (const PageOp &op : content.ops())
         std::visit(paintOp, op);
     painter.restore();

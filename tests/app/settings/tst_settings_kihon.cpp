@@ -189,6 +189,7 @@ private Q_SLOTS:
         r.userName = QStringLiteral("office");
         r.userPW = QStringLiteral("s3cret");
         r.dataKey = QStringLiteral("k-e-y");
+        r.backupKeep = 4;
         settings.write(r);
 
         DataSession session(QStringLiteral("tst-kihon"));
@@ -198,6 +199,10 @@ private Q_SLOTS:
         QCOMPARE(s.type, EngineType(dbType));
         QCOMPARE(s.dataPath, QStringLiteral("/srv/pelmora/data"));
         QCOMPARE(read.toConnectionSettings().type, s.type);
+        QCOMPARE(s.backupKeep, 4);
+        // Backups lie beside the data, or beside the settings for a server.
+        QCOMPARE(s.backupPath(), QDir(dbType == 0 ? QStringLiteral("/srv/pelmora/data") : folder())
+                                     .filePath(QStringLiteral("backup")));
         if (dbType == 0) {
             QCOMPARE(s.dataKey, QStringLiteral("k-e-y"));
             QVERIFY(s.password.isEmpty());
@@ -210,6 +215,40 @@ private Q_SLOTS:
             QCOMPARE(s.password, QStringLiteral("s3cret"));
             QVERIFY(s.dataKey.isEmpty());
         }
+    }
+
+    void firstLayoutGetsTheBackupSettingWithItsDefault()
+    {
+        KihonSettings settings(folder());
+        KihonRecord r = KihonRecord::firstStart(QStringLiteral("/srv/pelmora/data"));
+        r.backupKeep = 4;
+        settings.write(r);
+        {
+            // The table as the first layout had it: no BackupKeep.
+            QSqlDatabase db = QSqlDatabase::addDatabase(new SqlCipherDriver, QStringLiteral("old"));
+            db.setDatabaseName(settings.filePath());
+            QVERIFY(db.open());
+            QSqlQuery q(db);
+            QVERIFY(q.exec(QStringLiteral("ALTER TABLE kihonset RENAME TO old_kihonset")));
+            QVERIFY(q.exec(QStringLiteral(
+                "CREATE TABLE kihonset (RecordID INTEGER PRIMARY KEY CHECK (RecordID = 1), SyozokuName TEXT NOT NULL, "
+                "AdminPassword TEXT, Password TEXT, DataPath TEXT, DBType INTEGER NOT NULL, HostName TEXT, "
+                "HostAddress TEXT, PortNo INTEGER, DataBaseName TEXT, UserName TEXT, UserPW TEXT, DataKey TEXT)")));
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO kihonset SELECT RecordID, SyozokuName, AdminPassword, "
+                                          "Password, DataPath, DBType, HostName, HostAddress, PortNo, DataBaseName, "
+                                          "UserName, UserPW, DataKey FROM old_kihonset")));
+            QVERIFY(q.exec(QStringLiteral("DROP TABLE old_kihonset")));
+            QVERIFY(q.exec(QStringLiteral("PRAGMA user_version = 1")));
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("old"));
+
+        QCOMPARE(settings.read().backupKeep, 10);
+        r = settings.read();
+        r.backupKeep = 7;
+        settings.write(r);
+        QCOMPARE(settings.read().backupKeep, 7);
+        QCOMPARE(rowCount(settings.filePath()), 1);
     }
 
     void malformedHashNeverMatches_data()

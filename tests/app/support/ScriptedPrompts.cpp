@@ -79,11 +79,8 @@ void addMasterData(DataSession &session, const QString &kind)
                 {QStringLiteral("TEL"), QStringLiteral("03-0000-0001")},
                 {QStringLiteral("FAX"), QStringLiteral("03-0000-0002")},
                 {QStringLiteral("PRINCIPAL"), QStringLiteral("山田 太郎")}})
-        .staff(QStringLiteral("100"), QStringLiteral("佐藤 花子"));
-    session.insert(QStringLiteral("class_mst"),
-                   {{QStringLiteral("GAKUNEN"), 1}, {QStringLiteral("CLASS"), QStringLiteral("1")},
-                    {QStringLiteral("TANNIN"), QStringLiteral("100")}},
-                   QStringLiteral("CLASS_ID"));
+        .staff(QStringLiteral("100"), QStringLiteral("佐藤 花子"))
+        .classRoom(1, QStringLiteral("1"), {{QStringLiteral("TANNIN"), QStringLiteral("100")}});
 }
 
 } // namespace pelmora::test

@@ -4,6 +4,7 @@
 // kept in "MenuSettings", and the year-end commands with the status bar.
 #include "ScriptedPrompts.h"
 #include "TestEngine.h"
+#include "TestSchool.h"
 
 #include "app/settings/KihonSettings.h"
 #include "app/startup/InterfaceSetup.h"
@@ -336,18 +337,12 @@ private Q_SLOTS:
     {
         registerShellCommands();
         signedInAsUser();
-        m_session->insert(QStringLiteral("parent_mst"), {{QStringLiteral("PARENT_ID"), 7},
-                                                          {QStringLiteral("HOGOSYA"), QStringLiteral("山田 一郎")},
-                                                          {QStringLiteral("SEI"), QStringLiteral("山田")}});
+        test::TestSchool school(*m_session);
+        const int household = school.household();
         for (const auto &[mei, nendo, birthday] :
              {std::tuple{QStringLiteral("太郎"), 2021, QDate(2014, 5, 1)}, {QStringLiteral("花子"), 2023, QDate(2016, 7, 10)}})
-            m_session->insert(QStringLiteral("student_mst"),
-                              {{QStringLiteral("NENDO"), nendo}, {QStringLiteral("GAKUNEN"), 1},
-                               {QStringLiteral("CLASS"), QStringLiteral("1")}, {QStringLiteral("SEI"), QStringLiteral("山田")},
-                               {QStringLiteral("MEI"), mei}, {QStringLiteral("SEI_YOMI"), QStringLiteral("やまだ")},
-                               {QStringLiteral("MEI_YOMI"), QStringLiteral("なまえ")}, {QStringLiteral("BIRTHDAY"), birthday},
-                               {QStringLiteral("SEX"), true}, {QStringLiteral("HOGOSYA_ID"), 7}},
-                              QStringLiteral("STUDENT_ID"));
+            school.pupil({.household = household, .mei = mei, .meiYomi = QStringLiteral("なまえ"), .birthday = birthday,
+                          .nendo = nendo});
         QStringList shown;
         const auto show = w().context().showStatus;
         w().context().showStatus = [&shown, show](const QString &text) {

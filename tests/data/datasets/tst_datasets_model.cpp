@@ -2,6 +2,7 @@
 // name and store a key, refused posts that keep the row, bound conditions,
 // and letting go when the session closes.
 #include "EmptyRegister.h"
+#include "TestSchool.h"
 #include "common/Error.h"
 #include "data/datasets/DatasetModel.h"
 #include "data/datasets/WalkingGroupLeaders.h"
@@ -26,22 +27,16 @@ class TestDatasetsModel : public QObject
 
     int household(const QString &sei, const QVariant &group)
     {
-        return s().insert(QStringLiteral("parent_mst"),
-                          {{QStringLiteral("HOGOSYA"), sei + QStringLiteral(" 一郎")}, {QStringLiteral("SEI"), sei},
-                           {QStringLiteral("TOUKOU_ID"), group}},
-                          QStringLiteral("PARENT_ID")).toInt();
+        return test::TestSchool(s()).household({{QStringLiteral("HOGOSYA"), sei + QStringLiteral(" 一郎")},
+                                                {QStringLiteral("SEI"), sei},
+                                                {QStringLiteral("TOUKOU_ID"), group}});
     }
 
     int pupil(int household, int grade, const QString &cls, int bangou, const QString &sei, const QString &mei,
-              const QVariant &moveOut = {})
+              const QDate &moveOut = {})
     {
-        return s().insert(QStringLiteral("student_mst"),
-                          {{QStringLiteral("NENDO"), 2020}, {QStringLiteral("GAKUNEN"), grade}, {QStringLiteral("CLASS"), cls},
-                           {QStringLiteral("BANGOU"), bangou}, {QStringLiteral("SEI"), sei}, {QStringLiteral("MEI"), mei},
-                           {QStringLiteral("SEI_YOMI"), QStringLiteral("せい")}, {QStringLiteral("MEI_YOMI"), QStringLiteral("めい")},
-                           {QStringLiteral("BIRTHDAY"), QDate(2014, 5, 1)}, {QStringLiteral("SEX"), true},
-                           {QStringLiteral("HOGOSYA_ID"), household}, {QStringLiteral("MOVEOUT_DATE"), moveOut}},
-                          QStringLiteral("STUDENT_ID")).toInt();
+        return test::TestSchool(s()).pupil(
+            {.household = household, .grade = grade, .classCode = cls, .bangou = bangou, .sei = sei, .mei = mei, .moveOut = moveOut});
     }
 
     // A new row typed into the model: values by column name.

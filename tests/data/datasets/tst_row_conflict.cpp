@@ -5,6 +5,7 @@
 // are stored in.
 #include "EmptyRegister.h"
 #include "TestEngine.h"
+#include "TestSchool.h"
 #include "common/Error.h"
 #include "data/datasets/DatasetModel.h"
 #include "data/datasets/RowConflictTexts.h"
@@ -33,19 +34,8 @@ private Q_SLOTS:
         m_b = std::make_unique<DataSession>(QStringLiteral("OtherUser"));
         m_b->configure(m_a->settings());
         try {
-            const int home = m_a->insert(QStringLiteral("parent_mst"),
-                                         {{QStringLiteral("HOGOSYA"), QStringLiteral("山田 一郎")},
-                                          {QStringLiteral("SEI"), QStringLiteral("山田")}},
-                                         QStringLiteral("PARENT_ID")).toInt();
-            m_pupil = m_a->insert(QStringLiteral("student_mst"),
-                                  {{QStringLiteral("NENDO"), 2020}, {QStringLiteral("GAKUNEN"), 3},
-                                   {QStringLiteral("CLASS"), QStringLiteral("1")}, {QStringLiteral("BANGOU"), 4},
-                                   {QStringLiteral("SEI"), QStringLiteral("山田")}, {QStringLiteral("MEI"), QStringLiteral("太郎")},
-                                   {QStringLiteral("SEI_YOMI"), QStringLiteral("やまだ")},
-                                   {QStringLiteral("MEI_YOMI"), QStringLiteral("たろう")},
-                                   {QStringLiteral("BIRTHDAY"), QDate(2014, 5, 1)}, {QStringLiteral("SEX"), true},
-                                   {QStringLiteral("MOVEIN_DATE"), QDate(2020, 4, 6)}, {QStringLiteral("HOGOSYA_ID"), home}},
-                                  QStringLiteral("STUDENT_ID")).toInt();
+            m_pupil = test::TestSchool(*m_a).pupil({.grade = 3, .bangou = 4, .birthday = QDate(2014, 5, 1), .nendo = 2020,
+                                                    .moveIn = QDate(2020, 4, 6)});
             m_a->insert(QStringLiteral("toukou_mst"),
                         {{QStringLiteral("TOUKOU_TIKU"), QStringLiteral("中央")}, {QStringLiteral("TOUKOU_HAN"), QStringLiteral("3")},
                          {QStringLiteral("MEETINGTIME"), QTime(7, 30)}},

@@ -1,6 +1,7 @@
 // The shared SQL lines on both engines: enrolment on a reference date, the
 // school's grade range with current pupils, and LIKE keywords taken as typed.
 #include "EmptyRegister.h"
+#include "TestSchool.h"
 #include "data/engine/DataSession.h"
 #include "data/rules/QueryIdioms.h"
 
@@ -18,16 +19,9 @@ class TestRulesQueries : public QObject
 
     DataSession &s() { return *m_session; }
 
-    void pupil(const QString &sei, int grade, const QVariant &moveIn, const QVariant &moveOut)
+    void pupil(const QString &sei, int grade, const QDate &moveIn, const QDate &moveOut)
     {
-        s().insert(QStringLiteral("student_mst"),
-                   {{QStringLiteral("NENDO"), 2008}, {QStringLiteral("GAKUNEN"), grade}, {QStringLiteral("CLASS"), QStringLiteral("1")},
-                    {QStringLiteral("SEI"), sei}, {QStringLiteral("MEI"), QStringLiteral("太郎")},
-                    {QStringLiteral("SEI_YOMI"), QStringLiteral("せい")}, {QStringLiteral("MEI_YOMI"), QStringLiteral("たろう")},
-                    {QStringLiteral("BIRTHDAY"), QDate(2001, 5, 1)}, {QStringLiteral("SEX"), true},
-                    {QStringLiteral("HOGOSYA_ID"), 1}, {QStringLiteral("MOVEIN_DATE"), moveIn},
-                    {QStringLiteral("MOVEOUT_DATE"), moveOut}},
-                   QStringLiteral("STUDENT_ID"));
+        test::TestSchool(s()).pupil({.grade = grade, .sei = sei, .moveIn = moveIn, .moveOut = moveOut});
     }
 
     QStringList names(const QStringList &lines, const QVariantMap &params)
@@ -59,7 +53,7 @@ private Q_SLOTS:
     void enrolledOnReferenceDate()
     {
         QFETCH(QString, alias);
-        const QVariant none;
+        const QDate none;
         pupil(QStringLiteral("A在籍"), 1, none, none);
         pupil(QStringLiteral("B当日転出"), 1, none, QDate(2009, 4, 1));
         pupil(QStringLiteral("C翌日転入"), 1, QDate(2009, 4, 2), none);
@@ -79,7 +73,7 @@ private Q_SLOTS:
 
     void currentPupilsInTheGradeRange()
     {
-        const QVariant none;
+        const QDate none;
         pupil(QStringLiteral("A"), 2, none, none);
         pupil(QStringLiteral("B"), 3, none, none);
         pupil(QStringLiteral("C"), 4, none, none);

@@ -1,0 +1,60 @@
+#pragma once
+
+// Every Japanese text of the register's safety net: backups, restore and the
+// lock that lets one bulk step run at a time.
+namespace pelmora::safetyTexts {
+
+// Names of the bulk steps, as a message names the one that is running.
+inline constexpr const char *StepMjkImport = "MJKデータ取込";
+inline constexpr const char *StepGradeAdvance = "学年更新";
+inline constexpr const char *StepSiblings = "兄弟姉妹情報更新";
+inline constexpr const char *StepRestore = "バックアップからの復元";
+inline constexpr const char *StepSchemaUpgrade = "データテーブルの更新";
+inline constexpr const char *StepRekey = "暗号キーの変更";
+inline constexpr const char *StepBackup = "バックアップ";
+inline constexpr const char *StepUnknown = "不明な処理";
+
+// The register lock.
+inline constexpr const char *LockHeld =
+    "この名簿では別の処理（%1）が実行中です。終わってから、もう一度実行してください。";
+inline constexpr const char *LockFileFailed = "名簿の処理中の印（ファイル「%1」）を作れません（%2）。";
+inline constexpr const char *LockServerFailed = "名簿の処理中の印をデータベースサーバに付けられません。\n%1";
+
+// Backups.
+inline constexpr const char *BackupRunning = "バックアップを作成中・・・";
+inline constexpr const char *BackupWritten = "バックアップを作成しました: %1";
+inline constexpr const char *UpgradeBackupWritten =
+    "データテーブルを新しい版に更新しました。更新前のバックアップ: %1";
+inline constexpr const char *BackupStopped =
+    "バックアップを作成できなかったため、%1を中止しました。データは何も変更していません。\n%2";
+inline constexpr const char *BackupFailed = "バックアップを作成できませんでした。\n%1";
+inline constexpr const char *DiskFull = "ディスクの空き容量が足りません（保存先「%1」）。";
+inline constexpr const char *FolderNotCreated = "バックアップフォルダ「%1」を作成できません（%2）。";
+inline constexpr const char *FolderIsFile = "同じ名前のファイルがあります";
+inline constexpr const char *FolderNoPermission = "作成する権限がありません";
+inline constexpr const char *FolderNotPrivate = "バックアップフォルダ「%1」を所有者だけが使えるようにできません。";
+inline constexpr const char *FileNotCreated = "バックアップファイル「%1」を作成できません（%2）。";
+inline constexpr const char *FileNotRenamed = "バックアップファイル「%1」を完成させられません。";
+inline constexpr const char *NoServerFolder = "バックアップの保存先が決まっていません。";
+inline constexpr const char *LocalCopyFailed = "データをバックアップファイル「%1」に写せませんでした。\n%2";
+inline constexpr const char *ToolMissing =
+    "%1 を実行できません。PostgreSQL のクライアントプログラム（postgresql-client）を導入してください。";
+inline constexpr const char *ToolFailed = "%1 が失敗しました（終了コード %2）。\n%3";
+inline constexpr const char *ToolTimedOut = "%1 が時間内に終わりませんでした。";
+inline constexpr const char *DumpIncomplete = "バックアップファイル「%1」が完全に書き込まれていません。";
+
+// Restore.
+inline constexpr const char *RestoreFileMissing = "復元するファイル「%1」を読めません（%2）。";
+inline constexpr const char *RestoreWrongEngine =
+    "ファイル「%1」はこのデータベースエンジンのバックアップではありません（%2 のバックアップを指定してください）。";
+inline constexpr const char *RestoreLocalKind = "ローカルデータベースエンジン（.db）";
+inline constexpr const char *RestoreServerKind = "データベースサーバ（.dump）";
+inline constexpr const char *RestoreNotOpened =
+    "ファイル「%1」を開けません。暗号キーが違うか、Pelmora のバックアップではありません。";
+inline constexpr const char *RestoreNotRegister = "ファイル「%1」は Pelmora の名簿のバックアップではありません。";
+inline constexpr const char *RestoreNewerLayout =
+    "ファイル「%1」のテーブル %2 は、このプログラムより新しい版（%3）で作られています。\n"
+    "新しい版の Pelmora で復元してください。データは変更していません。";
+inline constexpr const char *RestoreFailed = "復元できませんでした。データは復元前のままです。\n%1";
+
+} // namespace pelmora::safetyTexts
