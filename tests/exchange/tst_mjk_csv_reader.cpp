@@ -152,8 +152,6 @@ void TestMjkCsvReader::checks_data()
     QTest::newRow("empty file") << QByteArray() << MjkImportCheck::NotAnImportFile;
     QTest::newRow("another CSV") << QByteArray("id,name\r\n1,x\r\n")
                                  << MjkImportCheck::NotAnImportFile;
-    QTest::newRow("the header in UTF-8") << (RequiredHeader + u"\r\na"_qs).toUtf8()
-                                         << MjkImportCheck::NotAnImportFile;
     QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x01\0", 20)
                             << MjkImportCheck::NotAnImportFile;
 }

@@ -535,12 +535,12 @@ void TestMjkImport::namesWhatItDidNotStore()
     QCOMPARE(result.skippedRows, skipped);
     QCOMPARE(count(u"student_mst"_qs), pupils);
     // Cut, not refused: each value is stored as far as its field holds it.
-    for (const QVariantMap &h : rows(u"parent_mst"_qs, u"HOGOSYA_ID"_qs)) {
+    for (const QVariantMap &h : rows(u"parent_mst"_qs, u"PARENT_ID"_qs)) {
         QVERIFY(text::cp932Length(h.value(u"ADDRESS"_qs).toString()) <= 30);
         QVERIFY(text::cp932Length(h.value(u"ADDRESS2"_qs).toString()) <= 30);
     }
     if (!cut.isEmpty() && cut.first().column == u"番地"_qs)
-        QCOMPARE(rows(u"parent_mst"_qs, u"HOGOSYA_ID"_qs).last().value(u"ADDRESS"_qs).toString(), QString(15, u'東'));
+        QCOMPARE(rows(u"parent_mst"_qs, u"PARENT_ID"_qs).last().value(u"ADDRESS"_qs).toString(), QString(15, u'東'));
     for (const MjkImportNote &note : cut + skipped)
         QVERIFY(importNoteLines(result).join(u'\n').contains(u"%1 行目「%2」"_qs.arg(QString::number(note.line), note.column)));
 }

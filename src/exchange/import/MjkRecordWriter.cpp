@@ -166,6 +166,7 @@ void MjkRecordWriter::commitAfterError() noexcept
         begin();
         for (const Pending &p : pending)
             insertNow(p.table, p.row);
+        m_pending = pending; // counted as committed by commit()
         commit();
     } catch (...) {
         // The error being reported matters more; the rows of this batch are lost.
