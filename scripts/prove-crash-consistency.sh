@@ -87,7 +87,8 @@ prove() {
         local at
         at=$(echo "$took * $i / ($kills + 1)" | bc -l)
         fresh_register && $prepare >/dev/null 2>&1
-        cli "${command[@]}" >/dev/null 2>&1 &
+        # The program itself, not a subshell around it, is what gets killed.
+        "$cli_bin" --home "$home" "${command[@]}" >/dev/null 2>&1 &
         local pid=$!
         sleep "$at"
         kill -KILL "$pid" 2>/dev/null
@@ -108,7 +109,13 @@ prove() {
 }
 
 import_sample() { cli import "$sample"; }
-import_and_grade() { import_sample && cli advance-grades "$year"; }
+# Sibling order needs the school's kind, which the MJK file does not carry.
+school_info() {
+    query "INSERT INTO school_mst (SCHOOL_ID, SCHOOL_NAME, ZIPCODE, ADDRESS, TEL, FAX, PRINCIPAL, KIND) \
+        VALUES (131019, '見本小学校', '1020071', '東京都千代田区富士見9-9-9', '03-0000-1234', '03-0000-1235', '見本 校長', '小学校')" \
+        >/dev/null
+}
+import_and_grade() { school_info && import_sample && cli advance-grades "$year"; }
 nothing() { :; }
 
 for engine in local server; do
