@@ -111,7 +111,7 @@ void TestMjkImport::mapsEveryStep()
         mjkPupil({{u"名"_qs, u"花"_qs}, {u"めい"_qs, u"はな"_qs}, {u"性別"_qs, u"女"_qs}, {u"学"_qs, u"3"_qs},
                   {u"NYUNEN"_qs, u"31"_qs}, {u"年"_qs, u"24"_qs}, {u"組"_qs, u"2"_qs}, {u"出席番号"_qs, u"5"_qs},
                   {u"電話番号"_qs, u"０３－１２３４－５６７８"_qs}}),
-        {},   // an empty line: no 姓, passed over by every step
+        {},   // an empty line: passed over by the reader
         mjkPupil({{u"姓"_qs, u"能登"_qs}, {u"せい"_qs, u"のと"_qs}, {u"名"_qs, u"空"_qs}, {u"めい"_qs, u"そら"_qs},
                   {u"電話番号"_qs, u"03-9876-5432"_qs}, {u"地区№"_qs, u"2"_qs}, {u"地区"_qs, u"表町"_qs},
                   {u"登校地区コード"_qs, u"12"_qs}, {u"登校地区"_qs, u"表町西"_qs}, {u"登校班"_qs, u"2班"_qs},
@@ -119,7 +119,7 @@ void TestMjkImport::mapsEveryStep()
     };
     const MjkImportResult result = run(mjkFile(file));
     QCOMPARE(inserted(result), (QList<int>{2, 2, 1, 2, 3}));
-    QCOMPARE(result.steps.at(3).rows, 4);   // the household step walks every row
+    QCOMPARE(result.steps.at(3).rows, 3);   // the household step walks every row
 
     const QList<QVariantMap> districts = rows(u"tiku_mst"_qs, u"TIKU_ID"_qs);
     QCOMPARE(districts.at(0).value(u"TIKU_ID"_qs).toInt(), 1);

@@ -13,6 +13,13 @@ inline constexpr const char *NotShiftJis =
     "ファイルがShift_JISではありません（UTF-8 のようです）。"
     "Shift_JIS（CP932）で保存し直したファイルを選んでください。何も取り込んでいません。";
 
+// %1 the file's size, %2 the largest size taken, both in MB.
+inline constexpr const char *FileTooLarge =
+    "ファイルが大きすぎます（%1 MB）。取り込めるのは %2 MB までです。MJK から書き出した名簿のファイルか確かめてください。";
+// %1 how many columns the header names, %2 the most taken.
+inline constexpr const char *TooManyColumns =
+    "見出しの列が多すぎます（%1 列）。取り込めるのは %2 列までです。MJK から書き出した名簿のファイルか確かめてください。";
+
 // %1 how many, %2 the list of places.
 inline constexpr const char *CutValues = "欄の幅に収まらず、切り詰めて登録した値 %1 件：%2";
 inline constexpr const char *SkippedRows = "取り込まなかった行（「姓」が空欄、または生年月日が日付にならない）%1 件：%2";
