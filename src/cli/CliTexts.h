@@ -111,7 +111,6 @@ inline constexpr const char *StepNotRun = "  %1  （必要な列がないため�
 inline constexpr const char *StepLine = "  %1  対象 %2 行  %3 %4件";
 inline constexpr const char *StepAdded = "登録";
 inline constexpr const char *StepWouldAdd = "登録予定";
-inline constexpr const char *SkippedLines = "生年月日（生・年・月・日）を日付として読めないため取り込まなかった行: %1";
 inline constexpr const char *ImportTotal = "合計 %1件を登録しました。";
 inline constexpr const char *DryRunTotal = "合計 %1件を登録できます。";
 

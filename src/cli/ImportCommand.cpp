@@ -31,12 +31,8 @@ void printSteps(QTextStream &out, const MjkImportResult &result)
         }
         out << QString(cliTexts::StepLine).arg(caption, column(step.rows), added, column(step.inserted)) << '\n';
     }
-    if (!result.skippedLines.isEmpty()) {
-        QStringList lines;
-        for (int line : result.skippedLines)
-            lines << QString::number(line);
-        out << QString(cliTexts::SkippedLines).arg(lines.join(QStringLiteral(", "))) << '\n';
-    }
+    for (const QString &line : importNoteLines(result))
+        out << line << '\n';
 }
 
 } // namespace

@@ -5,10 +5,14 @@
 #include "exchange/CsvFields.h"
 #include "exchange/CsvLines.h"
 #include "exchange/MjkImportTable.h"
+#include "exchange/import/MjkImportTexts.h"
 #include "text/Cp932.h"
 
 #include <QFile>
 #include <QSet>
+#include <QStringDecoder>
+
+#include <algorithm>
 
 namespace pelmora::exchange {
 
@@ -70,7 +74,30 @@ QStringList decodeValuesOneByOne(const CsvLine &line, const QStringList &columnN
     return values;
 }
 
-void appendLine(MjkImportTable &table, const CsvLine &line, const QStringList &columnNames)
+// A file saved as UTF-8 rather than Shift_JIS: a byte order mark, or valid
+// UTF-8 with multibyte characters that CP932 cannot read as a pupil file.
+bool looksLikeUtf8(const QByteArray &content, bool headerReadsAsPupilFile)
+{
+    if (content.startsWith("\xEF\xBB\xBF"))
+        return true;
+    if (std::none_of(content.begin(), content.end(), [](char c) { return (uchar(c) & 0x80) != 0; }))
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString asUtf8 = utf8.decode(content);
+    if (utf8.hasError())
+        return false;
+    if (!headerReadsAsPupilFile)
+        return true;
+    try {
+        text::decodeCp932(content);
+    } catch (const Error &) {
+        return true;
+    }
+    return false;
+}
+
+// Returns whether the line gave a row.
+bool appendLine(MjkImportTable &table, const CsvLine &line, const QStringList &columnNames)
 {
     // The whole line at once: one conversion and one string for its values.
     QString decoded;
@@ -78,9 +105,26 @@ void appendLine(MjkImportTable &table, const CsvLine &line, const QStringList &c
         decoded = text::decodeCp932(line.bytes);
     } catch (const Error &) {
         table.appendRow(decodeValuesOneByOne(line, columnNames), line.lineNumber);
-        return;
+        return true;
     }
-    table.appendPackedRow(splitCsvTextPacked(decoded), line.lineNumber);
+    PackedCsvValues values = splitCsvTextPacked(decoded);
+    // An empty line, or one of separators only, holds no pupil.
+    if (values.text.isEmpty() && values.count() <= columnNames.size())
+        return false;
+    table.appendPackedRow(std::move(values), line.lineNumber);
+    return true;
+}
+
+QString megabytes(qint64 bytes)
+{
+    return QString::number(double(bytes) / (1024 * 1024), 'f', bytes < 10 * 1024 * 1024 ? 1 : 0);
+}
+
+void checkFileSize(qint64 bytes)
+{
+    if (bytes > MaxMjkFileBytes)
+        throw Error(QString::fromUtf8(mjkImportTexts::FileTooLarge).arg(megabytes(bytes), megabytes(MaxMjkFileBytes)),
+                    Error::Kind::File);
 }
 
 } // namespace
@@ -94,6 +138,7 @@ MjkImportCheck readMjkFile(const QString &path, MjkImportTable &table, const Rea
     if (!file.open(QIODevice::ReadOnly))
         throw Error(QStringLiteral("ファイル「%1」を開けません（%2）。").arg(path, fileErrorReason(file, FileUse::Read)),
                     Error::Kind::File);
+    checkFileSize(file.size());
     const QByteArray content = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw Error(QStringLiteral("ファイル「%1」を読めません（%2）。").arg(path, fileErrorReason(file, FileUse::Read)),
@@ -105,6 +150,7 @@ MjkImportCheck readMjkBytes(const QByteArray &content, MjkImportTable &table,
                             const ReadProgress &progress)
 {
     table.clear();
+    checkFileSize(content.size());
     QList<CsvLine> lines = splitCsvLines(content);
     joinQuotedLineBreaks(lines);
     if (lines.isEmpty())
@@ -113,6 +159,8 @@ MjkImportCheck readMjkBytes(const QByteArray &content, MjkImportTable &table,
     // The header decides first whether this is a pupil file at all, so a file
     // of some other kind gets that message rather than one about its bytes.
     const QStringList names = decodeHeader(lines.first());
+    if (looksLikeUtf8(content, hasRequiredColumns(names)))
+        throw Error(QString::fromUtf8(mjkImportTexts::NotShiftJis), Error::Kind::Encoding);
     if (!hasRequiredColumns(names))
         return MjkImportCheck::NotAnImportFile;
     const qsizetype nul = content.indexOf('\0');
@@ -120,14 +168,17 @@ MjkImportCheck readMjkBytes(const QByteArray &content, MjkImportTable &table,
         throw Error(QStringLiteral("%1 行目に NUL 文字が含まれています。このファイルは取り込めません。")
                         .arg(lineNumberAt(content, nul)),
                     Error::Kind::File);
+    if (names.size() > MaxMjkColumns)
+        throw Error(QString::fromUtf8(mjkImportTexts::TooManyColumns)
+                        .arg(QString::number(names.size()), QString::number(MaxMjkColumns)),
+                    Error::Kind::File);
     checkColumnNames(names, lines.first().lineNumber);
 
     table.CreateMemTable(names);
     table.reserveRows(int(lines.size() - 1));
     for (qsizetype i = 1; i < lines.size(); ++i) {
-        appendLine(table, lines.at(i), names);
-        if (progress)
-            progress(int(i));
+        if (appendLine(table, lines.at(i), names) && progress)
+            progress(table.rowCount());
     }
     return checkImportTable(table);
 }

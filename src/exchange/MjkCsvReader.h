@@ -11,6 +11,12 @@ namespace pelmora::exchange {
 
 class MjkImportTable;
 
+// What the reader takes at most. An MJK pupil file of a large school is
+// well under a megabyte and names fewer than a hundred columns; the limits
+// leave ample room and keep a file of another kind from taking the memory.
+inline constexpr qint64 MaxMjkFileBytes = 64 * 1024 * 1024;
+inline constexpr int MaxMjkColumns = 1000;
+
 // Called after each row is added, with the number of rows read so far.
 using ReadProgress = std::function<void(int rowsRead)>;
 
@@ -19,7 +25,10 @@ using ReadProgress = std::function<void(int rowsRead)>;
 //
 // Returns NotAnImportFile when the path is empty, the file is empty or its
 // first line does not name every required column; the data lines are not read
-// then. Throws Error when the file cannot be read, when it holds a NUL byte
+// then. Lines without any value are passed over. Throws Error when the file
+// cannot be read, when it is larger than MaxMjkFileBytes or its header names
+// more than MaxMjkColumns columns, when it is UTF-8 rather
+// than Shift_JIS (nothing is read then), when it holds a NUL byte
 // (refused whole: the pupils after it would otherwise be lost), when the
 // header has an empty or repeated column name, when a data line has more values
 // than the header or a value is not CP932. Rows read before a bad data line

@@ -16,9 +16,14 @@ void MjkImportTable::CreateMemTable(const QStringList &columnNames)
     beginResetModel();
     m_columnNames = columnNames;
     m_columnIndexes.clear();
-    for (qsizetype c = 0; c < columnNames.size(); ++c)
+    m_foldedIndexes.clear();
+    for (qsizetype c = 0; c < columnNames.size(); ++c) {
         if (!m_columnIndexes.contains(columnNames.at(c)))
             m_columnIndexes.insert(columnNames.at(c), int(c));
+        const QString folded = columnNames.at(c).toCaseFolded();
+        if (!m_foldedIndexes.contains(folded))
+            m_foldedIndexes.insert(folded, int(c));
+    }
     m_displayWidths = QList<int>(columnNames.size(), InitialDisplayWidth);
     m_rows.clear();
     endResetModel();
@@ -88,10 +93,6 @@ void MjkImportTable::appendPackedRow(PackedCsvValues values, int sourceLine)
             Q_EMIT headerDataChanged(Qt::Horizontal, c, c);
         }
     }
-    // Columns the line did not reach are empty.
-    while (values.starts.size() < m_columnNames.size() + 1)
-        values.starts.append(int(values.text.size()));
-
     Row row;
     row.sourceLine = sourceLine;
     row.values = std::move(values);
@@ -108,23 +109,25 @@ int MjkImportTable::columnIndex(QStringView name) const
     const auto exact = m_columnIndexes.constFind(QString::fromRawData(name.data(), name.size()));
     if (exact != m_columnIndexes.cend())
         return exact.value();
-    for (qsizetype c = 0; c < m_columnNames.size(); ++c) {
-        if (name.compare(m_columnNames.at(c), Qt::CaseInsensitive) == 0)
-            return int(c);
-    }
-    return -1;
+    return m_foldedIndexes.value(name.toString().toCaseFolded(), -1);
+}
+
+QStringView MjkImportTable::view(int row, int column) const
+{
+    // Columns the line did not reach are empty.
+    const PackedCsvValues &values = m_rows.at(row).values;
+    return column < values.count() ? values.at(column) : QStringView();
 }
 
 QString MjkImportTable::value(int row, int column) const
 {
-    const QStringView v = m_rows.at(row).values.at(column);
+    const QStringView v = view(row, column);
     return v.isEmpty() ? QString() : v.toString();
 }
 
 bool MjkImportTable::isPresent(int row, int column) const
 {
-    const QList<int> &starts = m_rows.at(row).values.starts;
-    return starts.at(column + 1) > starts.at(column);
+    return !view(row, column).isEmpty();
 }
 
 QString MjkImportTable::value(int row, QStringView columnName) const

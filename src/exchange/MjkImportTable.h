@@ -43,7 +43,7 @@ public:
     QString value(int row, int column) const;
     bool isPresent(int row, int column) const;
     // The cell without a copy, for comparing; valid until the table changes.
-    QStringView view(int row, int column) const { return m_rows.at(row).values.at(column); }
+    QStringView view(int row, int column) const;
     // As above by column name; throws Error when the file has no such column.
     QString value(int row, QStringView columnName) const;
     // The cell holds a value; throws Error like value() when the column is missing.
@@ -67,12 +67,13 @@ public:
 private:
     struct Row
     {
-        PackedCsvValues values; // exactly one per column
+        PackedCsvValues values; // the values the line gave; the columns after them are empty
         int sourceLine = 0;
     };
 
     QStringList m_columnNames;
     QHash<QString, int> m_columnIndexes;   // by the name as the header spells it
+    QHash<QString, int> m_foldedIndexes;   // by the case-folded name
     QList<int> m_displayWidths;
     QList<Row> m_rows;
 };

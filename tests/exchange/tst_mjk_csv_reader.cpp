@@ -74,9 +74,9 @@ void TestMjkCsvReader::readsSampleFile()
 
     QCOMPARE(check, MjkImportCheck::Ready);
     QCOMPARE(table.columnCount(), 36);
-    QCOMPARE(table.rowCount(), 5);
-    QCOMPARE(progress, (QList<int>{1, 2, 3, 4, 5}));
-    QCOMPARE(readingStatusText(5), u"データを読み込み中・・・（5）件"_qs);
+    QCOMPARE(table.rowCount(), 4);   // the empty line is passed over
+    QCOMPARE(progress, (QList<int>{1, 2, 3, 4}));
+    QCOMPARE(readingStatusText(4), u"データを読み込み中・・・（4）件"_qs);
 
     QCOMPARE(table.value(0, mjk::Sei), u"山田"_qs);
     QCOMPARE(table.value(0, u"nyunen"), u"28"_qs);
@@ -87,22 +87,19 @@ void TestMjkCsvReader::readsSampleFile()
     QVERIFY(table.value(1, u"保護者コード").isNull());     // short line: the rest is null
     QCOMPARE(table.value(1, mjk::Yakuinmei), u"学級委員"_qs);
 
-    QVERIFY(!table.hasAnyValue(2)); // the empty line
-    QCOMPARE(table.sourceLine(2), 4);
-
-    QCOMPARE(table.value(3, mjk::Sei), u"能登"_qs);
-    QCOMPARE(table.value(3, mjk::Mei), u"ソラ"_qs);
-    QCOMPARE(table.value(3, mjk::Uji2), u"能登　表子"_qs);
-    QCOMPARE(table.value(3, mjk::ToukouHan), u"2班"_qs);
-    QCOMPARE(table.value(3, mjk::Apartment), u"コーポ能勢,２０３号"_qs);
-    QCOMPARE(table.value(3, mjk::Yakuinmei), u"保護者会\"副\""_qs);
-    QCOMPARE(table.sourceLine(3), 5);
-    QCOMPARE(table.value(4, mjk::Sei), u"髙橋"_qs);
+    QCOMPARE(table.value(2, mjk::Sei), u"能登"_qs);
+    QCOMPARE(table.value(2, mjk::Mei), u"ソラ"_qs);
+    QCOMPARE(table.value(2, mjk::Uji2), u"能登　表子"_qs);
+    QCOMPARE(table.value(2, mjk::ToukouHan), u"2班"_qs);
+    QCOMPARE(table.value(2, mjk::Apartment), u"コーポ能勢,２０３号"_qs);
+    QCOMPARE(table.value(2, mjk::Yakuinmei), u"保護者会\"副\""_qs);
+    QCOMPARE(table.sourceLine(2), 5);
+    QCOMPARE(table.value(3, mjk::Sei), u"髙橋"_qs);
 
     // The grid: names across, file lines down, widths from the longest value.
     const int banti = table.columnIndex(mjk::Banti);
     QCOMPARE(table.headerData(banti, Qt::Horizontal).toString(), u"番地"_qs);
-    QCOMPARE(table.headerData(3, Qt::Vertical).toInt(), 5);
+    QCOMPARE(table.headerData(2, Qt::Vertical).toInt(), 5);
     QCOMPARE(table.displayWidth(banti), 16);
     QCOMPARE(table.displayWidth(table.columnIndex(mjk::Sei)), MjkImportTable::InitialDisplayWidth);
     QVERIFY(!table.data(table.index(0, table.columnIndex(mjk::Uji2))).isValid());
@@ -152,8 +149,6 @@ void TestMjkCsvReader::checks_data()
     QTest::newRow("empty file") << QByteArray() << MjkImportCheck::NotAnImportFile;
     QTest::newRow("another CSV") << QByteArray("id,name\r\n1,x\r\n")
                                  << MjkImportCheck::NotAnImportFile;
-    QTest::newRow("the header in UTF-8") << (RequiredHeader + u"\r\na"_qs).toUtf8()
-                                         << MjkImportCheck::NotAnImportFile;
     QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\x01\0", 20)
                             << MjkImportCheck::NotAnImportFile;
 }
@@ -193,6 +188,18 @@ void TestMjkCsvReader::refusals_data()
                                        << u"1 行目（見出し）の 9 列目に列名がありません。"
                                           u"このファイルは取り込めません。"_qs
                                        << 0;
+    // Bounds that keep a file of another kind from taking the memory.
+    QTest::newRow("too large") << QByteArray(MaxMjkFileBytes + 1, 'a')
+                               << u"ファイルが大きすぎます（64 MB）。取り込めるのは 64 MB までです。"
+                                  u"MJK から書き出した名簿のファイルか確かめてください。"_qs
+                               << 0;
+    QStringList wide;
+    for (int c = 0; c < 200000; ++c)
+        wide << u"c"_qs + QString::number(c);
+    QTest::newRow("200,000 columns") << cp932(RequiredHeader + u',' + wide.join(u',') + u"\r\na"_qs)
+                                     << u"見出しの列が多すぎます（200008 列）。取り込めるのは 1000 列までです。"
+                                        u"MJK から書き出した名簿のファイルか確かめてください。"_qs
+                                     << 0;
     QTest::newRow("not CP932") << fileOf({u"a"_qs}) + QByteArray("a,\x82\x20\r\n")
                                << u"3 行目の 2 列目（せい）に Shift_JIS（CP932）として読めない"
                                   u"文字があります。読み込みを中止しました。"_qs

@@ -10,6 +10,7 @@
 #include "exchange/MjkCsvReader.h"
 #include "exchange/MjkImportTable.h"
 #include "exchange/import/MjkImport.h"
+#include "text/Cp932.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -91,6 +92,12 @@ private Q_SLOTS:
     void stepsWithoutTheirColumnsArePassedOver();
     void householdsWithoutWalkingGroupColumns_data();
     void householdsWithoutWalkingGroupColumns();
+    void namesWhatItDidNotStore_data();
+    void namesWhatItDidNotStore();
+    void longNoteListsAreShortened();
+    void utf8FileIsRefused_data();
+    void utf8FileIsRefused();
+    void failedCommitClaimsNothing();
 };
 
 void TestMjkImport::mapsEveryStep()
@@ -104,7 +111,7 @@ void TestMjkImport::mapsEveryStep()
         mjkPupil({{u"名"_qs, u"花"_qs}, {u"めい"_qs, u"はな"_qs}, {u"性別"_qs, u"女"_qs}, {u"学"_qs, u"3"_qs},
                   {u"NYUNEN"_qs, u"31"_qs}, {u"年"_qs, u"24"_qs}, {u"組"_qs, u"2"_qs}, {u"出席番号"_qs, u"5"_qs},
                   {u"電話番号"_qs, u"０３－１２３４－５６７８"_qs}}),
-        {},   // an empty line: no 姓, passed over by every step
+        {},   // an empty line: passed over by the reader
         mjkPupil({{u"姓"_qs, u"能登"_qs}, {u"せい"_qs, u"のと"_qs}, {u"名"_qs, u"空"_qs}, {u"めい"_qs, u"そら"_qs},
                   {u"電話番号"_qs, u"03-9876-5432"_qs}, {u"地区№"_qs, u"2"_qs}, {u"地区"_qs, u"表町"_qs},
                   {u"登校地区コード"_qs, u"12"_qs}, {u"登校地区"_qs, u"表町西"_qs}, {u"登校班"_qs, u"2班"_qs},
@@ -112,7 +119,7 @@ void TestMjkImport::mapsEveryStep()
     };
     const MjkImportResult result = run(mjkFile(file));
     QCOMPARE(inserted(result), (QList<int>{2, 2, 1, 2, 3}));
-    QCOMPARE(result.steps.at(3).rows, 4);   // the household step walks every row
+    QCOMPARE(result.steps.at(3).rows, 3);   // the household step walks every row
 
     const QList<QVariantMap> districts = rows(u"tiku_mst"_qs, u"TIKU_ID"_qs);
     QCOMPARE(districts.at(0).value(u"TIKU_ID"_qs).toInt(), 1);
@@ -260,7 +267,7 @@ void TestMjkImport::birthDates()
     const QList<QVariantMap> pupils = rows(u"student_mst"_qs, u"STUDENT_ID"_qs);
     if (birthday.isNull()) {
         QVERIFY(pupils.isEmpty());
-        QCOMPARE(result.skippedLines, QList<int>{2});
+        QCOMPARE(result.skippedRows, (QList<MjkImportNote>{{2, u"生・年・月・日"_qs}}));
     } else {
         QCOMPARE(pupils.size(), 1);
         QCOMPARE(pupils.at(0).value(u"BIRTHDAY"_qs).toDate(), birthday);
@@ -487,6 +494,120 @@ void TestMjkImport::householdsWithoutWalkingGroupColumns()
     QCOMPARE(count(u"parent_mst"_qs), 1);
     QCOMPARE(count(u"student_mst"_qs), 1);
     QVERIFY(s().scalar(u"SELECT TOUKOU_ID FROM parent_mst"_qs).isNull());
+}
+
+
+void TestMjkImport::namesWhatItDidNotStore_data()
+{
+    QTest::addColumn<QList<MjkValues>>("file");
+    QTest::addColumn<QList<MjkImportNote>>("cut");
+    QTest::addColumn<QList<MjkImportNote>>("skipped");
+    QTest::addColumn<int>("pupils");
+
+    const QString longAddress = QString(20, u'東');   // 40 bytes for a field of 30
+    QTest::newRow("番地 longer than its field")
+        << QList<MjkValues>{mjkPupil(), mjkPupil({{u"名"_qs, u"次郎"_qs}, {u"電話番号"_qs, u"0311112222"_qs},
+                                                  {u"番地"_qs, longAddress}})}
+        << QList<MjkImportNote>{{3, u"番地"_qs}} << QList<MjkImportNote>{} << 2;
+    QTest::newRow("名 longer than its field, in a household without telephone")
+        << QList<MjkValues>{mjkPupil({{u"名"_qs, QString(11, u'太')}, {u"電話番号"_qs, QString()},
+                                      {u"アパート等"_qs, QString(31, u'a')}})}
+        << QList<MjkImportNote>{{2, u"アパート等"_qs}, {2, u"名"_qs}} << QList<MjkImportNote>{} << 1;
+    QTest::newRow("row without 姓")
+        << QList<MjkValues>{mjkPupil(), mjkPupil({{u"姓"_qs, QString()}, {u"名"_qs, u"次郎"_qs}})}
+        << QList<MjkImportNote>{} << QList<MjkImportNote>{{3, u"姓"_qs}} << 1;
+    QTest::newRow("no 姓 and no birth date, by line")
+        << QList<MjkValues>{mjkPupil({{u"名"_qs, u"次郎"_qs}, {u"日"_qs, u"32"_qs}, {u"NYUNEN"_qs, u"25"_qs}}),
+                            mjkPupil({{u"姓"_qs, QString()}, {u"NYUNEN"_qs, u"30"_qs}}), mjkPupil()}
+        << QList<MjkImportNote>{}
+        << QList<MjkImportNote>{{2, u"生・年・月・日"_qs}, {3, u"姓"_qs}} << 1;
+}
+
+void TestMjkImport::namesWhatItDidNotStore()
+{
+    QFETCH(QList<MjkValues>, file);
+    QFETCH(QList<MjkImportNote>, cut);
+    QFETCH(QList<MjkImportNote>, skipped);
+    QFETCH(int, pupils);
+
+    const MjkImportResult result = run(mjkFile(file));
+    QCOMPARE(result.cutValues, cut);
+    QCOMPARE(result.skippedRows, skipped);
+    QCOMPARE(count(u"student_mst"_qs), pupils);
+    // Cut, not refused: each value is stored as far as its field holds it.
+    for (const QVariantMap &h : rows(u"parent_mst"_qs, u"PARENT_ID"_qs)) {
+        QVERIFY(text::cp932Length(h.value(u"ADDRESS"_qs).toString()) <= 30);
+        QVERIFY(text::cp932Length(h.value(u"ADDRESS2"_qs).toString()) <= 30);
+    }
+    if (!cut.isEmpty() && cut.first().column == u"番地"_qs)
+        QCOMPARE(rows(u"parent_mst"_qs, u"PARENT_ID"_qs).last().value(u"ADDRESS"_qs).toString(), QString(15, u'東'));
+    for (const MjkImportNote &note : cut + skipped)
+        QVERIFY(importNoteLines(result).join(u'\n').contains(u"%1 行目「%2」"_qs.arg(QString::number(note.line), note.column)));
+}
+
+void TestMjkImport::longNoteListsAreShortened()
+{
+    QList<MjkImportNote> notes;
+    for (int line = 2; line < 27; ++line)
+        notes.append({line, u"番地"_qs});
+    const QString list = importNoteList(notes);
+    QVERIFY(list.startsWith(u"2 行目「番地」、3 行目「番地」"_qs));
+    QVERIFY(list.contains(u"21 行目「番地」"_qs));
+    QVERIFY(!list.contains(u"22 行目"_qs));
+    QVERIFY2(list.endsWith(u"、ほか 5 件"_qs), qPrintable(list));
+}
+
+void TestMjkImport::utf8FileIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("prefix");
+    QTest::newRow("UTF-8") << QByteArray();
+    QTest::newRow("UTF-8 with a byte order mark") << QByteArray("\xEF\xBB\xBF");
+}
+
+void TestMjkImport::utf8FileIsRefused()
+{
+    QFETCH(QByteArray, prefix);
+    const QByteArray utf8 = prefix + text::decodeCp932(mjkFile({mjkPupil()})).toUtf8();
+    MjkImportTable table;
+    try {
+        readMjkBytes(utf8, table);
+        QFAIL("a UTF-8 file should be refused");
+    } catch (const Error &e) {
+        QVERIFY2(e.message().startsWith(u"ファイルがShift_JISではありません（UTF-8 のようです）。"_qs),
+                 qPrintable(e.message()));
+    }
+    QCOMPARE(table.rowCount(), 0);
+    QCOMPARE(count(u"student_mst"_qs), 0);
+}
+
+void TestMjkImport::failedCommitClaimsNothing()
+{
+    // A check the database makes only at commit refuses every pupil.
+    if (s().engine() == EngineType::Server) {
+        s().exec(u"CREATE FUNCTION refuse_at_commit() RETURNS trigger AS $$ BEGIN "
+                 u"RAISE EXCEPTION 'refused at commit'; END $$ LANGUAGE plpgsql"_qs);
+        s().exec(u"CREATE CONSTRAINT TRIGGER refuse_pupils AFTER INSERT ON student_mst "
+                 u"DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION refuse_at_commit()"_qs);
+    } else {
+        s().exec(u"PRAGMA foreign_keys = ON"_qs);
+        s().exec(u"CREATE TABLE guard_parent (id INTEGER PRIMARY KEY)"_qs);
+        s().exec(u"CREATE TABLE guard_child (parent INTEGER REFERENCES guard_parent (id) "
+                 u"DEFERRABLE INITIALLY DEFERRED)"_qs);
+        s().exec(u"CREATE TRIGGER refuse_pupils AFTER INSERT ON student_mst "
+                 u"BEGIN INSERT INTO guard_child VALUES (-1); END"_qs);
+    }
+    MjkImportTable table;
+    QCOMPARE(readMjkBytes(mjkFile({mjkPupil(), mjkPupil({{u"名"_qs, u"次郎"_qs}})}), table), MjkImportCheck::Ready);
+    MjkImport import(s(), table);
+    try {
+        import.run();
+        QFAIL("the import should report the failed commit");
+    } catch (const Error &e) {
+        QVERIFY2(e.message().contains(u"登録したデータはありません。"_qs), qPrintable(e.message()));
+    }
+    QCOMPARE(import.result().inserted(), 0);
+    QCOMPARE(count(u"parent_mst"_qs), 0);
+    QCOMPARE(count(u"student_mst"_qs), 0);
 }
 
 QTEST_GUILESS_MAIN(TestMjkImport)

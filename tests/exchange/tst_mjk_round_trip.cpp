@@ -119,7 +119,8 @@ void TestMjkRoundTrip::exportImportsBackToTheSameRegister()
         SchemaRoutine(first).run();
         const MjkImportResult imported = importBytes(first, makeSampleMjkFile({pupils, 6, 2026, 5}));
         QCOMPARE(imported.steps.last().inserted, pupils);
-        QVERIFY(imported.skippedLines.isEmpty());
+        QVERIFY(imported.skippedRows.isEmpty());
+        QVERIFY(imported.cutValues.isEmpty());
         before = snapshot(first);
         households = first.scalar(QStringLiteral("SELECT COUNT(*) FROM parent_mst")).toInt();
         QCOMPARE(exportMjkFile(first, {ExportGrades::All, 6, QDate::currentDate()}, exportPath), pupils);

@@ -1,5 +1,9 @@
 #include "CliRun.h"
 
+#include "app/settings/KihonSettings.h"
+#include "common/Error.h"
+
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -34,6 +38,25 @@ CliRun finishCli(QProcess &p)
     r.out = QString::fromUtf8(p.readAllStandardOutput());
     r.err = QString::fromUtf8(p.readAllStandardError());
     return r;
+}
+
+void prepareCliHome(const QString &home, const ConnectionSettings &s)
+{
+    QDir().mkpath(home);
+    KihonRecord r = KihonRecord::firstStart(s.dataPath);
+    r.syozokuName = QStringLiteral("テスト小学校");
+    r.dbType = s.type;
+    r.dataKey = s.dataKey;
+    r.hostName = s.hostName;
+    r.hostAddress = s.hostAddress;
+    r.portNo = s.port;
+    r.dataBaseName = s.databaseName;
+    r.userName = s.userName;
+    r.userPW = s.password;
+    KihonSettings(home).write(r);
+    const CliRun schema = runCli({QStringLiteral("--home"), home, QStringLiteral("schema")});
+    if (schema.exitCode != 0)
+        throw Error(QStringLiteral("pelmora-cli schema failed: ") + schema.err);
 }
 
 } // namespace pelmora::test

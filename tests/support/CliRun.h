@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/engine/ConnectionSettings.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -26,5 +28,10 @@ CliRun runCli(const QStringList &args, const QString &adminPassword = QStringLit
 // The same in two halves, for tests that run several at once.
 std::unique_ptr<QProcess> startCli(const QStringList &args, const QString &adminPassword = QStringLiteral("kelpu"));
 CliRun finishCli(QProcess &process);
+
+// Writes a program folder `home` whose settings open the register of
+// `database` (either engine) and makes its tables with `pelmora-cli schema`.
+// Throws pelmora::Error when the schema command fails.
+void prepareCliHome(const QString &home, const ConnectionSettings &database);
 
 } // namespace pelmora::test

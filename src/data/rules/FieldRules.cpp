@@ -61,7 +61,7 @@ QString FieldRules::requiredMessage(const QString &label)
     return QStringLiteral("「%1」は必ず入力してください。").arg(label);
 }
 
-QStringList FieldRules::run(Access &row, Post post) const
+QStringList FieldRules::run(Access &row, Post post, QStringList *cut) const
 {
     QStringList changed;
     auto change = [&](const QString &field, const QVariant &value) {
@@ -99,8 +99,11 @@ QStringList FieldRules::run(Access &row, Post post) const
             if (digits != s)
                 change(f.name, s = digits);
         }
-        if (text::cp932Length(s) > f.size)
+        if (text::cp932Length(s) > f.size) {
             change(f.name, text::cutToCp932Bytes(s, f.size));
+            if (cut)
+                cut->append(f.name);
+        }
     }
 
     // Table order, so the first empty field the user sees is the one named.
@@ -114,7 +117,7 @@ QStringList FieldRules::run(Access &row, Post post) const
     return changed;
 }
 
-QStringList FieldRules::apply(QVariantMap &values, Post post) const
+QStringList FieldRules::apply(QVariantMap &values, Post post, QStringList *cut) const
 {
     // Callers may spell field names in any case; the rules use the table's.
     auto keyOf = [&values](const QString &field) -> QString {
@@ -127,7 +130,7 @@ QStringList FieldRules::apply(QVariantMap &values, Post post) const
              [&](const QString &f) { return values.value(keyOf(f)); },
              [&](const QString &f, const QVariant &v) { values.insert(keyOf(f), v); },
              true};
-    return run(a, post);
+    return run(a, post, cut);
 }
 
 QStringList FieldRules::apply(QSqlRecord &record, Post post) const

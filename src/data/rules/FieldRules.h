@@ -36,7 +36,9 @@ public:
     // Applies the rules to a row in place and returns the names of the fields
     // they changed. An insert must carry every required field; an update is
     // checked on the fields it carries. Throws Error(Kind::Constraint).
-    QStringList apply(QVariantMap &row, Post post) const;
+    // cut, when given, receives the text fields cut to their width, so an
+    // import can say which values it did not store whole.
+    QStringList apply(QVariantMap &row, Post post, QStringList *cut = nullptr) const;
 
     // The same for a record of a table model (field names in any case): every
     // field changed here is marked generated, so it is written even when the
@@ -47,7 +49,7 @@ public:
 
 private:
     struct Access;
-    QStringList run(Access &row, Post post) const;
+    QStringList run(Access &row, Post post, QStringList *cut = nullptr) const;
 
     const TableDef *m_table;
     QHash<QString, QString> m_labels;   // upper-case field → label

@@ -6,9 +6,12 @@
 #include "exchange/MjkColumns.h"
 #include "exchange/MjkImportTable.h"
 #include "exchange/import/MjkHouseholdMapping.h"
+#include "exchange/import/MjkImportTexts.h"
 #include "exchange/import/MjkPupilMapping.h"
 #include "exchange/import/MjkRecordWriter.h"
 #include "exchange/import/MjkRow.h"
+
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -30,11 +33,22 @@ QString withoutTelKey(const QVariantMap &household)
 QString stoppedNote(const MjkImportResult &result)
 {
     if (result.dryRun)
-        return QStringLiteral("試行を中止しました（データベースには何も書き込んでいません）。");
+        return QString::fromUtf8(mjkImportTexts::DryRunStopped);
     if (result.inserted() == 0)
-        return QStringLiteral("取り込みを中止しました。登録したデータはありません。");
-    return QStringLiteral("取り込みを中止しました。中止までに登録したデータ（%1）はそのまま残っています。")
-        .arg(importCounts(result));
+        return QString::fromUtf8(mjkImportTexts::StoppedNothingKept);
+    return QString(mjkImportTexts::StoppedKept).arg(importCounts(result));
+}
+
+QString tableOf(MjkStep step)
+{
+    switch (step) {
+    case MjkStep::Districts: return QStringLiteral("tiku_mst");
+    case MjkStep::WalkingGroups: return QStringLiteral("toukou_mst");
+    case MjkStep::PtaRoles: return QStringLiteral("pta_mst");
+    case MjkStep::Households: return HouseholdTable;
+    case MjkStep::Pupils: return QStringLiteral("student_mst");
+    }
+    return {};
 }
 
 } // namespace
@@ -66,9 +80,15 @@ const MjkImportResult &MjkImport::run()
 {
     m_result = MjkImportResult();
     m_result.dryRun = m_dryRun;
+    m_skippedLines.clear();
     m_known.load(m_session);
     m_writer = std::make_unique<MjkRecordWriter>(m_session, m_dryRun);
 
+    // The pupil step walks its rows by school year; the summary names them by line.
+    const auto sortNotes = qScopeGuard([this] {
+        std::stable_sort(m_result.skippedRows.begin(), m_result.skippedRows.end(),
+                         [](const MjkImportNote &a, const MjkImportNote &b) { return a.line < b.line; });
+    });
     for (MjkStep step : MjkStepOrder) {
         m_result.steps.append({step, false, 0, 0});
         MjkStepResult &r = m_result.steps.last();
@@ -76,6 +96,7 @@ const MjkImportResult &MjkImport::run()
             runStep(r);
         } catch (const Error &e) {
             m_writer->commitAfterError();
+            keepCommittedCounts();
             try {
                 syncDistrictIds(r);
             } catch (const Error &) {
@@ -91,11 +112,35 @@ const MjkImportResult &MjkImport::run()
         m_writer->commit();
     } catch (const Error &e) {
         m_writer->commitAfterError();
+        keepCommittedCounts();
         m_writer.reset();
         throw Error(e.message() + u'\n' + stoppedNote(m_result), e.kind());
     }
     m_writer.reset();
     return m_result;
+}
+
+void MjkImport::keepCommittedCounts()
+{
+    if (m_dryRun)
+        return;
+    for (MjkStepResult &s : m_result.steps)
+        s.inserted = m_writer->committed(tableOf(s.step));
+}
+
+void MjkImport::noteCuts(const MjkRow &row, const QString &table, const QStringList &fields)
+{
+    for (const QString &field : fields)
+        m_result.cutValues.append({row.line(), mjkColumnOfField(table, field)});
+}
+
+void MjkImport::noteSkipped(const MjkRow &row, const QString &column)
+{
+    // An empty line holds nothing to lose.
+    if (!m_table.hasAnyValue(row.row()) || m_skippedLines.contains(row.line()))
+        return;
+    m_skippedLines.insert(row.line());
+    m_result.skippedRows.append({row.line(), column});
 }
 
 bool MjkImport::hasColumnsOf(MjkStep step) const
@@ -137,11 +182,13 @@ int MjkImport::add(MjkStepResult &r, const MjkRow &row, const QString &table, QV
     if (m_progress.inserting)
         m_progress.inserting(r.step, r.inserted + 1);
     int id = 0;
+    QStringList cut;
     try {
-        id = ruled ? m_writer->insertRuled(table, fields) : m_writer->insert(table, fields);
+        id = ruled ? m_writer->insertRuled(table, fields) : m_writer->insert(table, fields, &cut);
     } catch (const Error &e) {
         throw Error(QStringLiteral("%1 行目を登録できません。%2").arg(row.line()).arg(e.message()), e.kind());
     }
+    noteCuts(row, table, cut);
     ++r.inserted;
     return id;
 }
@@ -212,10 +259,10 @@ QVariantMap MjkImport::householdToAdd(const MjkRow &row, int walkingGroup)
     return fields;
 }
 
-QVariantMap MjkImport::householdAsStored(const MjkRow &row, int walkingGroup)
+QVariantMap MjkImport::householdAsStored(const MjkRow &row, int walkingGroup, QStringList *cut)
 {
     QVariantMap fields = householdToAdd(row, walkingGroup);
-    m_writer->rulesFor(HouseholdTable).apply(fields, FieldRules::Post::Insert);
+    m_writer->rulesFor(HouseholdTable).apply(fields, FieldRules::Post::Insert, cut);
     return fields;
 }
 
@@ -232,8 +279,10 @@ void MjkImport::households(MjkStepResult &r)
     // Households join a walking group only when the file carries all its columns.
     const bool hasGroups = hasColumnsOf(MjkStep::WalkingGroups);
     walk(r, allRows(m_table), [&](const MjkRow &row) {
-        if (!row.isPresent(mjk::Sei))
+        if (!row.isPresent(mjk::Sei)) {
+            noteSkipped(row, mjk::Sei.toString());
             return;
+        }
         int group = 0;
         if (hasGroups && row.isPresent(mjk::ToukouTikuCode) && row.isPresent(mjk::ToukouHan))
             group = m_known.walkingGroup(row.number(mjk::ToukouTikuCode),
@@ -250,11 +299,13 @@ void MjkImport::households(MjkStepResult &r)
         }
         // Without a telephone number the key comes from the fields as stored:
         // they pass the rules once, before the key, and go in as they are.
-        QVariantMap fields = householdAsStored(row, group);
+        QStringList cut;
+        QVariantMap fields = householdAsStored(row, group, &cut);
         const QString key = withoutTelKey(fields);
         if (m_known.householdWithoutTel(key) > 0)
             return;
         m_known.addHouseholdWithoutTel(key, add(r, row, HouseholdTable, fields, true));
+        noteCuts(row, HouseholdTable, cut);
     });
 }
 
@@ -262,8 +313,10 @@ void MjkImport::pupils(MjkStepResult &r)
 {
     const bool hasRoles = m_table.hasColumn(mjk::Yakuinmei);
     walk(r, allRowsOrderedBy(m_table, mjk::Nyunen), [&](const MjkRow &row) {
-        if (!row.isPresent(mjk::Sei))
+        if (!row.isPresent(mjk::Sei)) {
+            noteSkipped(row, mjk::Sei.toString());
             return;
+        }
         const QString tel = householdTel(row);
         const int household = tel.isNull() ? m_known.householdWithoutTel(withoutTelKey(householdAsStored(row, 0)))
                                            : m_known.householdByTel(tel);
@@ -274,7 +327,7 @@ void MjkImport::pupils(MjkStepResult &r)
 
         const std::optional<QDate> birthday = birthDate(row);
         if (!birthday) {
-            m_result.skippedLines << row.line();
+            noteSkipped(row, QString::fromUtf8(mjkImportTexts::BirthDateColumns));
             return;
         }
         const QString pupilTable = QStringLiteral("student_mst");

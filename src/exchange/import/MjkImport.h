@@ -1,10 +1,12 @@
 #pragma once
 
+#include "exchange/import/MjkImportNotes.h"
 #include "exchange/import/MjkImportSteps.h"
 #include "exchange/import/MjkKnownRecords.h"
 #include "exchange/import/MjkStepRows.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 
 #include <functional>
@@ -32,8 +34,11 @@ struct MjkImportProgress
 struct MjkImportResult
 {
     bool dryRun = false;
-    QList<MjkStepResult> steps;   // the steps that began, in order
-    QList<int> skippedLines;      // pupil rows whose birth era or date numbers are not a date
+    // The steps that began, in order. After a failed commit their counts are
+    // those the database holds, not those the run had inserted.
+    QList<MjkStepResult> steps;
+    QList<MjkImportNote> cutValues;     // stored cut to the field's width, once per record
+    QList<MjkImportNote> skippedRows;   // rows without 姓, pupils whose birth date is no date
 
     int inserted() const;
 };
@@ -52,7 +57,10 @@ QString importCounts(const MjkImportResult &result);
 // joined to a stranger's household.
 //
 // A row that cannot be taken stops the run with an Error naming its line and
-// column; what was added before it stays written (result() tells it).
+// column; what was added before it stays written (result() tells it). Values
+// cut to their field's width and rows passed over (no 姓, a birth date that is
+// no date) are named in the result. When a commit fails the run throws, and
+// the counts then claim only the rows whose commit succeeded.
 class MjkImport
 {
 public:
@@ -80,9 +88,14 @@ private:
     // Inserts fields through the writer (which applies the rules to them,
     // unless they are ruled already) and counts the record.
     int add(MjkStepResult &r, const MjkRow &row, const QString &table, QVariantMap &fields, bool ruled = false);
+    void noteCuts(const MjkRow &row, const QString &table, const QStringList &fields);
+    // Each row is named once, though two steps pass it over.
+    void noteSkipped(const MjkRow &row, const QString &column);
+    // After an error: the counts become what was committed.
+    void keepCommittedCounts();
     QVariantMap householdToAdd(const MjkRow &row, int walkingGroup);
     // The household fields after the rules, as parent_mst stores them.
-    QVariantMap householdAsStored(const MjkRow &row, int walkingGroup);
+    QVariantMap householdAsStored(const MjkRow &row, int walkingGroup, QStringList *cut = nullptr);
     // The household key of the row as parent_mst stores it (half-width, cut
     // to the field's width); null when the row has no telephone number.
     QString householdTel(const MjkRow &row);
@@ -93,6 +106,7 @@ private:
     bool m_dryRun = false;
     MjkImportProgress m_progress;
     MjkImportResult m_result;
+    QSet<int> m_skippedLines;
     MjkKnownRecords m_known;
     std::unique_ptr<MjkRecordWriter> m_writer;
 };

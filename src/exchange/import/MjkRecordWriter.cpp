@@ -109,9 +109,9 @@ int MjkRecordWriter::dryRunId(const QString &table, const QString &idColumn)
     return it.value()++;
 }
 
-int MjkRecordWriter::insert(const QString &table, QVariantMap &row)
+int MjkRecordWriter::insert(const QString &table, QVariantMap &row, QStringList *cut)
 {
-    rulesFor(table).apply(row, FieldRules::Post::Insert);
+    rulesFor(table).apply(row, FieldRules::Post::Insert, cut);
     return insertRuled(table, row);
 }
 
@@ -144,6 +144,8 @@ void MjkRecordWriter::commit()
         return;
     m_session.commit();
     m_inTransaction = false;
+    for (const Pending &p : std::as_const(m_pending))
+        ++m_committed[p.table];
     m_pending.clear();
 }
 
@@ -164,6 +166,7 @@ void MjkRecordWriter::commitAfterError() noexcept
         begin();
         for (const Pending &p : pending)
             insertNow(p.table, p.row);
+        m_pending = pending; // counted as committed by commit()
         commit();
     } catch (...) {
         // The error being reported matters more; the rows of this batch are lost.

@@ -40,8 +40,9 @@ public:
     MjkRecordWriter &operator=(const MjkRecordWriter &) = delete;
 
     // Applies the rules to row (in place) and inserts it; returns its id: the
-    // one given in row, else the one the table assigned. Throws pelmora::Error.
-    int insert(const QString &table, QVariantMap &row);
+    // one given in row, else the one the table assigned. cut, when given,
+    // receives the fields cut to their width. Throws pelmora::Error.
+    int insert(const QString &table, QVariantMap &row, QStringList *cut = nullptr);
     // The same for a row that has passed rulesFor(table) already.
     int insertRuled(const QString &table, const QVariantMap &row);
 
@@ -53,6 +54,9 @@ public:
     QString storedText(const QString &table, const QString &field, const QString &value);
 
     void commit();
+    // Rows of the table whose commit succeeded: what the database holds of
+    // this writer's work, whatever failed later.
+    int committed(const QString &table) const { return m_committed.value(table); }
     // After an error: keeps the rows the open batch added. The server ends a
     // transaction at its first failed statement, so there the batch is
     // written again, with the same ids, in a new one.
@@ -79,6 +83,7 @@ private:
     QHash<std::pair<QString, QString>, int> m_widths;   // (table, field) → CP932 bytes
     QHash<QString, QSqlQuery> m_statements;
     QHash<QString, int> m_nextDryRunId;
+    QHash<QString, int> m_committed;
 };
 
 } // namespace pelmora::exchange

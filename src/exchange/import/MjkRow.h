@@ -16,6 +16,7 @@ public:
     MjkRow(const MjkImportTable &table, int row);
 
     int line() const { return m_line; }
+    int row() const { return m_row; }   // index into the working table
     bool hasColumn(QStringView column) const;
 
     // The cell as text, null when empty. Throws Error when the file has no

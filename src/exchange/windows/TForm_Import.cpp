@@ -27,19 +27,14 @@ using namespace pelmora::exchange;
 
 namespace {
 
-// What the status line says after an import, from its result.
+// What the status line says after an import, from its result: the counts,
+// and how many values were cut or rows passed over (named in a message).
 QString finishedMessage(const MjkImportResult &result)
 {
     QString text = QString(importTexts::Finished).arg(importCounts(result));
-    if (!result.skippedLines.isEmpty()) {
-        QStringList lines;
-        for (int line : result.skippedLines.mid(0, 10))
-            lines << QString::number(line);
-        if (result.skippedLines.size() > 10)
-            lines << importTexts::MoreLines;
-        text += QString(importTexts::SkippedLines)
-                    .arg(QString::number(result.skippedLines.size()), lines.join(QStringLiteral(", ")));
-    }
+    if (!result.cutValues.isEmpty() || !result.skippedRows.isEmpty())
+        text += QString(importTexts::NotesCounted)
+                    .arg(QString::number(result.cutValues.size()), QString::number(result.skippedRows.size()));
     return text;
 }
 
@@ -226,9 +221,14 @@ void TForm_Import::runSteps()
         const BulkStep guard(m_session, BulkStepKind::MjkImport, [this](const QString &text) { showStatus(text); });
         const MjkImportResult &result = import.run();
         showStatus(finishedMessage(result) + QStringLiteral("  ") + guard.backupNote());
+        const QStringList notes = importNoteLines(result);
+        if (!notes.isEmpty())
+            inform(this, notes.join(u'\n'));
     } catch (const Error &e) {
         showStatus(stoppedMessage(import.result()));
-        warn(this, e.message());
+        QStringList lines{e.message()};
+        lines << importNoteLines(import.result());
+        warn(this, lines.join(u'\n'));
     }
 }
 

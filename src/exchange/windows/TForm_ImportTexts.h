@@ -16,9 +16,8 @@ inline constexpr const char *CsvFilter = "CSVファイル (*.csv)";
 
 // After the import; %1 the counts registered.
 inline constexpr const char *Finished = "取り込みが終わりました（登録：%1）";
-// %1 how many lines, %2 the first of them.
-inline constexpr const char *SkippedLines = "。生年月日を日付として読めない %1 行（%2 行目）は取り込んでいません";
-inline constexpr const char *MoreLines = "…";
+// %1 values cut to their width, %2 rows not taken; the places follow in a message.
+inline constexpr const char *NotesCounted = "。切り詰めた値 %1 件、取り込まなかった行 %2 件";
 inline constexpr const char *Stopped = "取り込みを中止しました（登録済み：%1）";
 
 } // namespace pelmora::importTexts

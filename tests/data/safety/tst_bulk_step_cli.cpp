@@ -72,21 +72,7 @@ private Q_SLOTS:
     void init()
     {
         m_home = m_dir.filePath(QStringLiteral("home-%1").arg(++m_run));
-        QVERIFY(QDir().mkpath(m_home));
-        const ConnectionSettings s = test::freshDatabase(m_dir);
-        KihonRecord r = KihonRecord::firstStart(s.dataPath);
-        r.syozokuName = QStringLiteral("テスト小学校");
-        r.dbType = s.type;
-        r.dataKey = s.dataKey;
-        r.hostName = s.hostName;
-        r.hostAddress = s.hostAddress;
-        r.portNo = s.port;
-        r.dataBaseName = s.databaseName;
-        r.userName = s.userName;
-        r.userPW = s.password;
-        KihonSettings(m_home).write(r);
-        const test::CliRun schema = test::runCli(cli({QStringLiteral("schema")}));
-        QVERIFY2(schema.exitCode == 0, qPrintable(schema.err));
+        test::prepareCliHome(m_home, test::freshDatabase(m_dir));
     }
 
     void twoImportsAMomentApartAddTheFileOnce()
