@@ -144,15 +144,18 @@ private Q_SLOTS:
         const int h = school().household();
         const QList<int> grades{3, 1, 2, 1, 1};
         QList<int> ids;
+        // The refused pupil's name holds placeholders; the message keeps them as typed.
+        const QString refusedName = QStringLiteral("生徒%1と%2");
         for (int i = 0; i < grades.size(); ++i)
-            ids << school().pupil({.household = h, .grade = grades.at(i), .mei = QStringLiteral("生徒%1").arg(i), .nendo = 2020});
+            ids << school().pupil({.household = h, .grade = grades.at(i),
+                                   .mei = i == 2 ? refusedName : QStringLiteral("生徒%1").arg(i), .nendo = 2020});
         test::refuseUpdatesOf(s(), ids.at(2));
 
         try {
             advance(2026).run(2026);
             QFAIL("the refused row did not stop the run");
         } catch (const Error &e) {
-            QVERIFY2(e.message().contains(QStringLiteral("山田 生徒2")), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(QStringLiteral("山田 ") + refusedName + QStringLiteral("（ID ") + QString::number(ids.at(2)) + u'）'), qPrintable(e.message()));
             QVERIFY2(e.message().contains(QStringLiteral("2 件は更新済み")), qPrintable(e.message()));
         }
         QCOMPARE(grade(ids.at(0)), 7);
