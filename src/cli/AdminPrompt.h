@@ -13,8 +13,10 @@ inline constexpr int PasswordTries = 3;
 
 // Asks for the administrator password as the administrator tab does: a
 // wrong one says "パスワードが違います". Scripts give it in the environment
-// variable (one try); otherwise it is read from the terminal without echo,
-// up to three tries. True when accepts() took one.
+// variable (one try; it is taken out of the environment when read);
+// otherwise it is read from the terminal without echo, up to three tries,
+// and echo comes back however the prompt ends (Ctrl+C too). True when
+// accepts() took one.
 bool askAdministratorPassword(const std::function<bool(const QString &typed)> &accepts, QTextStream &err);
 
 } // namespace pelmora::cli
