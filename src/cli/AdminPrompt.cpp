@@ -4,8 +4,11 @@
 #include <QTextStream>
 
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <string>
+
+#include <csignal>
 
 #include <termios.h>
 #include <unistd.h>
@@ -14,42 +17,89 @@ namespace pelmora::cli {
 
 namespace {
 
-// Turns the terminal's echo off for its lifetime.
+// The terminal as it was before the prompt, for a signal that ends the
+// process while echo is off (Ctrl+C at the prompt, a kill).
+termios savedTerminal{};
+volatile std::sig_atomic_t echoIsOff = 0;
+constexpr int EndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+void restoreTerminalAndEnd(int signal)
+{
+    if (echoIsOff)
+        tcsetattr(STDIN_FILENO, TCSANOW, &savedTerminal);
+    // SA_RESETHAND put the default action back: the process ends by the signal as it would have.
+    raise(signal);
+}
+
+// Turns the terminal's echo off for its lifetime; a signal that ends the
+// process meanwhile puts it back on first.
 class EchoOff
 {
 public:
     EchoOff()
     {
-        if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &m_saved) != 0)
+        if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &savedTerminal) != 0)
             return;
-        termios quiet = m_saved;
+        struct sigaction restore{};
+        restore.sa_handler = restoreTerminalAndEnd;
+        sigemptyset(&restore.sa_mask);
+        restore.sa_flags = SA_RESETHAND | SA_NODEFER;
+        for (std::size_t i = 0; i < std::size(EndingSignals); ++i)
+            sigaction(EndingSignals[i], &restore, &m_previous[i]);
+        echoIsOff = 1;
+        termios quiet = savedTerminal;
         quiet.c_lflag &= ~tcflag_t(ECHO);
         m_active = tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet) == 0;
+        if (!m_active)
+            putBack();
     }
     ~EchoOff()
     {
         if (m_active)
-            tcsetattr(STDIN_FILENO, TCSAFLUSH, &m_saved);
+            putBack();
     }
     bool active() const { return m_active; }
     EchoOff(const EchoOff &) = delete;
     EchoOff &operator=(const EchoOff &) = delete;
 
 private:
-    termios m_saved{};
+    void putBack()
+    {
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &savedTerminal);
+        echoIsOff = 0;
+        for (std::size_t i = 0; i < std::size(EndingSignals); ++i)
+            sigaction(EndingSignals[i], &m_previous[i], nullptr);
+    }
+
+    struct sigaction m_previous[std::size(EndingSignals)]{};
     bool m_active = false;
 };
+
+// A script's password is read once and taken out of the environment, so no
+// program started later (pg_dump, LibreOffice) inherits it.
+const std::optional<QString> &passwordFromEnvironment()
+{
+    static const std::optional<QString> given = []() -> std::optional<QString> {
+        if (!qEnvironmentVariableIsSet(AdminPasswordVariable))
+            return std::nullopt;
+        const QString password = qEnvironmentVariable(AdminPasswordVariable);
+        qunsetenv(AdminPasswordVariable);
+        return password;
+    }();
+    return given;
+}
 
 } // namespace
 
 std::optional<QString> readSecretLine(QTextStream &err, const QString &prompt)
 {
-    err << prompt;
-    err.flush();
     std::string line;
     bool got;
     {
+        // Echo goes off before the prompt shows, so nothing typed at it is echoed.
         EchoOff echoOff;
+        err << prompt;
+        err.flush();
         got = bool(std::getline(std::cin, line));
         // The Enter was not echoed (or there is no terminal): end the prompt's line.
         if (echoOff.active() || !isatty(STDIN_FILENO)) {
@@ -66,8 +116,8 @@ std::optional<QString> readSecretLine(QTextStream &err, const QString &prompt)
 
 bool askAdministratorPassword(const std::function<bool(const QString &typed)> &accepts, QTextStream &err)
 {
-    if (qEnvironmentVariableIsSet(AdminPasswordVariable)) {
-        if (accepts(qEnvironmentVariable(AdminPasswordVariable)))
+    if (const std::optional<QString> &given = passwordFromEnvironment()) {
+        if (accepts(*given))
             return true;
         err << QString::fromUtf8(cliTexts::WrongPassword) << '\n';
         err.flush();

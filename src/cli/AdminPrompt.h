@@ -13,14 +13,17 @@ inline constexpr const char *AdminPasswordVariable = "PELMORA_ADMIN_PASSWORD";
 inline constexpr int PasswordTries = 3;
 inline constexpr const char *NewDataKeyVariable = "PELMORA_NEW_DATA_KEY";
 
-// Asks for the administrator password as the administrator tab does: a
-// wrong one says "パスワードが違います". Scripts give it in the environment
-// variable (one try); otherwise it is read from the terminal without echo,
-// up to three tries. True when accepts() took one.
 // One line from standard input after prompt, read without echo on a
-// terminal; nothing at the input's end.
+// terminal (echo comes back however the prompt ends); nothing at the
+// input's end.
 std::optional<QString> readSecretLine(QTextStream &err, const QString &prompt);
 
+// Asks for the administrator password as the administrator tab does: a
+// wrong one says "パスワードが違います". Scripts give it in the environment
+// variable (one try; it is taken out of the environment when read);
+// otherwise it is read from the terminal without echo, up to three tries,
+// and echo comes back however the prompt ends (Ctrl+C too). True when
+// accepts() took one.
 bool askAdministratorPassword(const std::function<bool(const QString &typed)> &accepts, QTextStream &err);
 
 } // namespace pelmora::cli

@@ -13,8 +13,9 @@ namespace pelmora::cli {
 int runAdvanceGrades(CliContext &context, const QStringList &args)
 {
     const CliArguments given = CliOptions().positional(QString::fromUtf8(cliTexts::YearCaption)).parse(args);
-    // Read before the password is asked, so a mistyped year costs nothing.
+    // Read and checked before the password is asked, so a mistyped year costs nothing.
     const int year = parseProcessingYear(given.positionals().first());
+    checkProcessingYear(year, QDate::currentDate());
     QTextStream &out = context.out();
     if (year <= 0) {
         out << QString::fromUtf8(cliTexts::EmptyYear) << '\n';

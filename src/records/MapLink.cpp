@@ -25,7 +25,7 @@ QByteArray mapQueryEncoded(const QString &text)
 
 QUrl webMapUrl(const QString &placeName, const QString &address)
 {
-    return QUrl::fromEncoded("http://maps.google.co.jp/maps?q=" + mapQueryEncoded(placeName + address),
+    return QUrl::fromEncoded("https://maps.google.co.jp/maps?q=" + mapQueryEncoded(placeName + address),
                              QUrl::StrictMode);
 }
 

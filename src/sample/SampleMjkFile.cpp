@@ -1,5 +1,6 @@
 #include "sample/SampleMjkFile.h"
 
+#include "data/era/EraFormat.h"
 #include "data/era/TEraConv.h"
 #include "data/schema/SeedRows.h"
 #include "exchange/CsvValueWriter.h"
@@ -291,11 +292,6 @@ QByteArray Generator::make()
 }
 
 } // namespace
-
-int schoolYearOf(const QDate &day)
-{
-    return day.month() >= 4 ? day.year() : day.year() - 1;
-}
 
 QByteArray makeSampleMjkFile(const SampleMjkOptions &options)
 {

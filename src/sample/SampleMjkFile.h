@@ -24,9 +24,6 @@ struct SampleMjkOptions
     quint32 seed = 7737;
 };
 
-// The school year a day belongs to: 2026-03-31 → 2025, 2026-04-01 → 2026.
-int schoolYearOf(const QDate &day);
-
 // The file in CP932 with CR LF line ends.
 QByteArray makeSampleMjkFile(const SampleMjkOptions &options);
 

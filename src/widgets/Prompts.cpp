@@ -1,7 +1,8 @@
 #include "widgets/Prompts.h"
 
+#include "widgets/PlainMessageBox.h"
 #include "widgets/WidgetTexts.h"
-#include <QMessageBox>
+
 #include <QPushButton>
 
 namespace pelmora {
@@ -11,10 +12,15 @@ namespace {
 Prompts boxes()
 {
     Prompts p;
-    p.warn = [](QWidget *parent, const QString &text) { QMessageBox::warning(parent, widgetTexts::BoxTitle, text); };
-    p.inform = [](QWidget *parent, const QString &text) { QMessageBox::information(parent, widgetTexts::BoxTitle, text); };
+    p.warn = [](QWidget *parent, const QString &text) {
+        showMessageBox(parent, QMessageBox::Warning, widgetTexts::BoxTitle, text);
+    };
+    p.inform = [](QWidget *parent, const QString &text) {
+        showMessageBox(parent, QMessageBox::Information, widgetTexts::BoxTitle, text);
+    };
     p.confirm = [](QWidget *parent, const QString &text) {
-        QMessageBox box(QMessageBox::Question, widgetTexts::BoxTitle, text, QMessageBox::Yes | QMessageBox::No, parent);
+        PlainMessageBox box(QMessageBox::Question, widgetTexts::BoxTitle, text, QMessageBox::Yes | QMessageBox::No,
+                            parent);
         box.button(QMessageBox::Yes)->setText(widgetTexts::Yes);
         box.button(QMessageBox::No)->setText(widgetTexts::No);
         box.setDefaultButton(QMessageBox::No);

@@ -2,6 +2,7 @@
 
 #include "data/engine/DataSession.h"
 #include "yearend/LocalPageCache.h"
+#include "yearend/ProcessingYear.h"
 #include "yearend/PupilRowWriter.h"
 #include "data/engine/QueryRows.h"
 
@@ -33,6 +34,7 @@ GradeAdvanceResult GradeAdvance::run(int year)
     result.year = year;
     if (year <= 0)
         return result;
+    checkProcessingYear(year, m_today);
 
     const LocalPageCache cache(m_session);
 

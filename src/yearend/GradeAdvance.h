@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 #include <functional>
@@ -31,7 +32,11 @@ public:
     // number written so far, for the status bar.
     void setProgress(std::function<void(int count)> progress) { m_progress = std::move(progress); }
 
-    // A year of 0 or less (the dialog cancelled or left empty) changes nothing.
+    // The day whose school year decides the years accepted (today unless set).
+    void setToday(const QDate &today) { m_today = today; }
+
+    // A year of 0 or less (the dialog cancelled or left empty) changes nothing;
+    // a year outside checkProcessingYear's window throws before anything changes.
     // One transaction, with the outcome of posting row by row in key order:
     // an engine error at a row keeps the rows before it and throws an Error
     // naming the pupil.
@@ -43,6 +48,7 @@ public:
 private:
     DataSession &m_session;
     std::function<void(int)> m_progress;
+    QDate m_today = QDate::currentDate();
 };
 
 } // namespace pelmora

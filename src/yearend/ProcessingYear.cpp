@@ -3,6 +3,7 @@
 #include "common/Error.h"
 #include "data/era/EraFormat.h"
 #include "text/KanaWidth.h"
+#include "yearend/YearEndTexts.h"
 
 #include <QRegularExpression>
 
@@ -12,10 +13,7 @@ namespace {
 
 [[noreturn]] void throwUnreadable(const QString &text)
 {
-    throw Error(QStringLiteral("処理年度「%1」を年として読めません。\n"
-                               "西暦（2026）または和暦（令和8）で入力してください。")
-                    .arg(text.trimmed()),
-                Error::Kind::Conversion);
+    throw Error(QString(yearEndTexts::UnreadableYear).arg(text.trimmed()), Error::Kind::Conversion);
 }
 
 } // namespace
@@ -53,6 +51,16 @@ int parseProcessingYear(const QString &text)
     if (!date)
         throwUnreadable(text);
     return date->year();
+}
+
+void checkProcessingYear(int year, const QDate &today)
+{
+    const int current = schoolYearOf(today);
+    if (year <= 0 || year == current || year == current + 1)
+        return;
+    throw Error(QString(yearEndTexts::ImplausibleYear)
+                    .arg(QString::number(year), QString::number(current), QString::number(current + 1)),
+                Error::Kind::Conversion);
 }
 
 } // namespace pelmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 namespace pelmora {
@@ -10,5 +11,14 @@ namespace pelmora {
 // means the grade advance changes nothing. Throws Error(Kind::Conversion)
 // for any other text.
 int parseProcessingYear(const QString &text);
+
+// A grade advance is accepted for the school year of `today` (from 1 April)
+// and the next one only. Before April the office advances into the coming
+// year; after it, a late run or a second run is for the year just begun. An
+// earlier year would move every pupil back, and a later one (a typo such as
+// 2036) would clear the class of every pupil who has ever left. Throws
+// Error(Kind::Conversion) naming the years accepted; a year of 0 or less
+// (nothing to do) passes.
+void checkProcessingYear(int year, const QDate &today);
 
 } // namespace pelmora

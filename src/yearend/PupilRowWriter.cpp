@@ -4,6 +4,7 @@
 #include "data/engine/DataSession.h"
 #include "data/engine/DbErrors.h"
 #include "yearend/PupilUpdateSql.h"
+#include "yearend/YearEndTexts.h"
 
 #include <QSqlQuery>
 
@@ -110,12 +111,9 @@ void PupilRowWriter::write(const QList<PupilRow> &rows)
 void PupilRowWriter::stoppedAt(const QList<PupilRow> &rows, qsizetype index, const Error &cause)
 {
     const PupilRow &row = rows.at(index);
-    throw Error(QStringLiteral("%1を %2（ID %3）の行で中止しました。\n"
-                               "それより前の %4 件は更新済みです。もう一度実行すると残りも更新されます。\n\n%5")
-                    .arg(m_stepName, row.name)
-                    .arg(row.studentId)
-                    .arg(index)
-                    .arg(cause.message()),
+    // One arg() call: a name that contains "%1" stays as typed.
+    throw Error(QString(yearEndTexts::StoppedAtRow)
+                    .arg(m_stepName, row.name, QString::number(row.studentId), QString::number(index), cause.message()),
                 cause.kind());
 }
 

@@ -58,7 +58,7 @@ private Q_SLOTS:
         QCOMPARE(mapQueryEncoded(QStringLiteral("本町") + QStringLiteral("1-2 3")), QByteArray("%96%7B%92%AC1-2+3"));
         QCOMPARE(mapQueryEncoded(QStringLiteral("a*@._-$!'()~")), QByteArray("a*@._-$!'()%7E"));
         const QUrl url = webMapUrl(QStringLiteral("本町"), QStringLiteral("1-2 3"));
-        QCOMPARE(url.scheme(), QStringLiteral("http"));
+        QCOMPARE(url.scheme(), QStringLiteral("https"));
         QCOMPARE(url.path(), QStringLiteral("/maps"));
         QVERIFY(url.toEncoded().endsWith("/maps?q=%96%7B%92%AC1-2+3"));
         QVERIFY_THROWS_EXCEPTION(Error, mapQueryEncoded(QStringLiteral("😀")));

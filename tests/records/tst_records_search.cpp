@@ -258,7 +258,7 @@ private Q_SLOTS:
         QCOMPARE(w.householdFields().zipcode->text(), QStringLiteral("1010021"));
         w.Btn_MapClick();
         QCOMPARE(opened.size(), 1);
-        QVERIFY(opened.first().toEncoded().startsWith("http://"));
+        QVERIFY(opened.first().toEncoded().startsWith("https://"));
         // The place name of the seeded postal code, then the address, as Shift_JIS.
         const QString place = w.householdFields().place->currentText();
         QVERIFY(!place.isEmpty());

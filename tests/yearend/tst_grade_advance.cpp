@@ -49,6 +49,13 @@ class TestGradeAdvance : public QObject
     }
     int grade(int id) { return rows().value(id).grade; }
     QVariant classOf(int id) { return rows().value(id).classCode; }
+    // A run on a day in March before the school year `year`.
+    GradeAdvance advance(int year)
+    {
+        GradeAdvance a(s());
+        a.setToday(QDate(year, 3, 1));
+        return a;
+    }
 
 private Q_SLOTS:
     void init()
@@ -72,9 +79,9 @@ private Q_SLOTS:
         const int notYetEntered = school().pupil({.household = h, .grade = 1, .nendo = 2011});
 
         QList<int> counts;
-        GradeAdvance advance(s());
-        advance.setProgress([&](int n) { counts << n; });
-        const GradeAdvanceResult result = advance.run(2010);
+        GradeAdvance march2010 = advance(2010);
+        march2010.setProgress([&](int n) { counts << n; });
+        const GradeAdvanceResult result = march2010.run(2010);
 
         QCOMPARE(result.pupils, 5);
         QCOMPARE(result.changed, 5);
@@ -96,7 +103,7 @@ private Q_SLOTS:
         QCOMPARE(after.value(leftBefore).newClass, QStringLiteral("3"));
         QCOMPARE(after.value(leftBefore).moveout, QDate(2010, 3, 31));
 
-        const GradeAdvanceResult again = GradeAdvance(s()).run(2010);
+        const GradeAdvanceResult again = advance(2010).run(2010);
         QCOMPARE(again.pupils, 5);
         QCOMPARE(again.changed, 0);
         QCOMPARE(again.classesCleared, 0);
@@ -112,6 +119,23 @@ private Q_SLOTS:
         QCOMPARE(rows(), before);
     }
 
+    // Whoever calls it, a mistyped year is refused before any row is read:
+    // 2036 would have cleared the class of a pupil leaving in July.
+    void yearOutsideTheWindowChangesNothing()
+    {
+        school().pupil({.household = school().household(), .grade = 4, .classCode = QStringLiteral("1"),
+                        .nendo = 2023, .moveOut = QDate(2026, 7, 1)});
+        const QMap<int, Row> before = rows();
+        try {
+            advance(2026).run(2036);
+            QFAIL("2036 was accepted in March 2026");
+        } catch (const Error &e) {
+            QVERIFY2(e.message().contains(QStringLiteral("2025年度")) && e.message().contains(QStringLiteral("2026年度")),
+                     qPrintable(e.message()));
+        }
+        QCOMPARE(rows(), before);
+    }
+
     // A refused row stops the run there: the rows before it in key order
     // keep their new grade, the rest their old one (also those the engine
     // would reach first by class), and a second run completes the work.
@@ -120,15 +144,18 @@ private Q_SLOTS:
         const int h = school().household();
         const QList<int> grades{3, 1, 2, 1, 1};
         QList<int> ids;
+        // The refused pupil's name holds placeholders; the message keeps them as typed.
+        const QString refusedName = QStringLiteral("生徒%1と%2");
         for (int i = 0; i < grades.size(); ++i)
-            ids << school().pupil({.household = h, .grade = grades.at(i), .mei = QStringLiteral("生徒%1").arg(i), .nendo = 2020});
+            ids << school().pupil({.household = h, .grade = grades.at(i),
+                                   .mei = i == 2 ? refusedName : QStringLiteral("生徒%1").arg(i), .nendo = 2020});
         test::refuseUpdatesOf(s(), ids.at(2));
 
         try {
-            GradeAdvance(s()).run(2026);
+            advance(2026).run(2026);
             QFAIL("the refused row did not stop the run");
         } catch (const Error &e) {
-            QVERIFY2(e.message().contains(QStringLiteral("山田 生徒2")), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(QStringLiteral("山田 ") + refusedName + QStringLiteral("（ID ") + QString::number(ids.at(2)) + u'）'), qPrintable(e.message()));
             QVERIFY2(e.message().contains(QStringLiteral("2 件は更新済み")), qPrintable(e.message()));
         }
         QCOMPARE(grade(ids.at(0)), 7);
@@ -137,7 +164,7 @@ private Q_SLOTS:
             QCOMPARE(grade(ids.at(i)), grades.at(i));
 
         test::allowUpdates(s());
-        GradeAdvance(s()).run(2026);
+        advance(2026).run(2026);
         for (int id : ids)
             QCOMPARE(grade(id), 7);
     }

@@ -5,20 +5,19 @@
 
 #include "app/settings/KihonSettings.h"
 #include "data/engine/DataSession.h"
+#include "data/era/EraFormat.h"
 
 #include <QtTest>
 
 using namespace pelmora;
-
-namespace {
-
-} // namespace
 
 class TestYearEndCli : public QObject
 {
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    // Grade advance accepts only the school year of today and the next.
+    const int m_year = schoolYearOf(QDate::currentDate());
     QString home() const { return m_dir.filePath(QStringLiteral("home")); }
     test::CliRun cli(const QStringList &args) { return test::runCli(QStringList{QStringLiteral("--home"), home()} + args); }
 
@@ -32,15 +31,15 @@ private Q_SLOTS:
         test::TestSchool school(session);
         school.facts(QStringLiteral("小学校"));
         const int h = school.household();
-        school.pupil({.household = h, .mei = QStringLiteral("兄"), .birthday = QDate(2016, 5, 1), .nendo = 2023});
-        school.pupil({.household = h, .mei = QStringLiteral("妹"), .birthday = QDate(2019, 5, 1), .nendo = 2026, .moveOut = QDate(2026, 3, 1)});
+        school.pupil({.household = h, .mei = QStringLiteral("兄"), .birthday = QDate(2016, 5, 1), .nendo = m_year - 3});
+        school.pupil({.household = h, .mei = QStringLiteral("妹"), .birthday = QDate(2019, 5, 1), .nendo = m_year, .moveOut = QDate(m_year, 3, 1)});
     }
 
     void advanceGradesWithEraYear()
     {
-        const test::CliRun r = cli({QStringLiteral("advance-grades"), QStringLiteral("令和8")});
+        const test::CliRun r = cli({QStringLiteral("advance-grades"), QStringLiteral("令和%1").arg(m_year - 2018)});
         QVERIFY2(r.exitCode == 0, qPrintable(r.err));
-        QVERIFY2(r.out.contains(QStringLiteral("2026")), qPrintable(r.out));
+        QVERIFY2(r.out.contains(QString::number(m_year)), qPrintable(r.out));
         QVERIFY(r.out.contains(QRegularExpression(QStringLiteral("変更した児童生徒\\s+2件"))));
         QVERIFY(r.out.contains(QRegularExpression(QStringLiteral("学級を外した転出者\\s+1件"))));
     }
@@ -66,6 +65,8 @@ private Q_SLOTS:
         QTest::newRow("no year") << QStringList{"advance-grades"} << 2 << QStringLiteral("使い方");
         QTest::newRow("not a year") << QStringList{"advance-grades", "来年"} << 1 << QStringLiteral("処理年度「来年」");
         QTest::newRow("empty year") << QStringList{"advance-grades", ""} << 0 << QStringLiteral("何も変更しませんでした");
+        QTest::newRow("year outside the window") << QStringList{"advance-grades", QString::number(m_year + 2)} << 1
+                                                 << QStringLiteral("学年更新できるのは今年度（%1年度）").arg(m_year);
         QTest::newRow("extra argument") << QStringList{"siblings", "all"} << 2 << QStringLiteral("使い方");
     }
     void refusalsBeforeSignIn()

@@ -3,8 +3,7 @@
 #include "app/desktop/DesktopTexts.h"
 
 #include "common/Error.h"
-
-#include <QMessageBox>
+#include "widgets/PlainMessageBox.h"
 
 namespace pelmora {
 
@@ -20,8 +19,8 @@ PelmoraApplication::PelmoraApplication(int &argc, char **argv) : QApplication(ar
 
 void PelmoraApplication::showErrorBox(const QString &message)
 {
-    QMessageBox::critical(activeModalWidget() ? activeModalWidget() : activeWindow(), desktopTexts::Caption,
-                          message);
+    showMessageBox(activeModalWidget() ? activeModalWidget() : activeWindow(), QMessageBox::Critical,
+                   desktopTexts::Caption, message);
 }
 
 bool PelmoraApplication::notify(QObject *receiver, QEvent *event)

@@ -11,8 +11,8 @@
 #include "common/Error.h"
 #include "data/engine/DataSession.h"
 #include "reports/engine/ReportFonts.h"
+#include "widgets/PlainMessageBox.h"
 
-#include <QMessageBox>
 
 using namespace pelmora;
 
@@ -24,7 +24,7 @@ int main(int argc, char *argv[])
 
     SingleInstance instance;
     if (!instance.tryLock()) {
-        QMessageBox::warning(nullptr, desktopTexts::Caption, desktopTexts::AlreadyRunning);
+        showMessageBox(nullptr, QMessageBox::Warning, desktopTexts::Caption, desktopTexts::AlreadyRunning);
         return 0;
     }
 

@@ -2,9 +2,8 @@
 
 #include "app/windows/TFkihonset.h"
 #include "app/windows/TPasswordDlg.h"
+#include "widgets/PlainMessageBox.h"
 #include "widgets/Prompts.h"
-
-#include <QMessageBox>
 
 namespace pelmora {
 
@@ -46,7 +45,7 @@ void ShellDialogs::inform(const QString &message)
 
 void ShellDialogs::showError(const QString &message)
 {
-    QMessageBox::critical(m_owner, QStringLiteral("Pelmora"), shown(message));
+    showMessageBox(m_owner, QMessageBox::Critical, QStringLiteral("Pelmora"), shown(message));
 }
 
 } // namespace pelmora

@@ -7,6 +7,7 @@
 #include "widgets/Prompts.h"
 #include "yearend/ProcessingYear.h"
 
+#include <QDate>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -65,7 +66,9 @@ void TForm_Input::done(int result)
 {
     if (result == QDialog::Accepted) {
         try {
-            m_value = parseProcessingYear(m_year->text());
+            const int year = parseProcessingYear(m_year->text());
+            checkProcessingYear(year, QDate::currentDate());
+            m_value = year;
         } catch (const Error &e) {
             warn(this, e.message());
             m_year->selectAll();

@@ -66,6 +66,11 @@ QString eraShortDate(const QDate &date)
         + u'.' + twoPlaces(conv.day());
 }
 
+int schoolYearOf(const QDate &day)
+{
+    return day.month() >= 4 ? day.year() : day.year() - 1;
+}
+
 QString schoolYearText(const QDate &date)
 {
     const TEraConv conv(date);

@@ -15,6 +15,9 @@ QString eraDateText(const QDate &date, bool padNumbers = false);
 // in two places after a point: "平 3. 4. 2". A null date gives the blank form "平  .  .  ".
 QString eraShortDate(const QDate &date);
 
+// The school year a day belongs to (it begins on 1 April): 2026-03-31 → 2025, 2026-04-01 → 2026.
+int schoolYearOf(const QDate &day);
+
 // School year on date (it begins in April): "令和 7 年度" for 2026-03-31, "令和 8 年度" for 2026-04-01.
 QString schoolYearText(const QDate &date);
 

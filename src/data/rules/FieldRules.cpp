@@ -3,6 +3,7 @@
 #include "data/rules/FieldFormats.h"
 #include "data/rules/FieldLabels.h"
 #include "data/rules/PostalCode.h"
+#include "data/rules/RuleTexts.h"
 #include "data/schema/DataTables.h"
 #include "text/Cp932.h"
 #include "text/KanaWidth.h"
@@ -104,6 +105,20 @@ QStringList FieldRules::run(Access &row, Post post, QStringList *cut) const
             if (cut)
                 cut->append(f.name);
         }
+    }
+
+    // An id given by hand (a district number from the MJK file, a typed id)
+    // must leave room for the next one the engine hands out, max + 1, in a
+    // 32-bit column.
+    for (const FieldDef &f : m_table->fields) {
+        if (f.type != FieldType::AutoInc || !row.has(f.name))
+            continue;
+        const QVariant v = row.get(f.name);
+        bool ok = false;
+        const qlonglong id = v.toLongLong(&ok);
+        if (ok && id > MaxGivenId)
+            throw Error(QString(ruleTexts::IdTooLarge).arg(label(f.name), QString::number(MaxGivenId), v.toString()),
+                        Error::Kind::Constraint);
     }
 
     // Table order, so the first empty field the user sees is the one named.

@@ -47,6 +47,10 @@ public:
 
     static QString requiredMessage(const QString &label);
 
+    // The largest id a row may bring with it: one less than the 32-bit
+    // limit, so the next id handed out still fits.
+    static constexpr qlonglong MaxGivenId = 2147483646;
+
 private:
     struct Access;
     QStringList run(Access &row, Post post, QStringList *cut = nullptr) const;

@@ -2,11 +2,15 @@
 #include "common/Error.h"
 #include "data/rules/FieldFormats.h"
 #include "data/rules/PostalCode.h"
+#include "data/rules/RuleTexts.h"
 #include "text/KanaWidth.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QTime>
+
+#include <limits>
 
 namespace pelmora {
 
@@ -23,17 +27,30 @@ Error unreadable(const QString &label, const QString &what, const QVariant &valu
                  Error::Kind::Conversion);
 }
 
+// Integer columns are 32 bits on both engines: a larger number is refused
+// here, never cut or wrapped on its way in.
 QVariant toInteger(const QVariant &value, const QString &label)
 {
+    static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
+    constexpr qlonglong lowest = std::numeric_limits<int>::min();
+    constexpr qlonglong highest = std::numeric_limits<int>::max();
     bool ok = false;
-    int n = 0;
-    if (isString(value))
-        n = text::toHalfWidth(value.toString()).trimmed().toInt(&ok);
-    else
-        n = value.toInt(&ok);
-    if (!ok)
-        throw unreadable(label, QStringLiteral("整数"), value);
-    return n;
+    qlonglong n = 0;
+    if (isString(value)) {
+        const QString typed = text::toHalfWidth(value.toString()).trimmed();
+        n = typed.toLongLong(&ok);
+        if (!ok && !digits.match(typed).hasMatch())   // digits alone: too many of them
+            throw unreadable(label, QStringLiteral("整数"), value);
+    } else {
+        n = value.toLongLong(&ok);
+        if (!ok)
+            throw unreadable(label, QStringLiteral("整数"), value);
+    }
+    if (!ok || n < lowest || n > highest)
+        throw Error(QString(ruleTexts::IntegerOutOfRange)
+                        .arg(label, QString::number(lowest), QString::number(highest), value.toString()),
+                    Error::Kind::Conversion);
+    return int(n);
 }
 
 QVariant toDate(const QVariant &value, const QString &label)

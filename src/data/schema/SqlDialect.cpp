@@ -81,4 +81,15 @@ QStringList createIndexesSql(const TableDef &def, const QString &tableName, Engi
     return out;
 }
 
+QString quotedName(const QString &name)
+{
+    QString inner = name;
+    return u'"' + inner.replace(u'"', QStringLiteral("\"\"")) + u'"';
+}
+
+QString dropIndexSql(const QString &indexName)
+{
+    return QStringLiteral("DROP INDEX ") + quotedName(indexName);
+}
+
 } // namespace pelmora::sqlDialect

@@ -14,4 +14,10 @@ QString createTableSql(const TableDef &def, const QList<FieldDef> &fields, const
 QString physicalIndexName(const QString &table, const IndexDef &index);
 QStringList createIndexesSql(const TableDef &def, const QString &tableName, EngineType engine);
 
+// A name read from the database's catalog, in double quotes (a quote inside
+// doubled), so it is taken exactly as stored on both engines: an older
+// layout's index may carry capitals, blanks or other characters.
+QString quotedName(const QString &name);
+QString dropIndexSql(const QString &indexName);
+
 } // namespace pelmora::sqlDialect

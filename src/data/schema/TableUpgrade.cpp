@@ -12,7 +12,7 @@ namespace {
 void replaceIndexes(DataSession &session, SchemaCatalog &catalog, const TableDef &def)
 {
     for (const QString &name : catalog.indexNames(def.name))
-        session.exec(QStringLiteral("DROP INDEX ") + name);
+        session.exec(sqlDialect::dropIndexSql(name));
     for (const QString &sql : sqlDialect::createIndexesSql(def, def.name, session.engine()))
         session.exec(sql);
 }

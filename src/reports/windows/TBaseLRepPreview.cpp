@@ -13,11 +13,11 @@
 #include "reports/windows/PrintingBox.h"
 #include "reports/windows/ReportWindowTexts.h"
 #include "reports/windows/WaitCursor.h"
+#include "widgets/PlainMessageBox.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QStatusBar>
 
@@ -44,7 +44,7 @@ void TBaseLRep::tell(const QString &message)
 void TBaseLRep::refuse(const QString &message)
 {
     QApplication::beep();
-    QMessageBox::warning(this, windowTitle(), message);
+    showMessageBox(this, QMessageBox::Warning, windowTitle(), message);
 }
 
 bool TBaseLRep::isPumpRunning() const

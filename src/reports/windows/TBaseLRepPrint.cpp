@@ -10,12 +10,12 @@
 #include "reports/windows/PrintingBox.h"
 #include "reports/windows/ReportWindowTexts.h"
 #include "reports/windows/WaitCursor.h"
+#include "widgets/PlainMessageBox.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -71,8 +71,8 @@ void TBaseLRep::printJob()
 
 void TBaseLRep::offerPdfInstead()
 {
-    const auto answer = QMessageBox::question(this, windowTitle(), reportWindowTexts::NoPrinterOfferPdf,
-                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    const auto answer = showMessageBox(this, QMessageBox::Question, windowTitle(), reportWindowTexts::NoPrinterOfferPdf,
+                                       QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer == QMessageBox::Yes)
         ActSavePdfExecute();
 }
@@ -99,8 +99,8 @@ void TBaseLRep::ActSavePdfExecute()
     if (range.first > 0 || range.last > 0) {
         const QString from = range.first > 0 ? QString::number(range.first) : QString();
         const QString to = range.last > 0 ? QString::number(range.last) : QString();
-        QMessageBox ask(QMessageBox::Question, windowTitle(),
-                        QString(reportWindowTexts::SavePdfRangeQuestion).arg(from, to), QMessageBox::Cancel, this);
+        PlainMessageBox ask(QMessageBox::Question, windowTitle(),
+                            QString(reportWindowTexts::SavePdfRangeQuestion).arg(from, to), QMessageBox::Cancel, this);
         QPushButton *rangeOnly = ask.addButton(reportWindowTexts::RangeOnly, QMessageBox::AcceptRole);
         QPushButton *all = ask.addButton(reportWindowTexts::AllPages, QMessageBox::AcceptRole);
         ask.setDefaultButton(rangeOnly);

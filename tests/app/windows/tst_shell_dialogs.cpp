@@ -8,6 +8,8 @@
 #include "app/windows/TFkihonset.h"
 #include "app/windows/TForm_Input.h"
 #include "app/windows/TPasswordDlg.h"
+#include "data/era/EraFormat.h"
+#include "text/KanaWidth.h"
 #include "widgets/Prompts.h"
 
 #include <QApplication>
@@ -240,10 +242,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("year");
-        QTest::newRow("western") << QStringLiteral("2026") << 2026;
-        QTest::newRow("with 年") << QStringLiteral("２０２６年") << 2026;
-        QTest::newRow("era") << QStringLiteral("令和8") << 2026;
-        QTest::newRow("era letter") << QStringLiteral("H22") << 2010;
+        // The dialog takes only this school year and the next.
+        const int year = schoolYearOf(QDate::currentDate());
+        QTest::newRow("western") << QString::number(year) << year;
+        QTest::newRow("with 年") << text::toFullWidthAscii(QString::number(year)) + u'年' << year;
+        QTest::newRow("era") << QStringLiteral("令和%1").arg(year - 2018) << year;
+        QTest::newRow("era letter") << QStringLiteral("R%1").arg(year + 1 - 2018) << year + 1;
         QTest::newRow("empty") << QString() << 0;
     }
     void yearDialogReadsWesternAndEraYears()

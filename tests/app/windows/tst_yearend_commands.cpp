@@ -1,6 +1,8 @@
 // The two year-end commands of the main window, on both engines: each asks
 // before it changes every pupil (いいえ changes nothing), shows its status-bar
-// texts while it runs and ends with a message that gives the counts.
+// texts while it runs and ends with a message that gives the counts. The
+// grade advance runs for the school year of the day the test runs, and the
+// year dialog refuses one outside the years accepted.
 #include "EmptyRegister.h"
 #include "TestSchool.h"
 
@@ -10,6 +12,7 @@
 #include "app/windows/ShellCommands.h"
 #include "app/windows/TForm_Input.h"
 #include "data/engine/DataSession.h"
+#include "data/era/EraFormat.h"
 #include "widgets/Prompts.h"
 
 #include <QApplication>
@@ -28,7 +31,9 @@ class TestYearEndCommands : public QObject
     std::unique_ptr<DataSession> m_session;
     AppContext m_context;
     bool m_answer = true;
-    QStringList m_questions, m_notes, m_status;
+    QStringList m_questions, m_notes, m_status, m_warnings;
+    // The fixture's years follow the school year of today.
+    const int m_year = schoolYearOf(QDate::currentDate());
 
     DataSession &s() { return *m_session; }
     test::TestSchool school() { return test::TestSchool(s()); }
@@ -58,6 +63,8 @@ class TestYearEndCommands : public QObject
             }
             dlg->yearEdit()->setText(year);
             dlg->accept();
+            if (dlg->isVisible())   // refused with a warning: give up
+                dlg->reject();
         });
     }
 
@@ -65,7 +72,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         registerShellCommands();
-        prompts().warn = [](QWidget *, const QString &text) { QFAIL(qPrintable(text)); };
+        prompts().warn = [this](QWidget *, const QString &text) { m_warnings << text; };
         prompts().inform = [this](QWidget *, const QString &text) { m_notes << text; };
         prompts().confirm = [this](QWidget *, const QString &text) {
             m_questions << text;
@@ -77,10 +84,10 @@ private Q_SLOTS:
         QString error;
         QVERIFY2(test::openEmptyRegister(m_session, m_dir, error), qPrintable(error));
         school().facts(QStringLiteral("小学校"));
-        // Two siblings; the younger left before April 2026 and loses the class.
+        // Two siblings; the younger left before April of the year and loses the class.
         const int h = school().household();
-        school().pupil({.household = h, .grade = 3, .mei = QStringLiteral("太郎"), .birthday = QDate(2015, 5, 1), .nendo = 2022});
-        school().pupil({.household = h, .grade = 1, .mei = QStringLiteral("花子"), .birthday = QDate(2017, 7, 10), .nendo = 2024, .moveOut = QDate(2026, 3, 20)});
+        school().pupil({.household = h, .grade = 3, .mei = QStringLiteral("太郎"), .birthday = QDate(2015, 5, 1), .nendo = m_year - 4});
+        school().pupil({.household = h, .grade = 1, .mei = QStringLiteral("花子"), .birthday = QDate(2017, 7, 10), .nendo = m_year - 2, .moveOut = QDate(m_year, 3, 20)});
         m_context = AppContext();
         m_context.session = m_session.get();
         m_context.school = SchoolInfo::read(s());
@@ -89,6 +96,7 @@ private Q_SLOTS:
         m_questions.clear();
         m_notes.clear();
         m_status.clear();
+        m_warnings.clear();
     }
     void cleanup() { m_session.reset(); }
 
@@ -96,9 +104,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("year");   // empty: the year dialog is cancelled
         QTest::addColumn<bool>("answer");
-        QTest::newRow("はい") << QStringLiteral("令和8") << true;
-        QTest::newRow("いいえ") << QStringLiteral("2026") << false;
+        QTest::newRow("はい") << QStringLiteral("令和%1").arg(m_year - 2018) << true;
+        QTest::newRow("いいえ") << QString::number(m_year) << false;
         QTest::newRow("year dialog cancelled") << QString() << true;
+        QTest::newRow("year outside the window") << QString::number(m_year + 10) << true;
     }
     void gradeAdvance()
     {
@@ -110,15 +119,20 @@ private Q_SLOTS:
         answerYearDialog(year);
         runCommand(QStringLiteral("Btn_Gakunen_Set"), m_context);
 
-        if (year.isEmpty()) {
+        const bool refused = year == QString::number(m_year + 10);
+        QCOMPARE(m_warnings.size(), refused ? 1 : 0);
+        if (refused)
+            QVERIFY2(m_warnings.first().contains(QStringLiteral("処理年度 %1年では学年更新できません").arg(year)),
+                     qPrintable(m_warnings.first()));
+        if (year.isEmpty() || refused) {
             QVERIFY(m_questions.isEmpty());
         } else {
             QCOMPARE(m_questions.size(), 1);
-            QVERIFY2(m_questions.first().contains(QStringLiteral("学年更新（処理年度 2026年）"))
-                         && m_questions.first().contains(QStringLiteral("令和8年4月1日より前に転出")),
+            QVERIFY2(m_questions.first().contains(QStringLiteral("学年更新（処理年度 %1年）").arg(m_year))
+                         && m_questions.first().contains(eraDateText(QDate(m_year, 4, 1)) + QStringLiteral("より前に転出")),
                      qPrintable(m_questions.first()));
         }
-        if (!answer || year.isEmpty()) {
+        if (!answer || year.isEmpty() || refused) {
             QCOMPARE(pupilValues(), before);
             QVERIFY(m_notes.isEmpty());
             QVERIFY(m_status.isEmpty());
@@ -126,7 +140,7 @@ private Q_SLOTS:
         }
         QCOMPARE(m_notes.size(), 1);
         const QString note = m_notes.first();
-        QVERIFY2(note.contains(QStringLiteral("（処理年度 2026年）"))
+        QVERIFY2(note.contains(QStringLiteral("（処理年度 %1年）").arg(m_year))
                      && note.contains(QStringLiteral("児童生徒 2件のうち 2件を変更しました"))
                      && note.contains(QStringLiteral("学級を外した児童生徒：1件")),
                  qPrintable(note));

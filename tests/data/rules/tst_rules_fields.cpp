@@ -1,5 +1,6 @@
 // The rules every post passes (class name default, half-width address, postal
-// code digits, text widths, required fields), the field formats and the shared SQL lines.
+// code digits, text widths, required fields, ids that leave room for the next),
+// the field values and formats and the shared SQL lines.
 #include "common/Error.h"
 #include "data/rules/FieldFormats.h"
 #include "data/rules/FieldRules.h"
@@ -140,7 +141,7 @@ private Q_SLOTS:
         QCOMPARE(row.value(field).toString(), stored);
     }
 
-    void requiredFieldRefusedByLabel_data()
+    void rowRefusedByLabel_data()
     {
         QTest::addColumn<QString>("table");
         QTest::addColumn<QVariantMap>("row");
@@ -157,8 +158,15 @@ private Q_SLOTS:
                                                        << QString();
         QTest::newRow("the generated id is not required") << "seisouyaku_mst" << QVariantMap{{"SEISOUYAKU", "班長"}}
                                                           << FieldRules::Post::Insert << QString();
+        // The engine hands out max + 1 after a district number taken from a file.
+        QTest::newRow("district number with room after it")
+            << "tiku_mst" << QVariantMap{{"TIKU_ID", 2147483646}, {"TIKU", "北"}} << FieldRules::Post::Insert << QString();
+        QTest::newRow("district number at the 32-bit limit")
+            << "tiku_mst" << QVariantMap{{"TIKU_ID", 2147483647}, {"TIKU", "北"}} << FieldRules::Post::Insert
+            << "「地区ID」は 2147483646 以下の番号にしてください（入力：2147483647）。\n"
+               "これより大きい番号の後には、次の番号を振ることができません。";
     }
-    void requiredFieldRefusedByLabel()
+    void rowRefusedByLabel()
     {
         QFETCH(QString, table);
         QFETCH(QVariantMap, row);
@@ -220,6 +228,34 @@ private Q_SLOTS:
         } catch (const Error &e) {
             QCOMPARE(e.kind(), Error::Kind::Conversion);
             QVERIFY(e.message().contains(QStringLiteral("「学年」")));
+        }
+    }
+
+    // Integer columns hold 32 bits: a larger number is refused with its range, never wrapped.
+    void integersWithin32Bits_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QVariant>("stored");   // null: refused
+        QTest::newRow("largest") << QVariant(QStringLiteral("2147483647")) << QVariant(2147483647);
+        QTest::newRow("smallest, full width") << QVariant(QStringLiteral("－２１４７４８３６４８")) << QVariant(-2147483647 - 1);
+        QTest::newRow("one past") << QVariant(QStringLiteral("2147483648")) << QVariant();
+        QTest::newRow("one below") << QVariant(QStringLiteral("-2147483649")) << QVariant();
+        QTest::newRow("more digits than 64 bits") << QVariant(QStringLiteral("99999999999999999999")) << QVariant();
+        QTest::newRow("wide number read from the engine") << QVariant(qlonglong(1) << 32) << QVariant();
+    }
+    void integersWithin32Bits()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QVariant, stored);
+        const FieldDef &field = *dataTable(QStringLiteral("tiku_mst")).field(QStringLiteral("ORD"));
+        try {
+            QCOMPARE(toFieldValue(field, value, QStringLiteral("表示順")), stored);
+            QVERIFY2(!stored.isNull(), "accepted");
+        } catch (const Error &e) {
+            QVERIFY2(stored.isNull(), qPrintable(e.message()));
+            QCOMPARE(e.kind(), Error::Kind::Conversion);
+            QCOMPARE(e.message(), QStringLiteral("「表示順」には -2147483648 から 2147483647 までの整数を入力してください（入力：%1）。")
+                                      .arg(value.toString()));
         }
     }
 

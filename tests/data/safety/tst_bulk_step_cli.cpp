@@ -7,6 +7,7 @@
 
 #include "app/settings/KihonSettings.h"
 #include "data/engine/DataSession.h"
+#include "data/era/EraFormat.h"
 #include "data/safety/RegisterLock.h"
 
 #include <QDir>
@@ -49,7 +50,12 @@ class TestBulkStepCli : public QObject
     }
     int pupils() { return count(QStringLiteral("SELECT COUNT(*) FROM student_mst")); }
     int households() { return count(QStringLiteral("SELECT COUNT(*) FROM parent_mst")); }
-    int advancedTo2030() { return count(QStringLiteral("SELECT COUNT(*) FROM student_mst WHERE GAKUNEN = 2031 - NENDO")); }
+    // The grade advance takes the next school year: the sample file is of this one.
+    const QString m_nextYear = QString::number(schoolYearOf(QDate::currentDate()) + 1);
+    int advancedToNextYear()
+    {
+        return count(QStringLiteral("SELECT COUNT(*) FROM student_mst WHERE GAKUNEN = %1 + 1 - NENDO").arg(m_nextYear));
+    }
 
     // Ran to the end, or gave way to the step named.
     static void verifyOneAtATime(const test::CliRun &r, const QString &other)
@@ -103,14 +109,14 @@ private Q_SLOTS:
     {
         const auto import = test::startCli(cli({QStringLiteral("import"), m_sample}));
         QThread::msleep(300);
-        const test::CliRun advance = test::runCli(cli({QStringLiteral("advance-grades"), QStringLiteral("2030")}));
+        const test::CliRun advance = test::runCli(cli({QStringLiteral("advance-grades"), m_nextYear}));
         const test::CliRun imported = test::finishCli(*import);
         QVERIFY2(imported.exitCode == 0, qPrintable(imported.err));
         verifyOneAtATime(advance, QStringLiteral("MJKデータ取込"));
 
         QCOMPARE(pupils(), Pupils);
         // Never a part of the incoming pupils: all advanced, or none.
-        QCOMPARE(advancedTo2030(), advance.exitCode == 0 ? Pupils : 0);
+        QCOMPARE(advancedToNextYear(), advance.exitCode == 0 ? Pupils : 0);
     }
 
     void aStepWaitsThenNamesTheOneRunning()
@@ -129,18 +135,18 @@ private Q_SLOTS:
         const test::CliRun backup = test::runCli(cli({QStringLiteral("backup"), QStringLiteral("--out"), file}));
         QVERIFY2(backup.exitCode == 0, qPrintable(backup.err));
         QVERIFY(backup.out.contains(QDir::toNativeSeparators(file)));
-        QCOMPARE(test::runCli(cli({QStringLiteral("advance-grades"), QStringLiteral("2030")})).exitCode, 0);
-        QCOMPARE(advancedTo2030(), Pupils);
+        QCOMPARE(test::runCli(cli({QStringLiteral("advance-grades"), m_nextYear})).exitCode, 0);
+        QCOMPARE(advancedToNextYear(), Pupils);
 
         // Without --yes and nobody to answer, nothing happens.
         const test::CliRun asked = test::runCli(cli({QStringLiteral("restore"), file}));
         QCOMPARE(asked.exitCode, 1);
-        QCOMPARE(advancedTo2030(), Pupils);
+        QCOMPARE(advancedToNextYear(), Pupils);
 
         const test::CliRun restored = test::runCli(cli({QStringLiteral("restore"), file, QStringLiteral("--yes")}));
         QVERIFY2(restored.exitCode == 0, qPrintable(restored.err));
         QVERIFY(restored.out.contains(QStringLiteral("-restore")));
-        QCOMPARE(advancedTo2030(), 0);
+        QCOMPARE(advancedToNextYear(), 0);
         QCOMPARE(pupils(), Pupils);
     }
 
@@ -154,10 +160,10 @@ private Q_SLOTS:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
 
-        const test::CliRun r = test::runCli(cli({QStringLiteral("advance-grades"), QStringLiteral("2030")}));
+        const test::CliRun r = test::runCli(cli({QStringLiteral("advance-grades"), m_nextYear}));
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.err.contains(QStringLiteral("学年更新を中止しました")), qPrintable(r.err));
-        QCOMPARE(advancedTo2030(), 0);
+        QCOMPARE(advancedToNextYear(), 0);
     }
 };
 

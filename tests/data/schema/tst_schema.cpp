@@ -161,6 +161,21 @@ private Q_SLOTS:
         QCOMPARE(version(def.name), 1);
     }
 
+    // An older layout's indexes go by the names the catalog gives, whatever
+    // they hold: capitals (which PostgreSQL folds unless quoted), a blank, a quote.
+    void oddIndexNamesAreReplacedOnUpgrade()
+    {
+        const TableDef &def = dataTable(QStringLiteral("tiku_mst"));
+        createOldTable(s(), def, def.fields, 0);
+        for (const QString &name : {QStringLiteral("Idx_Order"), QStringLiteral("tiku order"), QStringLiteral("tiku\"ord")})
+            s().exec(QStringLiteral("CREATE INDEX %1 ON tiku_mst (ORD)").arg(sqlDialect::quotedName(name)));
+        SchemaRoutine(s()).run();
+        SchemaCatalog c(s());
+        c.load();
+        QCOMPARE(c.indexNames(def.name), QStringList{sqlDialect::physicalIndexName(def.name, def.indexes.first())});
+        QCOMPARE(c.version(def.name), 1);
+    }
+
     void walkingGroupMeetingFields_data()
     {
         QTest::addColumn<QStringList>("missing");

@@ -1,0 +1,72 @@
+// Message boxes show their text as typed: a value that looks like markup
+// (a name from a CSV file, "<b>x</b>") appears literally in every kind of box.
+#include "widgets/PlainMessageBox.h"
+#include "widgets/Prompts.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+using namespace pelmora;
+
+Q_DECLARE_METATYPE(std::function<void(const QString &)>)
+
+class TestPlainMessageBox : public QObject
+{
+    Q_OBJECT
+
+    struct Seen
+    {
+        bool opened = false;
+        Qt::TextFormat format = Qt::AutoText;
+        QString text;
+    };
+
+    // Reads the text label of the box that opens next, then closes the box.
+    static void readNextBox(Seen &seen)
+    {
+        QTimer::singleShot(0, [&seen] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            QVERIFY(label);
+            seen = {true, label->textFormat(), label->text()};
+            box->done(0);
+        });
+    }
+
+private Q_SLOTS:
+    void markupShowsLiterally_data()
+    {
+        QTest::addColumn<std::function<void(const QString &)>>("open");
+        using Open = std::function<void(const QString &)>;
+        QTest::newRow("warn") << Open([](const QString &t) { warn(nullptr, t); });
+        QTest::newRow("inform") << Open([](const QString &t) { inform(nullptr, t); });
+        QTest::newRow("confirm") << Open([](const QString &t) { confirm(nullptr, t); });
+        QTest::newRow("error box") << Open([](const QString &t) {
+            showMessageBox(nullptr, QMessageBox::Critical, QStringLiteral("Pelmora"), t);
+        });
+        QTest::newRow("box with own buttons") << Open([](const QString &t) {
+            PlainMessageBox box(QMessageBox::Question, QStringLiteral("Pelmora"), t, QMessageBox::Cancel);
+            box.addButton(QStringLiteral("すべて"), QMessageBox::AcceptRole);
+            box.exec();
+        });
+    }
+    void markupShowsLiterally()
+    {
+        QFETCH(std::function<void(const QString &)>, open);
+        const QString text = QStringLiteral("「<b>x</b>」を取り込めません。\n2行目 &amp; <i>");
+        Seen seen;
+        readNextBox(seen);
+        open(text);
+        QVERIFY(seen.opened);
+        QCOMPARE(seen.format, Qt::PlainText);
+        QCOMPARE(seen.text, text);
+    }
+};
+
+QTEST_MAIN(TestPlainMessageBox)
+#include "tst_plain_message_box.moc"
