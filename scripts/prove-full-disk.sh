@@ -2,7 +2,10 @@
 # Shows on a real full disk (a small tmpfs) that the MJK export, a roster PDF
 # and the textbook roster files stop with "ディスクの空き容量が不足しています",
 # exit non-zero and leave the previous good files as they were; the roster
-# files written before the disk filled are complete and named.
+# files written before the disk filled are complete and named. Then, with
+# the data folder itself on a small disk, that an MJK import stops naming
+# the full disk, claims exactly the rows the register holds, and leaves a
+# register that opens and passes its integrity check.
 # Needs root for mount; not part of the normal test run. Uses the built
 # pelmora-cli (PELMORA_BUILD_DIR, default build/).
 set -uo pipefail
@@ -15,7 +18,10 @@ work=$(mktemp -d)
 disk="$work/disk"
 mkdir "$disk"
 mount -t tmpfs -o size=4m tmpfs "$disk"
-trap 'umount "$disk"; rm -rf "$work"' EXIT
+data_disk="$work/data-disk"
+mkdir "$data_disk"
+mount -t tmpfs -o size=3m tmpfs "$data_disk"
+trap 'umount "$disk" "$data_disk"; rm -rf "$work"' EXIT
 
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -64,6 +70,43 @@ check "rosters name the $written files written" '[[ $out == *"出力済みの名
 check "no roster file is empty" '[ -z "$(find "$disk/rosters" -type f -empty)" ]'
 left=$(ls -A "$disk" | LC_ALL=C sort | tr "\n" " ")
 check "no temporary file left ($left)" '[ "$left" = "filler roster.pdf rosters 児童生徒data.csv " ]'
+
+# The data folder on a disk that fills during an import.
+home2="$work/home2"
+cli2() { PELMORA_ADMIN_PASSWORD=kelpu QT_QPA_PLATFORM=offscreen "$cli_bin" --home "$home2" "$@"; }
+cli2 schema >/dev/null 2>&1
+sqlite3 "$home2/kihonset.db" "UPDATE kihonset SET DataPath = '$data_disk/data' WHERE RecordID = 1"
+mkdir -m 700 "$data_disk/data"
+cli2 schema >/dev/null 2>&1 || echo "  (no register on the small disk)"
+cli sample-mjk --pupils 4000 --out "$work/sample.csv" >/dev/null 2>&1
+table_total() { cli2 schema 2>/dev/null | awk '/^(tiku|toukou|pta|parent|student)_mst / { n = $NF; sub("件", "", n); s += n } END { print s + 0 }'; }
+
+run2() {
+    echo "\$ pelmora-cli $* (data folder on a 3 MB disk)"
+    out=$(cli2 "$@" 2>&1); rc=$?
+    echo "$out" | sed 's/^/    /'
+    echo "    exit $rc"
+}
+# Room kept aside, given back after the import so the checks can open the register.
+dd if=/dev/zero of="$data_disk/filler" bs=64k count=4 2>/dev/null
+run2 import "$work/sample.csv"
+df -k "$data_disk" | tail -1
+# How far the import gets before the disk fills depends on when the journal
+# is folded back; either it stops naming the full disk, or it completed.
+if [ $rc -ne 0 ]; then
+    check "import names the full disk" '[[ $out == *ディスクの空き容量が不足しています* ]]'
+    claimed=$(echo "$out" | sed -n 's/.*登録したデータ（\(.*\)）はそのまま.*/\1/p' | grep -o '[0-9]\+件' | tr -d '件' | paste -sd+ | bc)
+    [[ $out == *登録したデータはありません* ]] && claimed=0
+else
+    echo "  (the import completed: the disk had room enough this time)"
+    claimed=$(echo "$out" | sed -n 's/.*合計 \([0-9]*\)件.*/\1/p')
+fi
+rm -f "$data_disk/filler"
+held=$(table_total)
+check "the summary claims what the register holds ($claimed claimed, $held held)" '[ "$claimed" = "$held" ]'
+key=$(sqlite3 "$home2/kihonset.db" "SELECT DataKey FROM kihonset WHERE RecordID = 1")
+integrity=$(printf "PRAGMA key = '%s';\nPRAGMA integrity_check;\n" "$key" | sqlcipher "$data_disk/data/students.db" | grep -v '^ok$' | head -3)
+check "the register passes its integrity check" '[ -z "$integrity" ]'
 
 echo "failures: $failures"
 [ $failures = 0 ]

@@ -150,7 +150,8 @@ void DataSession::openServer(QSqlDatabase &db)
         QSqlDatabase::removeDatabase(m_connectionName);
         throw Error(QStringLiteral("データベースサーバ %1（ポート %2）のデータベース「%3」に接続できません。\n"
                                    "基本設定のサーバ接続の設定を確認してください。\n%4")
-                        .arg(m_settings.serverHost()).arg(m_settings.port).arg(m_settings.databaseName, detail),
+                        .arg(m_settings.serverHost(), QString::number(m_settings.port), m_settings.databaseName,
+                             detail),
                     Error::Kind::Connection);
     }
     QSqlQuery q(db);

@@ -10,6 +10,7 @@ constexpr int SqliteBusy = 5;
 constexpr int SqliteLocked = 6;
 constexpr int SqliteIoError = 10;
 constexpr int SqliteCorrupt = 11;
+constexpr int SqliteFull = 13;
 constexpr int SqliteConstraint = 19;
 constexpr int SqliteNotADatabase = 26;
 
@@ -50,6 +51,9 @@ Error toError(const QSqlError &error, EngineType engine)
             return Error(QStringLiteral("必ず入力する項目が空です。\n%1").arg(detail), Error::Kind::Constraint);
         return Error(QStringLiteral("データの制約に違反しています。\n%1").arg(detail), Error::Kind::Constraint);
     }
+    const bool full = engine == EngineType::Local ? sqliteCode(error) == SqliteFull : state == QLatin1String("53100");
+    if (full)
+        return Error(QString::fromUtf8(dbErrorTexts::DiskFull).arg(detail), Error::Kind::File);
     if (engine == EngineType::Local) {
         const int c = sqliteCode(error);
         if (c == SqliteCorrupt || c == SqliteNotADatabase)

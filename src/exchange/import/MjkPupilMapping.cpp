@@ -111,11 +111,8 @@ std::optional<QDate> birthDate(const MjkRow &row)
     } catch (const Error &) {
         throw Error(QStringLiteral("%1 行目の生年月日（列「生」「年」「月」「日」：%2%3年%4月%5日）は"
                                    "存在しない日付です。")
-                        .arg(row.line())
-                        .arg(era)
-                        .arg(year)
-                        .arg(month)
-                        .arg(day),
+                        .arg(QString::number(row.line()), era, QString::number(year), QString::number(month),
+                             QString::number(day)),
                     Error::Kind::Conversion);
     }
     return date;

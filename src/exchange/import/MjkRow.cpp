@@ -99,9 +99,7 @@ int MjkRow::number(QStringView column, int min, int max) const
                     Error::Kind::Conversion);
     if (n < min || n > max)
         throw Error(QStringLiteral("%1の値「%2」は範囲（%3〜%4）の外です。")
-                        .arg(mjkPlace(m_line, column), value)
-                        .arg(min)
-                        .arg(max),
+                        .arg(mjkPlace(m_line, column), value, QString::number(min), QString::number(max)),
                     Error::Kind::Conversion);
     return int(n);
 }

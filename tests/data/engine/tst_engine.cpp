@@ -3,6 +3,7 @@
 #include "TestEngine.h"
 #include "common/Error.h"
 #include "data/engine/DataSession.h"
+#include "data/engine/DbErrors.h"
 #include "data/engine/QueryRows.h"
 
 #include <QCryptographicHash>
@@ -306,6 +307,41 @@ private Q_SLOTS:
                 QVERIFY2(!f.readAll().contains(name.toUtf8()), qPrintable(file));
             }
         }
+    }
+
+    // What an engine says becomes a Japanese message of the right kind; a
+    // full disk is named as such on both engines.
+    void engineErrorsAreNamed_data()
+    {
+        QTest::addColumn<int>("engine");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("start");
+        const auto local = int(EngineType::Local);
+        const auto server = int(EngineType::Server);
+        const QString full = QStringLiteral("ディスクの空き容量が不足しています。");
+        QTest::newRow("local, disk full") << local << u"13"_qs << int(Error::Kind::File) << full;
+        QTest::newRow("server, disk full") << server << u"53100"_qs << int(Error::Kind::File) << full;
+        QTest::newRow("local, busy") << local << u"5"_qs << int(Error::Kind::Lock) << QString();
+        QTest::newRow("local, unique") << local << u"2067"_qs << int(Error::Kind::Constraint)
+                                       << QStringLiteral("同じ内容のデータがすでに登録されています。");
+        QTest::newRow("server, unique") << server << u"23505"_qs << int(Error::Kind::Constraint)
+                                        << QStringLiteral("同じ内容のデータがすでに登録されています。");
+        QTest::newRow("local, damaged") << local << u"11"_qs << int(Error::Kind::General)
+                                        << QStringLiteral("データファイルが壊れています。");
+    }
+
+    void engineErrorsAreNamed()
+    {
+        QFETCH(int, engine);
+        QFETCH(QString, code);
+        QFETCH(int, kind);
+        QFETCH(QString, start);
+        const QSqlError raw(QStringLiteral("driver"), QStringLiteral("UNIQUE constraint failed"),
+                            QSqlError::StatementError, code);
+        const Error e = toError(raw, EngineType(engine));
+        QCOMPARE(int(e.kind()), kind);
+        QVERIFY2(e.message().startsWith(start), qPrintable(e.message()));
     }
 };
 
