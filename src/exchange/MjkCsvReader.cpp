@@ -80,10 +80,14 @@ bool looksLikeUtf8(const QByteArray &content, bool headerReadsAsPupilFile)
 {
     if (content.startsWith("\xEF\xBB\xBF"))
         return true;
-    if (std::none_of(content.begin(), content.end(), [](char c) { return (uchar(c) & 0x80) != 0; }))
+    // The file's beginning decides: Shift_JIS text stops reading as UTF-8
+    // within its first few Japanese characters, and the whole of a large
+    // file need not be decoded twice.
+    const QByteArrayView start = QByteArrayView(content).first(std::min<qsizetype>(content.size(), 64 * 1024));
+    if (std::none_of(start.begin(), start.end(), [](char c) { return (uchar(c) & 0x80) != 0; }))
         return false;
     QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString asUtf8 = utf8.decode(content);
+    const QString asUtf8 = utf8.decode(start);
     if (utf8.hasError())
         return false;
     if (!headerReadsAsPupilFile)
