@@ -15,6 +15,7 @@ PACKAGES=(
   xvfb xauth
   ccache
   poppler-utils
+  clang libclang-rt-14-dev
 )
 
 missing=()
