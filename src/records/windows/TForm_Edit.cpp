@@ -85,7 +85,12 @@ TForm_Edit::TForm_Edit(DataSession &session, QWidget *parent)
     m_guardians->grid()->setFocus();
 }
 
-TForm_Edit::~TForm_Edit() = default;
+TForm_Edit::~TForm_Edit()
+{
+    // The dialog's own destructor hides it, which moves the focus: by then
+    // this is no longer a TForm_Edit, and its panes are gone.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 void TForm_Edit::FormShow()
 {
