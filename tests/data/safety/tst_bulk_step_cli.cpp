@@ -115,8 +115,10 @@ private Q_SLOTS:
         verifyOneAtATime(advance, QStringLiteral("MJKデータ取込"));
 
         QCOMPARE(pupils(), Pupils);
-        // Never a part of the incoming pupils: all advanced, or none.
-        QCOMPARE(advancedToNextYear(), advance.exitCode == 0 ? Pupils : 0);
+        // Never a part of the incoming pupils: all advanced, or none (on a
+        // slow machine the advance may also run first, on the empty register).
+        const int advanced = advancedToNextYear();
+        QVERIFY2(advanced == 0 || (advance.exitCode == 0 && advanced == Pupils), qPrintable(QString::number(advanced)));
     }
 
     void aStepWaitsThenNamesTheOneRunning()
