@@ -2,6 +2,7 @@
 #include "common/Error.h"
 #include "common/FileErrors.h"
 #include "data/engine/DataSession.h"
+#include "data/engine/DbErrors.h"
 #include "data/schema/DataTables.h"
 #include "data/schema/SchemaCatalog.h"
 #include "data/safety/BulkStep.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlDriver>
+#include <QSqlError>
 
 #include <sqlite3.h>
 
@@ -150,8 +152,11 @@ void RegisterRestore::restoreLocal()
     CipherFile backup(m_file, m_session.settings().dataKey, CipherFile::Mode::Read);
     sqlite3 *target = static_cast<sqlite3 *>(m_session.database().driver()->handle().value<void *>());
     const int rc = backup.ok() ? copyDatabase(backup.handle(), target) : SQLITE_CANTOPEN;
+    // The engine's code tells a full disk or a damaged file apart in Japanese.
     if (rc != SQLITE_OK)
-        throw Error(QString::fromUtf8(sqlite3_errstr(rc)), Error::Kind::File);
+        throw toError(QSqlError(QString::fromUtf8(sqlite3_errstr(rc)), {}, QSqlError::StatementError,
+                                QString::number(rc)),
+                      EngineType::Local);
     // Models and cached statements let go of the old register.
     m_session.close();
 }
