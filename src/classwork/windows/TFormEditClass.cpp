@@ -23,6 +23,7 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace pelmora {
@@ -36,12 +37,24 @@ constexpr int PhotoFrameSize = 193;
 
 const QString StudentId = QStringLiteral("STUDENT_ID");
 
+// The pupil record, its attendance number titled 番号 and centred in the list.
+DatasetDef classPupilDefinition()
+{
+    DatasetDef def = pupilRecordDefinition();
+    for (ColumnDef &c : def.columns)
+        if (c.name == QLatin1String("BANGOU")) {
+            c.label = t(NumberColumn);
+            c.centred = true;
+        }
+    return def;
+}
+
 } // namespace
 
 TFormEditClass::TFormEditClass(DataSession &session, QWidget *parent)
     : RecordWindow(parent), m_session(session),
       m_classes(new ModelPane(session, dataset(QStringLiteral("TClass")), this)),
-      m_pupils(new ModelPane(session, pupilRecordDefinition(), this)),
+      m_pupils(new ModelPane(session, classPupilDefinition(), this)),
       m_household(new ModelPane(session, householdRecordDefinition(), this)), m_pupilFields(this),
       m_householdFields(this)
 {
@@ -121,7 +134,7 @@ void TFormEditClass::bindFields()
     pupil.bind(p.nextSchoolAddress, QStringLiteral("NEXT_SCHOOL_AD"));
     pupil.bind(m_club, QStringLiteral("CLUB_ID"));
     pupil.bindShown(p.brotherOrder, QStringLiteral("BROTHER_ORDER"));
-    pupil.bindShown(p.brothers, QStringLiteral("BROTHERS"));
+    pupil.bindShown(m_brothers, QStringLiteral("BROTHERS"));
 
     RecordForm &home = *m_household->form();
     HouseholdFields &h = m_householdFields;
@@ -280,7 +293,6 @@ QList<TFormEditClass::DocumentButton> TFormEditClass::documentButtons()
         {"Btn_Youroku2_Class", WholeClass, Youroku2Hint, 1, 3, {}},
         {"Btn_Prt_meihyou", NameSheet, nullptr, 2, 0, {}},
         {"Btn_NameLabel", NameLabel, NameLabelHint, 2, 1, {}},
-        {"Btn_OfficerRoster", OfficerRoster, nullptr, 2, 2, {}, true},
         {"Btn_Prt_Kenshin1", Kenshin1, nullptr, 3, 0, {}},
         {"Btn_Prt_Kenshin2", KenshinClass, nullptr, 3, 1, {}},
         {"Btn_Prt_Tyousa1", Tyousa1, nullptr, 4, 0, {}},
@@ -288,6 +300,7 @@ QList<TFormEditClass::DocumentButton> TFormEditClass::documentButtons()
         {"Btn_Zaigaku1", CertificateGeneral, nullptr, 5, 0, {}},
         {"Btn_Zaigaku2", CertificateTransfer, nullptr, 5, 1, {}},
         {"Btn_Textbook", Textbook, nullptr, 6, 0, {}},
+        {"Btn_OfficerRoster", OfficerRoster, nullptr, 6, 1, {}, true},
     };
 }
 

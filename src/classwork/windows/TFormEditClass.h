@@ -12,6 +12,7 @@ class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 
@@ -36,7 +37,9 @@ public:
     ~TFormEditClass() override;
 
     // A class-level paper of the workbench. A button without `open` is
-    // disabled with a hint that its form is not available yet.
+    // disabled with a hint that its form is not available yet. Rows 0 and 1
+    // are the cumulative records' (columns 1 to 3 beside their title), the
+    // rest two buttons a row.
     struct DocumentButton
     {
         const char *objectName;
@@ -101,6 +104,7 @@ private:
     PupilFields m_pupilFields;
     HouseholdFields m_householdFields;
     LookupCombo *m_club = nullptr;
+    QPlainTextEdit *m_brothers = nullptr;   // one sibling a line
     QLineEdit *m_className = nullptr;
     QLineEdit *m_teacherName = nullptr;
     QButtonGroup *m_sort = nullptr;

@@ -20,8 +20,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -51,6 +53,8 @@ void skyBlue(QWidget *w)
     if (auto *edit = qobject_cast<QLineEdit *>(w)) {
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::ClickFocus);   // may be selected and copied, never changed
+    } else if (auto *text = qobject_cast<QPlainTextEdit *>(w)) {
+        text->setReadOnly(true);   // scrolls when there are more lines than it shows
     } else {
         w->setEnabled(false);
     }
@@ -140,11 +144,12 @@ QWidget *TFormEditClass::buildListSide()
                                      && name != QLatin1String("MEI"));
     }
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->setMinimumHeight(grid->verticalHeader()->defaultSectionSize() * 13);
     m_renumber = button(Renumber, RenumberHint, side);
 
     auto *layout = new QVBoxLayout(side);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(buildClassBox());
     layout->addWidget(search);
     layout->addWidget(sortBox);
     layout->addWidget(sexBox);
@@ -297,9 +302,10 @@ QTabWidget *TFormEditClass::buildTabs()
 QGroupBox *TFormEditClass::buildDocumentsBox()
 {
     auto *box = new QGroupBox(t(DocumentsBox), this);
-    auto *g = new QGridLayout(box);
-    g->addWidget(new QLabel(t(Youroku1), box), 0, 0);
-    g->addWidget(new QLabel(t(Youroku2), box), 1, 0);
+    auto *records = new QGridLayout;
+    records->addWidget(new QLabel(t(Youroku1), box), 0, 0);
+    records->addWidget(new QLabel(t(Youroku2), box), 1, 0);
+    auto *others = new QGridLayout;
     for (const DocumentButton &d : documentButtons()) {
         const bool ready = bool(d.open) && !d.alwaysDisabled;
         QPushButton *b = button(d.caption, ready ? d.hint : (d.alwaysDisabled ? nullptr : NotAvailableYet), box);
@@ -307,11 +313,14 @@ QGroupBox *TFormEditClass::buildDocumentsBox()
         b->setEnabled(ready);
         if (ready)
             connect(b, &QPushButton::clicked, this, d.open);
-        // Buttons of a row without a title start in the first column and
-        // take two cells each, so long captions show whole.
-        const bool titled = d.row < 2;
-        g->addWidget(b, d.row, titled ? d.column : d.column * 2, 1, titled ? 1 : 2);
+        if (d.row < 2)
+            records->addWidget(b, d.row, d.column);
+        else
+            others->addWidget(b, d.row, d.column);
     }
+    auto *layout = new QVBoxLayout(box);
+    layout->addLayout(records);
+    layout->addLayout(others);
     return box;
 }
 
@@ -338,6 +347,7 @@ QWidget *TFormEditClass::buildRightSide()
 
     auto *layout = new QVBoxLayout(side);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(buildClassBox());
     layout->addLayout(photoRow);
     layout->addWidget(buildDocumentsBox());
     layout->addStretch();
@@ -357,18 +367,22 @@ void TFormEditClass::buildLayout()
     PupilFields &p = m_pupilFields;
     auto *siblings = new QGroupBox(t(SiblingsBox), this);
     auto *s = new QHBoxLayout(siblings);
-    s->addWidget(label(BrotherOrder, siblings));
-    s->addWidget(p.brotherOrder);
-    s->addWidget(label(Brothers, siblings));
-    s->addWidget(p.brothers, 1);
+    s->addWidget(label(BrotherOrder, siblings), 0, Qt::AlignTop);
+    s->addWidget(p.brotherOrder, 0, Qt::AlignTop);
+    m_brothers = new QPlainTextEdit(siblings);
+    m_brothers->setReadOnly(true);
+    m_brothers->setFixedHeight(m_brothers->fontMetrics().lineSpacing() * 3 + 2 * m_brothers->frameWidth() + 8);
+    s->addWidget(label(Brothers, siblings), 0, Qt::AlignTop);
+    s->addWidget(m_brothers, 1);
+    p.brothers->hide();
     skyBlue(p.brotherOrder);
-    skyBlue(p.brothers);
+    skyBlue(m_brothers);
 
     auto *middle = new QVBoxLayout;
     middle->addWidget(buildPupilBox());
     middle->addWidget(buildTabs(), 1);
     auto *notes = new QHBoxLayout;
-    notes->addWidget(note);
+    notes->addWidget(note, 0, Qt::AlignTop);
     notes->addWidget(siblings, 1);
     middle->addLayout(notes);
 
@@ -376,6 +390,9 @@ void TFormEditClass::buildLayout()
     layout->addWidget(buildListSide());
     layout->addLayout(middle, 1);
     layout->addWidget(buildRightSide());
+    // Open at the size the panels ask for, as far as the screen allows.
+    if (const QScreen *shown = screen())
+        resize(sizeHint().boundedTo(shown->availableGeometry().size()));
 }
 
 } // namespace pelmora
