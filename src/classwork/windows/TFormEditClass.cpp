@@ -6,7 +6,6 @@
 #include "data/datasets/DatasetCatalog.h"
 #include "data/datasets/DatasetModel.h"
 #include "data/engine/DataSession.h"
-#include "records/MapLink.h"
 #include "records/ModelCursor.h"
 #include "records/RecordDefinitions.h"
 #include "records/windows/PanelParts.h"
@@ -241,7 +240,14 @@ void TFormEditClass::Btn_RenbansetClick()
 {
     if (!postAll())
         return;
-    renumberAttendance(*m_pupils->model(), m_pupils->cursor()->current());
+    try {
+        renumberAttendance(m_session, *m_pupils->model(), m_pupils->cursor()->current());
+    } catch (const Error &e) {
+        // Nothing was committed: show the numbers as they are stored.
+        showMessage(e.message());
+        ExecuteSQL(Trigger::Shown);
+        return;
+    }
     m_pupils->showCurrent();
 }
 
@@ -262,17 +268,7 @@ void TFormEditClass::Btn_RotateClick(bool clockwise)
 
 void TFormEditClass::Btn_MapClick()
 {
-    const QString place = m_householdFields.placeName();
-    const QString address = m_householdFields.address->text();
-    if (place.isEmpty() && address.trimmed().isEmpty()) {
-        showMessage(t(NoAddress));
-        return;
-    }
-    try {
-        m_openUrl(webMapUrl(place, address));
-    } catch (const Error &e) {
-        showMessage(e.message());
-    }
+    m_householdFields.openMap(m_openUrl, this);
 }
 
 QPushButton *TFormEditClass::documentButton(const char *objectName) const

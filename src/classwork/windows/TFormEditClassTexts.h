@@ -64,7 +64,6 @@ inline constexpr const char *TelName = "登録名：";
 inline constexpr const char *District = "地区：";
 inline constexpr const char *WalkingGroup = "登校班：";
 inline constexpr const char *Map = "地図表示";
-inline constexpr const char *NoAddress = "地図に表示する住所がありません。";
 
 inline constexpr const char *HistoryTab = "入学前の履歴";
 inline constexpr const char *History1 = "履歴１：";
