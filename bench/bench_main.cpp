@@ -10,6 +10,7 @@
 #include "ImportBench.h"
 #include "RecordListBench.h"
 #include "RosterBench.h"
+#include "WorkbenchBench.h"
 
 #include "common/Error.h"
 #include "data/engine/DataSession.h"
@@ -104,6 +105,7 @@ void runEngine(const QString &label, const ConnectionSettings &settings, const S
     runYearEnd(session);
     session.close();
     runImportBench(settings);
+    runWorkbench(settings);
 }
 
 } // namespace

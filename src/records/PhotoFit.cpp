@@ -2,7 +2,13 @@
 #include "data/datasets/TableRows.h"
 #include "data/schema/DataTables.h"
 
+#include "common/Error.h"
+#include "records/PhotoTexts.h"
+
 #include <QBuffer>
+#include <QImageReader>
+#include <QPainter>
+#include <QTransform>
 
 namespace pelmora {
 
@@ -49,19 +55,53 @@ void writePupilPhoto(DataSession &session, const QVariant &studentId, const QByt
                               {{QStringLiteral("PHOTO"), photo.isEmpty() ? QVariant() : QVariant(photo)}});
 }
 
+QImage reducedPhoto(const QImage &image)
+{
+    const int longest = qMax(image.width(), image.height());
+    if (longest <= StoredPhotoLongest)
+        return image;
+    const QSize size(qMax(1, int(qint64(image.width()) * StoredPhotoLongest / longest)),
+                     qMax(1, int(qint64(image.height()) * StoredPhotoLongest / longest)));
+    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 QByteArray storedPhoto(const QImage &image)
 {
     if (image.isNull())
         return {};
-    constexpr int Longest = 320;
-    QImage picture = image;
-    if (qMax(picture.width(), picture.height()) > Longest)
-        picture = picture.scaled(Longest, Longest, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QImage reduced = reducedPhoto(image);
+    QImage opaque(reduced.size(), QImage::Format_RGB32);
+    opaque.fill(Qt::white);
+    {
+        QPainter painter(&opaque);
+        painter.drawImage(0, 0, reduced);
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    picture.convertToFormat(QImage::Format_RGB888).save(&buffer, "BMP");
+    if (!opaque.save(&buffer, "JPEG", 90))
+        throw Error(QString::fromUtf8(photoTexts::NotStored));
     return bytes;
+}
+
+QImage turnedPhoto(const QImage &image, int quarterTurns)
+{
+    const int turns = ((quarterTurns % 4) + 4) % 4;
+    if (image.isNull() || turns == 0)
+        return image;
+    return image.transformed(QTransform().rotate(90.0 * turns));
+}
+
+QImage photoFromFile(const QString &path)
+{
+    QImageReader reader(path);
+    const QByteArray format = reader.format();
+    QImage image;
+    if (format == "jpeg" || format == "png")
+        image = reader.read();
+    if (image.isNull())
+        throw Error(QString::fromUtf8(photoTexts::NotLoaded));
+    return reducedPhoto(image);
 }
 
 } // namespace pelmora

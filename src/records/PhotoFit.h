@@ -21,8 +21,26 @@ QRect Image_Sizeadjust(const QSize &picture, const QSize &client, const QRect &c
 QByteArray readPupilPhoto(DataSession &session, const QVariant &studentId);
 void writePupilPhoto(DataSession &session, const QVariant &studentId, const QByteArray &photo);
 
-// A picture as the register stores it: a bitmap, at most 320 pixels on its
-// longer side. Empty for a null image.
+// Photos are kept at most this many pixels on their longer side.
+inline constexpr int StoredPhotoLongest = 320;
+
+// A picture reduced to StoredPhotoLongest on its longer side (truncated,
+// aspect kept); a smaller one is left as it is.
+QImage reducedPhoto(const QImage &image);
+
+// A picture as the register stores it: reduced, then a JPEG of quality 90
+// (a 320 × 240 portrait takes 15–30 KB; a lossless PNG of a photograph
+// takes several times that). Transparent parts become white. Photos
+// stored earlier as bitmaps are still read. Empty for a null image.
 QByteArray storedPhoto(const QImage &image);
+
+// The picture turned by `quarterTurns` quarters clockwise (negative:
+// counter-clockwise), pixel for pixel, so turns that add up to none give
+// the picture back unchanged.
+QImage turnedPhoto(const QImage &image, int quarterTurns);
+
+// A photo file for a pupil, JPEG or PNG, read and reduced. Throws
+// pelmora::Error ("画像読み込みに失敗しました．") for any other file.
+QImage photoFromFile(const QString &path);
 
 } // namespace pelmora

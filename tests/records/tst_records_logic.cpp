@@ -3,6 +3,7 @@
 #include "records/MapLink.h"
 #include "records/PhotoFit.h"
 
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace pelmora;
@@ -43,14 +44,79 @@ private Q_SLOTS:
         QCOMPARE(Image_Sizeadjust(picture, client, current), fitted);
     }
 
-    void storedPhotoIsABoundedBitmap()
+    void reducedPhoto_data()
     {
-        QImage big(640, 480, QImage::Format_RGB32);
-        big.fill(Qt::blue);
-        const QImage stored = QImage::fromData(storedPhoto(big));
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QSize>("reduced");
+        QTest::newRow("640 x 480 halves") << QSize(640, 480) << QSize(320, 240);
+        QTest::newRow("300 x 200 stays") << QSize(300, 200) << QSize(300, 200);
+        QTest::newRow("upright, height decides") << QSize(480, 640) << QSize(240, 320);
+        QTest::newRow("truncated, never rounded up") << QSize(641, 480) << QSize(320, 239);
+        QTest::newRow("a thin strip keeps a pixel") << QSize(2000, 1) << QSize(320, 1);
+    }
+
+    void reducedPhoto()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QSize, reduced);
+        QImage image(picture, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QCOMPARE(pelmora::reducedPhoto(image).size(), reduced);
+    }
+
+    void storedPhotoIsABoundedJpeg()
+    {
+        QImage big(640, 480, QImage::Format_ARGB32);
+        big.fill(Qt::transparent);
+        const QByteArray bytes = storedPhoto(big);
+        QVERIFY(bytes.startsWith("\xFF\xD8"));   // JPEG
+        const QImage stored = QImage::fromData(bytes);
         QCOMPARE(stored.size(), QSize(320, 240));
-        QVERIFY(storedPhoto(big).startsWith("BM"));
+        QCOMPARE(QColor(stored.pixel(10, 10)).lightness(), 255);   // transparent became white, not black
         QVERIFY(storedPhoto(QImage()).isEmpty());
+    }
+
+    void turnedPhoto()
+    {
+        QImage picture(3, 2, QImage::Format_RGB32);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x)
+                picture.setPixel(x, y, qRgb(x * 80, y * 80, 7));
+        // Right: (x, y) of W x H goes to (H - 1 - y, x); left: to (y, W - 1 - x).
+        const QImage right = pelmora::turnedPhoto(picture, 1);
+        QCOMPARE(right.size(), QSize(2, 3));
+        QCOMPARE(right.pixel(2 - 1 - 0, 2), picture.pixel(2, 0));
+        const QImage left = pelmora::turnedPhoto(picture, -1);
+        QCOMPARE(left.pixel(1, 3 - 1 - 2), picture.pixel(2, 1));
+        QCOMPARE(pelmora::turnedPhoto(right, -1), picture);
+        QCOMPARE(pelmora::turnedPhoto(picture, 4), picture);
+        QVERIFY(pelmora::turnedPhoto(QImage(), 1).isNull());
+    }
+
+    void photoFiles()
+    {
+        QTemporaryDir dir;
+        QImage photo(640, 480, QImage::Format_RGB32);
+        photo.fill(Qt::darkCyan);
+        for (const char *format : {"JPEG", "PNG"}) {
+            const QString path = dir.filePath(QString::fromLatin1(format));
+            QVERIFY(photo.save(path, format));
+            QCOMPARE(photoFromFile(path).size(), QSize(320, 240));
+        }
+        // Text, a bitmap and a file that is not there are refused alike.
+        QFile text(dir.filePath(QStringLiteral("memo.jpg")));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("not a picture");
+        text.close();
+        QVERIFY(photo.save(dir.filePath(QStringLiteral("old.bmp")), "BMP"));
+        for (const QString &name : {QStringLiteral("memo.jpg"), QStringLiteral("old.bmp"), QStringLiteral("none.jpg")}) {
+            try {
+                photoFromFile(dir.filePath(name));
+                QFAIL(qPrintable(name));
+            } catch (const Error &e) {
+                QCOMPARE(e.message(), QStringLiteral("画像読み込みに失敗しました．"));
+            }
+        }
     }
 
     void mapLink()

@@ -1,5 +1,6 @@
 #include "windows/CommandRegistry.h"
 #include "app/windows/ShellCommands.h"
+#include "classwork/windows/ClassworkCommands.h"
 #include "exchange/windows/ExchangeCommands.h"
 #include "records/windows/RecordsCommands.h"
 #include "reports/windows/ReportCommands.h"
@@ -12,6 +13,7 @@ void registerAllCommands()
 {
     registerShellCommands();
     registerRecordsCommands();
+    registerClassworkCommands();
     registerReportCommands();
     registerExchangeCommands();
 }

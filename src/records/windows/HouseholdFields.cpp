@@ -3,6 +3,8 @@
 #include "common/Error.h"
 #include "data/rules/FieldValues.h"
 #include "data/schema/DataTables.h"
+#include "records/MapLink.h"
+#include "records/windows/PanelTexts.h"
 #include "widgets/InputMode.h"
 #include "widgets/LookupCombo.h"
 #include "widgets/NameEdit.h"
@@ -94,6 +96,21 @@ void HouseholdFields::loadLookups(DataSession &session, QWidget *window)
 QString HouseholdFields::placeName() const
 {
     return m_lookups.placeName(zipcode->text());
+}
+
+void HouseholdFields::openMap(const std::function<bool(const QUrl &)> &open, QWidget *window) const
+{
+    const QString place = placeName();
+    const QString rest = address->text();
+    if (place.isEmpty() && rest.trimmed().isEmpty()) {
+        warn(window, t(panelTexts::NoAddress));
+        return;
+    }
+    try {
+        open(webMapUrl(place, rest));
+    } catch (const Error &e) {
+        warn(window, e.message());
+    }
 }
 
 } // namespace pelmora

@@ -2,6 +2,9 @@
 
 #include "records/HouseholdLookups.h"
 
+#include <QUrl>
+#include <functional>
+
 class QLineEdit;
 class QWidget;
 
@@ -25,6 +28,10 @@ struct HouseholdFields
     void loadLookups(DataSession &session, QWidget *window);
     // The place name of the postal code in the edit; empty when not listed.
     QString placeName() const;
+    // Opens the web map of the address shown (place name, then the rest of
+    // the address) with `open`; no address, or one with a character that
+    // has no Shift_JIS form, is told over `window` instead.
+    void openMap(const std::function<bool(const QUrl &)> &open, QWidget *window) const;
 
     NameEdit *hogosya;
     QLineEdit *hogosyaYomi;

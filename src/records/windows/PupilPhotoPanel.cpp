@@ -45,11 +45,17 @@ PupilPhotoPanel::PupilPhotoPanel(DataSession &session, int frameSize, QWidget *p
 void PupilPhotoPanel::setPupil(const QVariant &studentId)
 {
     m_pupil = studentId;
+    m_stored.clear();
+    m_turns = {};
     if (studentId.isNull()) {
         m_frame->setPhotoSource({});
         return;
     }
-    m_frame->setPhotoSource([this, studentId] { return readPupilPhoto(m_session, studentId); });
+    m_frame->setPhotoSource([this, studentId] {
+        m_stored = readPupilPhoto(m_session, studentId);
+        m_turns = {};
+        return m_stored;
+    });
 }
 
 void PupilPhotoPanel::RadioGroup1Click()
@@ -62,22 +68,74 @@ void PupilPhotoPanel::setReadOnly(bool readOnly)
     m_frame->setPasteEnabled(!readOnly);
 }
 
+QVariant PupilPhotoPanel::targetPupil()
+{
+    return m_pasteTarget ? m_pasteTarget() : m_pupil;
+}
+
 void PupilPhotoPanel::storePasted(const QImage &picture)
 {
-    const QVariant id = m_pasteTarget ? m_pasteTarget() : m_pupil;
-    if (id.isNull()) {
+    if (!storeNew(picture))
         setPupil(m_pupil);   // nothing stored: show what is stored
-        return;
-    }
+}
+
+bool PupilPhotoPanel::storeNew(const QImage &picture)
+{
+    const QVariant id = targetPupil();
+    if (id.isNull())
+        return false;
+    const QImage reduced = reducedPhoto(picture);
     try {
-        writePupilPhoto(m_session, id, storedPhoto(picture));
+        const QByteArray bytes = storedPhoto(reduced);
+        writePupilPhoto(m_session, id, bytes);
+        m_stored = bytes;
+    } catch (const Error &e) {
+        Q_EMIT failed(e.message());
+        return false;
+    }
+    // Posting a new pupil for the paste made it current: show what is stored.
+    if (m_pupil == id) {
+        m_turns = {reduced, m_stored, 0};
+        m_frame->setPicture(reduced);
+    }
+    return true;
+}
+
+void PupilPhotoPanel::attachFile(const QString &path)
+{
+    QImage picture;
+    try {
+        picture = photoFromFile(path);
     } catch (const Error &e) {
         Q_EMIT failed(e.message());
         return;
     }
-    // Posting a new pupil for the paste made it current: show what is stored.
-    if (m_pupil == id)
-        m_frame->showPhoto();
+    storeNew(picture);
+}
+
+void PupilPhotoPanel::rotate(bool clockwise)
+{
+    const QImage shown = m_frame->picture();
+    if (shown.isNull())
+        return;
+    const QVariant id = targetPupil();
+    if (id.isNull() || id != m_pupil)
+        return;
+    if (m_turns.base.isNull())
+        m_turns = {shown, m_stored, 0};
+    const int quarters = (m_turns.quarters + (clockwise ? 1 : 3)) % 4;
+    const QImage turned = turnedPhoto(m_turns.base, quarters);
+    try {
+        const QByteArray bytes =
+            quarters == 0 && !m_turns.bytes.isEmpty() ? m_turns.bytes : storedPhoto(turned);
+        writePupilPhoto(m_session, id, bytes);
+        m_stored = bytes;
+    } catch (const Error &e) {
+        Q_EMIT failed(e.message());
+        return;
+    }
+    m_turns.quarters = quarters;
+    m_frame->setPicture(turned);
 }
 
 } // namespace pelmora

@@ -32,6 +32,15 @@ public:
     void setPasteTarget(std::function<QVariant()> target) { m_pasteTarget = std::move(target); }
     void setReadOnly(bool readOnly);
 
+    // Stores the photo of a JPEG or PNG file for the pupil (reduced), or
+    // reports "画像読み込みに失敗しました．" and keeps the photo as it was.
+    void attachFile(const QString &path);
+    // Turns the photo shown a quarter and stores it; nothing without one.
+    // Turns count from the picture as it was read or attached, so the
+    // stored photo is encoded once from it whatever the turns, and turns
+    // that add up to none store the very bytes it had.
+    void rotate(bool clockwise);
+
     void RadioGroup1Click();
 
 Q_SIGNALS:
@@ -39,12 +48,25 @@ Q_SIGNALS:
 
 private:
     void storePasted(const QImage &picture);
+    // Stores a new picture for the pupil and shows it; false when refused.
+    bool storeNew(const QImage &picture);
+    QVariant targetPupil();
+
+    // The picture turns start from, with its stored bytes.
+    struct Turns
+    {
+        QImage base;
+        QByteArray bytes;
+        int quarters = 0;
+    };
 
     DataSession &m_session;
     PhotoFrame *m_frame;
     QRadioButton *m_show;
     QRadioButton *m_hide;
     QVariant m_pupil;
+    QByteArray m_stored;   // the bytes the frame was last given
+    Turns m_turns;
     std::function<QVariant()> m_pasteTarget;
 };
 

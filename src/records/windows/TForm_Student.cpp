@@ -3,7 +3,6 @@
 #include "windows/RecordPane.h"
 #include "common/Error.h"
 #include "data/datasets/DatasetModel.h"
-#include "records/MapLink.h"
 #include "records/RecordCursor.h"
 #include "records/RecordDefinitions.h"
 #include "records/RecordList.h"
@@ -178,17 +177,7 @@ void TForm_Student::Button4Click()
 
 void TForm_Student::Btn_MapClick()
 {
-    const QString place = m_householdFields.placeName();
-    const QString address = m_householdFields.address->text();
-    if (place.isEmpty() && address.trimmed().isEmpty()) {
-        showMessage(t(NoAddress));
-        return;
-    }
-    try {
-        m_openUrl(webMapUrl(place, address));
-    } catch (const Error &e) {
-        showMessage(e.message());
-    }
+    m_householdFields.openMap(m_openUrl, this);
 }
 
 bool TForm_Student::FormClose()

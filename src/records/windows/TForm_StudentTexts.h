@@ -61,6 +61,5 @@ inline constexpr const char *NextSchool = "転学先学校：";
 
 inline constexpr const char *NotInEdit =
     "児童生徒のデータが編集状態ではありません。［編集］ボタンを押してから保護者を変更してください。";
-inline constexpr const char *NoAddress = "地図に表示する住所がありません。";
 
 } // namespace pelmora::studentTexts
