@@ -5,7 +5,6 @@
 #include "reports/engine/GridPanel.h"
 #include "reports/engine/JustifiedText.h"
 #include "reports/engine/LayoutPanel.h"
-#include "reports/engine/PageTemplate.h"
 #include "reports/engine/VariableText.h"
 
 namespace pelmora {
@@ -49,31 +48,25 @@ bool outer(const Column &c, bool left)
 
 } // namespace
 
-QRectF CompletionLayout::rowRect(int row, bool registerForm)
+ListPage CompletionLayout::listPage(bool registerForm)
 {
-    const qreal h = rowHeight(registerForm);
-    return QRectF(Margin, Margin + HeaderHeight + row * h, Width, h);
+    return {.margins = QMarginsF(Margin, Margin, Margin, Margin),
+            .title = completionTexts::Caption,
+            .headerHeight = HeaderHeight,
+            .width = Width,
+            .rows = registerForm ? RegisterRows : NoticeRows,
+            .rowHeight = rowHeight(registerForm)};
 }
 
 void CompletionLayout::build(PageTemplate &page, bool registerForm)
 {
-    PageSetup &setup = page.setup();
-    setup.orientation = PageOrientation::Portrait;
-    setup.margins = QMarginsF(Margin, Margin, Margin, Margin);
-    setup.title = completionTexts::Caption;
-
-    LRLayoutPanel1 = page.addLayoutPanel(PanelAlign::Top, HeaderHeight);
+    ListPage list = listPage(registerForm);
+    list.build(page);
+    LRLayoutPanel1 = list.header;
+    LRLayoutPanel2 = list.body;
+    LRGridPanel1 = list.grid;
     buildHeader(*LRLayoutPanel1);
-
-    LRLayoutPanel2 = page.addLayoutPanel(PanelAlign::Client);
-    const int rows = registerForm ? RegisterRows : NoticeRows;
-    const qreal h = rowHeight(registerForm);
-    LRGridPanel1 = LRLayoutPanel2->addGridPanel(QRectF(0, 0, Width, rows * h));
-    LRGridPanel1->setRowCount(rows);
-    LRGridPanel1->setColCount(1);
-    LRGridPanel1->setPrintDirection(PrintDirection::Horizontal);
-    LRGridPanel1->borders().bottom = Single; // closes the body
-    buildRow(*LRGridPanel1, h);
+    buildRow(*LRGridPanel1, list.rowHeight);
 }
 
 void CompletionLayout::buildHeader(LayoutPanel &header)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QRectF>
+#include "reports/common/ListPage.h"
 
 namespace pelmora {
 
@@ -24,7 +24,8 @@ struct CompletionLayout
     static constexpr int RegisterRows = 15;
 
     static qreal rowHeight(bool registerForm) { return registerForm ? 60 : 30; }
-    static QRectF rowRect(int row, bool registerForm);
+    static ListPage listPage(bool registerForm);
+    static QRectF rowRect(int row, bool registerForm) { return listPage(registerForm).rowRect(row); }
 
     void build(PageTemplate &page, bool registerForm);
 

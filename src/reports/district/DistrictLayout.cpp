@@ -5,7 +5,6 @@
 #include "reports/engine/GridPanel.h"
 #include "reports/engine/JustifiedText.h"
 #include "reports/engine/LayoutPanel.h"
-#include "reports/engine/PageTemplate.h"
 
 namespace pelmora {
 
@@ -13,11 +12,7 @@ namespace {
 
 using enum LineStyle;
 
-struct Column
-{
-    qreal left;
-    qreal width;
-};
+using Column = LayoutColumn;
 constexpr Column NumberCol{0, 24};
 constexpr Column GuardianCol{24, 90};
 constexpr Column MotherCol{114, 60};
@@ -28,11 +23,6 @@ constexpr Column AddressCol{380, 170};
 constexpr Column PhoneCol{550, 100};
 
 constexpr qreal HeadingHeight = DistrictLayout::HeaderHeight - DistrictLayout::HeadingTop;
-
-QRectF cell(Column c, qreal top, qreal height)
-{
-    return QRectF(c.left, top, c.width, height);
-}
 
 TextItem *heading(ItemContainer &header, qreal left, qreal width, const QString &text = {})
 {
@@ -46,34 +36,27 @@ TextItem *heading(ItemContainer &header, qreal left, qreal width, const QString 
 template <typename Item = TextItem>
 Item *rowCell(GridPanel &grid, Column c, const CellStyle &style)
 {
-    Item *item = addCell<Item>(grid, cell(c, 0, DistrictLayout::RowHeight), style);
+    Item *item = addCell<Item>(grid, c.rect(0, DistrictLayout::RowHeight), style);
     setRules(item, None, c.left == 0 ? Single : None, Single, Half);
     return item;
 }
 
 } // namespace
 
-QRectF DistrictLayout::rowRect(int row)
+ListPage DistrictLayout::listPage()
 {
-    return QRectF(Margin, Margin + HeaderHeight + row * RowHeight, Width, RowHeight);
+    return {.margins = QMarginsF(Margin, Margin, Margin, Margin), .title = districtTexts::Caption,
+            .headerHeight = HeaderHeight, .width = Width, .rows = Rows, .rowHeight = RowHeight};
 }
 
 void DistrictLayout::build(PageTemplate &page)
 {
-    PageSetup &setup = page.setup();
-    setup.orientation = PageOrientation::Portrait;
-    setup.margins = QMarginsF(Margin, Margin, Margin, Margin);
-    setup.title = districtTexts::Caption;
-
-    LRLayoutPanel1 = page.addLayoutPanel(PanelAlign::Top, HeaderHeight);
+    ListPage list = listPage();
+    list.build(page);
+    LRLayoutPanel1 = list.header;
+    LRLayoutPanel2 = list.body;
+    LRGridPanel1 = list.grid;
     buildHeader(*LRLayoutPanel1);
-
-    LRLayoutPanel2 = page.addLayoutPanel(PanelAlign::Client);
-    LRGridPanel1 = LRLayoutPanel2->addGridPanel(QRectF(0, 0, Width, Rows * RowHeight));
-    LRGridPanel1->setRowCount(Rows);
-    LRGridPanel1->setColCount(1);
-    LRGridPanel1->setPrintDirection(PrintDirection::Horizontal);
-    LRGridPanel1->borders().bottom = Single; // the closing rule
     buildRow(*LRGridPanel1);
 }
 
@@ -107,7 +90,7 @@ void DistrictLayout::buildRow(GridPanel &grid)
                          .family = kProportionalMinchoFamily, .narrowToFit = true};
     siblings = rowCell(grid, SiblingsCol, left);
     // Drawn over the same cell; only one of the two holds a text.
-    siblingsLong = addCell<JustifiedText>(grid, cell(SiblingsCol, 0, RowHeight), {.pixelSize = 11, .alignment = Qt::AlignVCenter, .hMargin = 3});
+    siblingsLong = addCell<JustifiedText>(grid, SiblingsCol.rect(0, RowHeight), {.pixelSize = 11, .alignment = Qt::AlignVCenter, .hMargin = 3});
 
     address = rowCell(grid, AddressCol, {.pixelSize = 12, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .hMargin = 3,
                                          .family = kProportionalMinchoFamily, .narrowToFit = true});

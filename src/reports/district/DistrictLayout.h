@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QRectF>
+#include "reports/common/ListPage.h"
 
 namespace pelmora {
 
@@ -22,8 +22,9 @@ struct DistrictLayout
     static constexpr int Rows = 40;
     static constexpr qreal RowHeight = 22;
 
+    static ListPage listPage();
     // Where grid row `row` (from 0) lies on the page.
-    static QRectF rowRect(int row);
+    static QRectF rowRect(int row) { return listPage().rowRect(row); }
 
     void build(PageTemplate &page);
 

@@ -4,7 +4,6 @@
 #include "reports/engine/GridPanel.h"
 #include "reports/engine/JustifiedText.h"
 #include "reports/engine/LayoutPanel.h"
-#include "reports/engine/PageTemplate.h"
 #include "reports/pta/PtaTexts.h"
 
 namespace pelmora {
@@ -28,7 +27,7 @@ constexpr Column Columns[] = {RoleCol, ClassCol, PupilCol, GuardianCol, PhoneCol
 
 QRectF cell(const Column &c, qreal top, qreal height)
 {
-    return QRectF(c.left, top, c.width, height);
+    return LayoutColumn{c.left, c.width}.rect(top, height);
 }
 
 template <typename Item = TextItem>
@@ -41,27 +40,20 @@ Item *rowCell(GridPanel &grid, const Column &c, const CellStyle &style)
 
 } // namespace
 
-QRectF PtaLayout::rowRect(int row)
+ListPage PtaLayout::listPage()
 {
-    return QRectF(Margin, Margin + HeaderHeight + row * RowHeight, Width, RowHeight);
+    return {.margins = QMarginsF(Margin, Margin, Margin, Margin), .title = ptaTexts::Caption,
+            .headerHeight = HeaderHeight, .width = Width, .rows = Rows, .rowHeight = RowHeight};
 }
 
 void PtaLayout::build(PageTemplate &page)
 {
-    PageSetup &setup = page.setup();
-    setup.orientation = PageOrientation::Portrait;
-    setup.margins = QMarginsF(Margin, Margin, Margin, Margin);
-    setup.title = ptaTexts::Caption;
-
-    LRLayoutPanel1 = page.addLayoutPanel(PanelAlign::Top, HeaderHeight);
+    ListPage list = listPage();
+    list.build(page);
+    LRLayoutPanel1 = list.header;
+    LRLayoutPanel2 = list.body;
+    LRGridPanel1 = list.grid;
     buildHeader(*LRLayoutPanel1);
-
-    LRLayoutPanel2 = page.addLayoutPanel(PanelAlign::Client);
-    LRGridPanel1 = LRLayoutPanel2->addGridPanel(QRectF(0, 0, Width, Rows * RowHeight));
-    LRGridPanel1->setRowCount(Rows);
-    LRGridPanel1->setColCount(1);
-    LRGridPanel1->setPrintDirection(PrintDirection::Horizontal);
-    LRGridPanel1->borders().bottom = Single; // the closing rule
     buildRow(*LRGridPanel1);
 }
 

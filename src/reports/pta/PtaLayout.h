@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QRectF>
+#include "reports/common/ListPage.h"
 
 namespace pelmora {
 
@@ -22,7 +22,8 @@ struct PtaLayout
     static constexpr int Rows = 30;
     static constexpr qreal RowHeight = 30;
 
-    static QRectF rowRect(int row);
+    static ListPage listPage();
+    static QRectF rowRect(int row) { return listPage().rowRect(row); }
 
     void build(PageTemplate &page);
 

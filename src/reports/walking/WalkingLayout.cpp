@@ -4,7 +4,6 @@
 #include "reports/engine/GridPanel.h"
 #include "reports/engine/JustifiedText.h"
 #include "reports/engine/LayoutPanel.h"
-#include "reports/engine/PageTemplate.h"
 #include "reports/engine/VariableText.h"
 #include "reports/walking/WalkingTexts.h"
 
@@ -14,11 +13,7 @@ namespace {
 
 using enum LineStyle;
 
-struct Column
-{
-    qreal left;
-    qreal width;
-};
+using Column = LayoutColumn;
 constexpr Column AreaCol{0, 110};
 constexpr Column GroupCol{110, 40};
 constexpr Column LeaderCol{150, 150};
@@ -29,7 +24,7 @@ constexpr qreal H = WalkingLayout::RowHeight;
 
 QRectF part(Column c, qreal top, qreal height)
 {
-    return QRectF(c.left, top, c.width, height);
+    return c.rect(top, height);
 }
 
 void heading(ItemContainer &header, Column c, const QString &text)
@@ -48,27 +43,25 @@ void frame(GridPanel &grid, Column c)
 
 } // namespace
 
-QRectF WalkingLayout::rowRect(int row)
+ListPage WalkingLayout::listPage()
 {
-    return QRectF(MarginSide, MarginTop + HeaderHeight + row * RowHeight, Width, RowHeight);
+    return {.orientation = PageOrientation::Landscape,
+            .margins = QMarginsF(MarginSide, MarginTop, MarginSide, MarginBottom),
+            .title = walkingTexts::Caption,
+            .headerHeight = HeaderHeight,
+            .width = Width,
+            .rows = Rows,
+            .rowHeight = RowHeight};
 }
 
 void WalkingLayout::build(PageTemplate &page)
 {
-    PageSetup &setup = page.setup();
-    setup.orientation = PageOrientation::Landscape;
-    setup.margins = QMarginsF(MarginSide, MarginTop, MarginSide, MarginBottom);
-    setup.title = walkingTexts::Caption;
-
-    LRLayoutPanel1 = page.addLayoutPanel(PanelAlign::Top, HeaderHeight);
+    ListPage list = listPage();
+    list.build(page);
+    LRLayoutPanel1 = list.header;
+    LRLayoutPanel2 = list.body;
+    LRGridPanel1 = list.grid;
     buildHeader(*LRLayoutPanel1);
-
-    LRLayoutPanel2 = page.addLayoutPanel(PanelAlign::Client);
-    LRGridPanel1 = LRLayoutPanel2->addGridPanel(QRectF(0, 0, Width, Rows * RowHeight));
-    LRGridPanel1->setRowCount(Rows);
-    LRGridPanel1->setColCount(1);
-    LRGridPanel1->setPrintDirection(PrintDirection::Horizontal);
-    LRGridPanel1->borders().bottom = Single; // the closing rule
     buildRow(*LRGridPanel1);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QRectF>
+#include "reports/common/ListPage.h"
 
 namespace pelmora {
 
@@ -25,7 +25,8 @@ struct WalkingLayout
     static constexpr int Rows = 10;
     static constexpr qreal RowHeight = 62;
 
-    static QRectF rowRect(int row);
+    static ListPage listPage();
+    static QRectF rowRect(int row) { return listPage().rowRect(row); }
 
     void build(PageTemplate &page);
 

@@ -88,12 +88,7 @@ QHash<QString, QVariant> TestCompletionReport::numbers()
 std::vector<PageContent> TestCompletionReport::layoutAll(CompletionForm form)
 {
     CompletionReport report(*m_session, SchoolInfo::read(*m_session), form, QDate(2027, 3, 10));
-    ReportDocument document(report);
-    document.restart();
-    std::vector<PageContent> pages;
-    while (!document.finished() && pages.size() < 20)
-        pages.push_back(document.page(document.layoutNextPage()));
-    return pages;
+    return layoutAllPages(report);
 }
 
 void TestCompletionReport::numbersRunThroughClassesWithoutGaps()

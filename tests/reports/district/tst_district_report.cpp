@@ -109,12 +109,7 @@ void TestDistrictReport::cleanupTestCase()
 std::vector<PageContent> TestDistrictReport::layoutAll(DistrictVariant variant)
 {
     DistrictReport report(*m_session, SchoolInfo::read(*m_session), variant, m_today);
-    ReportDocument document(report);
-    document.restart();
-    std::vector<PageContent> pages;
-    while (!document.finished() && pages.size() < 20)
-        pages.push_back(document.page(document.layoutNextPage()));
-    return pages;
+    return layoutAllPages(report);
 }
 
 QRectF TestDistrictReport::headerArea()

@@ -97,12 +97,7 @@ void TestWalkingReport::cleanupTestCase()
 std::vector<PageContent> TestWalkingReport::layoutAll(WalkingMode mode)
 {
     WalkingReport report(*m_session, SchoolInfo::read(*m_session), mode, m_today);
-    ReportDocument document(report);
-    document.restart();
-    std::vector<PageContent> pages;
-    while (!document.finished() && pages.size() < 20)
-        pages.push_back(document.page(document.layoutNextPage()));
-    return pages;
+    return layoutAllPages(report);
 }
 
 void TestWalkingReport::groupsInTheOrderOfTheirNumbers()
