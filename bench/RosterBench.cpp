@@ -11,7 +11,9 @@
 #include "reports/engine/PdfExport.h"
 #include "reports/engine/ReportDocument.h"
 #include "reports/engine/ReportFonts.h"
-#include "reports/roster/RosterReport.h"
+#include "reports/catalog/ReportCatalog.h"
+#include "reports/engine/Report.h"
+#include "yearend/DiplomaNumbering.h"
 #include "sample/DemoSchool.h"
 
 #include <QDataStream>
@@ -120,9 +122,43 @@ QDataStream &operator>>(QDataStream &in, PlainPage &p)
     return in >> p.lines >> p.lineWidths >> p.baselines >> p.texts >> p.fonts;
 }
 
-void writeRosterOps(DataSession &session, const QString &fileName)
+// A form of the catalog by its name and options, as pelmora-cli report
+// builds it: "district" with "--variant" "address".
+struct Form
 {
-    RosterReport report(session, SchoolInfo::read(session));
+    QString label;
+    QString name;
+    QHash<QString, QString> options;
+};
+
+const QList<Form> &forms()
+{
+    static const QList<Form> list{
+        {QStringLiteral("student roster"), QStringLiteral("roster"), {}},
+        {QStringLiteral("district roster"), QStringLiteral("district"), {{QStringLiteral("--variant"), QStringLiteral("address")}}},
+        {QStringLiteral("walking-group roster"), QStringLiteral("walking"), {{QStringLiteral("--mode"), QStringLiteral("current")}}},
+        {QStringLiteral("completion notice"), QStringLiteral("completion"), {}},
+    };
+    return list;
+}
+
+const Form &formNamed(const QString &name)
+{
+    for (const Form &form : forms())
+        if (form.name == name)
+            return form;
+    throw Error(QStringLiteral("no form %1 in the benchmark").arg(name));
+}
+
+std::unique_ptr<Report> makeReport(DataSession &session, const Form &form)
+{
+    return reportKind(form.name).make({session, SchoolInfo::read(session), form.options});
+}
+
+void writeRosterOps(DataSession &session, const QString &fileName, const Form &form)
+{
+    const std::unique_ptr<Report> made = makeReport(session, form);
+    Report &report = *made;
     ReportDocument document(report);
     document.restart();
     PlainRoster roster;
@@ -246,7 +282,7 @@ T medianBy(std::vector<ChildFigures> runs, T ChildFigures::*field)
 QString ratioLine(const QString &what, double engine, double reference, const QString &unit)
 {
     const double ratio = reference > 0 ? engine / reference : 0;
-    return QStringLiteral("%1: roster report %2 %4, reference %3 %4  (%5 x, target 1.5 x  %6)")
+    return QStringLiteral("%1: report %2 %4, reference %3 %4  (%5 x, target 1.5 x  %6)")
         .arg(what, -22)
         .arg(engine, 0, 'f', unit == QLatin1String("ms") ? 1 : 0)
         .arg(reference, 0, 'f', unit == QLatin1String("ms") ? 1 : 0)
@@ -262,20 +298,21 @@ bool isRosterChild(const QStringList &args)
     return args.size() >= 5 && args.at(1) == QLatin1String("--roster-child");
 }
 
-// "--roster-child ops DATADIR OPSFILE": lays the roster out once and keeps
-// its texts and rules for the reference.
-// "--roster-child engine DATADIR PDFFILE": the report, from the data to the
-// PDF file. "--roster-child reference OPSFILE PDFFILE": the kept texts and
-// rules straight to the PDF file.
+// "--roster-child ops DATADIR OPSFILE FORM": lays the form out once and
+// keeps its texts and rules for the reference.
+// "--roster-child engine DATADIR PDFFILE FORM": the report, from the data to
+// the PDF file. "--roster-child reference OPSFILE PDFFILE FORM": the kept
+// texts and rules straight to the PDF file.
 int runRosterChild(const QStringList &args)
 {
     const QString side = args.at(2);
+    const Form &form = formNamed(args.value(5, QStringLiteral("roster")));
     installReportFonts();
     warmUpFonts();
     if (side == QLatin1String("ops")) {
         DataSession session(QStringLiteral("bench-roster"));
         session.configure(localData(args.at(3)));
-        writeRosterOps(session, args.at(4));
+        writeRosterOps(session, args.at(4), form);
         return 0;
     }
 
@@ -294,8 +331,8 @@ int runRosterChild(const QStringList &args)
     const double cpuBefore = cpuMs();
     int written = 0;
     if (side == QLatin1String("engine")) {
-        RosterReport report(session, SchoolInfo::read(session));
-        written = writePdf(report, args.at(4));
+        const std::unique_ptr<Report> report = makeReport(session, form);
+        written = writePdf(*report, args.at(4));
     } else {
         written = drawStraight(pages, args.at(4));
     }
@@ -307,24 +344,22 @@ int runRosterChild(const QStringList &args)
     return 0;
 }
 
-void runRosterPdf(const QString &benchProgram)
+namespace {
+
+void measureForm(const QString &benchProgram, const QString &dataPath, const QTemporaryDir &dir, const Form &form)
 {
-    note(QStringLiteral("\n== student roster to PDF (1,200 pupils) =="));
-    QTemporaryDir dir;
-    const QString dataPath = dir.filePath(QStringLiteral("data"));
-    QDir().mkpath(dataPath);
-    fillSampleSchool(localData(dataPath));
-    const QString ops = dir.filePath(QStringLiteral("roster.ops"));
-    runChild(benchProgram, {QStringLiteral("ops"), dataPath, ops});
+    note(QStringLiteral("\n== %1 to PDF (1,200 pupils) ==").arg(form.label));
+    const QString ops = dir.filePath(form.name + QStringLiteral(".ops"));
+    runChild(benchProgram, {QStringLiteral("ops"), dataPath, ops, form.name});
 
     std::vector<ChildFigures> engineRuns, referenceRuns;
     for (int i = 0; i < Runs; ++i) {
-        referenceRuns.push_back(
-            measure(benchProgram, {QStringLiteral("reference"), ops, dir.filePath(QStringLiteral("reference.pdf"))}));
-        engineRuns.push_back(
-            measure(benchProgram, {QStringLiteral("engine"), dataPath, dir.filePath(QStringLiteral("engine.pdf"))}));
+        referenceRuns.push_back(measure(
+            benchProgram, {QStringLiteral("reference"), ops, dir.filePath(QStringLiteral("reference.pdf")), form.name}));
+        engineRuns.push_back(measure(
+            benchProgram, {QStringLiteral("engine"), dataPath, dir.filePath(QStringLiteral("engine.pdf")), form.name}));
     }
-    note(QStringLiteral("pages: roster report %1, reference %2; %3 runs of each side, each in a process of its own, "
+    note(QStringLiteral("pages: report %1, reference %2; %3 runs of each side, each in a process of its own, "
                         "in turn; times: the fastest run, memory: the median")
              .arg(engineRuns.front().pages)
              .arg(referenceRuns.front().pages)
@@ -333,16 +368,42 @@ void runRosterPdf(const QString &benchProgram)
                    bestBy(referenceRuns, &ChildFigures::ms), QStringLiteral("ms")));
     note(ratioLine(QStringLiteral("time (CPU)"), bestBy(engineRuns, &ChildFigures::cpuMs),
                    bestBy(referenceRuns, &ChildFigures::cpuMs), QStringLiteral("ms")));
-    note(QStringLiteral("%1: roster report %2 ms, reference %3 ms (a slow moment of the machine shows here)")
+    note(QStringLiteral("%1: report %2 ms, reference %3 ms (a slow moment of the machine shows here)")
              .arg(QStringLiteral("median time (wall)"), -22)
              .arg(medianBy(engineRuns, &ChildFigures::ms), 0, 'f', 1)
              .arg(medianBy(referenceRuns, &ChildFigures::ms), 0, 'f', 1));
     note(ratioLine(QStringLiteral("peak memory"), double(medianBy(engineRuns, &ChildFigures::peakKiB)),
                    double(medianBy(referenceRuns, &ChildFigures::peakKiB)), QStringLiteral("KiB")));
-    note(QStringLiteral("%1: roster report %2 KiB, reference %3 KiB (the reference's texts are loaded before)")
+    note(QStringLiteral("%1: report %2 KiB, reference %3 KiB (the reference's texts are loaded before)")
              .arg(QStringLiteral("memory taken by the work"), -22)
              .arg(medianBy(engineRuns, &ChildFigures::growthKiB))
              .arg(medianBy(referenceRuns, &ChildFigures::growthKiB)));
+}
+
+// The diploma numbers of the sample school's top grade (200 pupils), which
+// the completion notice then prints.
+void measureDiplomaNumbering(const ConnectionSettings &settings)
+{
+    DataSession session(QStringLiteral("bench-diploma"));
+    session.configure(settings);
+    const int topGrade = SchoolInfo::read(session).topGrade();
+    int start = 1;
+    report(QStringLiteral("diploma numbering, top grade of 1,200 pupils"),
+           medianMs(5, [&] { DiplomaNumbering(session).run(topGrade, start += 1000); }), 100);
+}
+
+} // namespace
+
+void runRosterPdf(const QString &benchProgram)
+{
+    QTemporaryDir dir;
+    const QString dataPath = dir.filePath(QStringLiteral("data"));
+    QDir().mkpath(dataPath);
+    fillSampleSchool(localData(dataPath));
+    note(QStringLiteral("\n== year-end step of the sample school =="));
+    measureDiplomaNumbering(localData(dataPath));
+    for (const Form &form : forms())
+        measureForm(benchProgram, dataPath, dir, form);
 }
 
 void writeSampleHome(const QString &home)

@@ -5,9 +5,11 @@
 
 namespace pelmora::bench {
 
-// Whole-school roster of a 1,200-pupil school to PDF, against the reference
-// of drawing the same texts and rules straight with QPdfWriter (no
-// database, no engine). Each side runs in a child process of its own, so
+// The printed forms of a 1,200-pupil school to PDF (the student roster,
+// the district and walking-group rosters, the completion notice), each
+// against the reference of drawing the same texts and rules straight with
+// QPdfWriter (no database, no engine); before them the diploma numbering
+// of its top grade. Each side runs in a child process of its own, so
 // that their peak memory does not mix. Needs a QGuiApplication.
 void runRosterPdf(const QString &benchProgram);
 

@@ -58,6 +58,13 @@ CliOptions &CliOptions::positional(const QString &caption, int min, int max)
     return *this;
 }
 
+CliOptions &CliOptions::positionalNumber(const QString &caption, int min, int max)
+{
+    positional(caption, 1, 1);
+    m_positionalNumber = Option{.name = caption, .kind = Kind::Number, .min = min, .max = max};
+    return *this;
+}
+
 const CliOptions::Option *CliOptions::find(const QString &name) const
 {
     for (const Option &option : m_options) {
@@ -109,6 +116,8 @@ CliArguments CliOptions::parse(const QStringList &args) const
     }
     if (parsed.m_positionals.size() < m_minPositionals)
         throw UsageError(QString(cliTexts::MissingArgument).arg(m_caption));
+    if (m_positionalNumber && !parsed.m_positionals.isEmpty())
+        check(*m_positionalNumber, parsed.m_positionals.first());
     for (const Option &option : m_options) {
         if (option.required && !parsed.has(option.name))
             throw UsageError(QString(cliTexts::MissingOption).arg(option.name));

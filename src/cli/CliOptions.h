@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace pelmora::cli {
 
 // A command line the command cannot take. main prints its message, a blank
@@ -51,6 +53,8 @@ public:
     // `min` to `max` positional arguments; `caption` names the first one in
     // the message when it is missing.
     CliOptions &positional(const QString &caption, int min = 1, int max = 1);
+    // One positional argument that must be a whole number from `min` to `max`.
+    CliOptions &positionalNumber(const QString &caption, int min, int max);
 
     CliArguments parse(const QStringList &args) const;
 
@@ -72,6 +76,7 @@ private:
 
     QList<Option> m_options;
     QString m_caption;
+    std::optional<Option> m_positionalNumber;
     int m_minPositionals = 0;
     int m_maxPositionals = 0;
 };

@@ -96,6 +96,15 @@ inline constexpr const char *SiblingsSet =
     "  出生順を設定した児童生徒 %4件\n"
     "  変更した児童生徒         %5件";
 
+// diploma-numbers
+inline constexpr const char *DiplomaNumbersSummary = "最高学年の卒業証書番号を START 号から学級・出席番号順に付けます。（管理者）";
+inline constexpr const char *DiplomaStartCaption = "開始番号";
+inline constexpr const char *DiplomaNothing = "開始番号が 0 のため、卒業証書番号は変更しませんでした。";
+// %1 the top grade.
+inline constexpr const char *DiplomaNoPupils = "%1 年の在籍者がいないため、卒業証書番号は変更しませんでした。";
+// %1 grade, %2 class, %3 first number, %4 last number, %5 pupils.
+inline constexpr const char *DiplomaRangeLine = "%1-%2  %3〜%4 号  %5名";
+
 // report
 inline constexpr const char *ReportNameCaption = "帳票名";
 inline constexpr const char *UnknownReport = "不明な帳票です: %1";

@@ -14,6 +14,8 @@ const QList<Command> &commands()
         {QStringLiteral("advance-grades"), QStringLiteral("YEAR"), QString::fromUtf8(cliTexts::AdvanceGradesSummary),
          runAdvanceGrades},
         {QStringLiteral("siblings"), {}, QString::fromUtf8(cliTexts::SiblingsSummary), runSiblings},
+        {QStringLiteral("diploma-numbers"), QStringLiteral("START"), QString::fromUtf8(cliTexts::DiplomaNumbersSummary),
+         runDiplomaNumbers},
         {QStringLiteral("report"), QStringLiteral("NAME --pdf FILE"), QString::fromUtf8(cliTexts::ReportSummary),
          runReport, reportList},
         {QStringLiteral("import"), QStringLiteral("FILE [--dry-run]"), QString::fromUtf8(cliTexts::ImportSummary),

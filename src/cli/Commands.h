@@ -33,6 +33,7 @@ int runStatus(CliContext &context, const QStringList &args);
 int runSchema(CliContext &context, const QStringList &args);
 int runAdvanceGrades(CliContext &context, const QStringList &args);
 int runSiblings(CliContext &context, const QStringList &args);
+int runDiplomaNumbers(CliContext &context, const QStringList &args);
 int runReport(CliContext &context, const QStringList &args);
 QString reportList();
 int runImport(CliContext &context, const QStringList &args);

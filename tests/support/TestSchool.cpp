@@ -113,14 +113,12 @@ int TestSchool::district(const QString &name, const QVariantMap &more)
     return m_session.insert(QStringLiteral("tiku_mst"), row, QStringLiteral("TIKU_ID")).toInt();
 }
 
-int TestSchool::walkingGroup(int districtId, const QString &district, const QString &han)
+int TestSchool::walkingGroup(int districtId, const QString &district, const QString &han, const QVariantMap &more)
 {
-    return m_session
-        .insert(QStringLiteral("toukou_mst"),
-                {{QStringLiteral("TOUKOU_TIKUID"), districtId}, {QStringLiteral("TOUKOU_TIKU"), district},
-                 {QStringLiteral("TOUKOU_HAN"), han}},
-                QStringLiteral("TOUKOU_ID"))
-        .toInt();
+    QVariantMap row{{QStringLiteral("TOUKOU_TIKUID"), districtId}, {QStringLiteral("TOUKOU_TIKU"), district},
+                    {QStringLiteral("TOUKOU_HAN"), han}};
+    overlay(row, more);
+    return m_session.insert(QStringLiteral("toukou_mst"), row, QStringLiteral("TOUKOU_ID")).toInt();
 }
 
 int TestSchool::club(const QString &name)

@@ -65,7 +65,8 @@ public:
     int household(const QVariantMap &fields = {});
     int pupil(const Pupil &pupil);
     int district(const QString &name, const QVariantMap &more = {});
-    int walkingGroup(int districtId, const QString &district, const QString &han = QStringLiteral("1班"));
+    int walkingGroup(int districtId, const QString &district, const QString &han = QStringLiteral("1班"),
+                     const QVariantMap &more = {});
     int club(const QString &name);
 
     DataSession &session() { return m_session; }

@@ -15,8 +15,6 @@ Command cmd(const char *button, const char *action, const char *caption, const c
 
 Tab buildUserTab()
 {
-    Command pta = cmd("Btn_PTAmeibo", "", "ＰＴＡ名簿", "ＰＴＡ役員や係の名簿を作成");
-    pta.neverEnabled = true;
     return {QStringLiteral("ユーザーメニュー"),
             {{QStringLiteral("学級"),
               {cmd("Btn_Class_Edit", "ActEditClass", "学級別編集",
@@ -32,7 +30,7 @@ Tab buildUserTab()
                cmd("Btn_BusMeibo", "", "乗車人員名簿", "市バスの乗車人員名簿を作成"),
                cmd("Btn_NameLabel", "", "氏名ラベル", "棚などに貼る氏名ラベルを作成"),
                cmd("Btn_Photo", "", "顔写真一覧", "学級別に顔写真一覧を作成"),
-               pta,
+               cmd("Btn_PTAmeibo", "", "ＰＴＡ名簿", "ＰＴＡ役員や係の名簿を作成"),
                cmd("Btn_NameFileSave", "", "教科書用名簿出力", "教科書システム用データを作成"),
                cmd("Btn_MeiboExport", "", "検診用名簿作成", "検診用名簿データを作成")}}},
             {{QStringLiteral("清掃班"),

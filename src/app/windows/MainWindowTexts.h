@@ -15,7 +15,6 @@ struct Command
     QString caption;       // on the button
     QString description;   // the label beside it; "\n" breaks lines
     QString menuCaption;   // in its menu, when it has one
-    bool neverEnabled = false;   // the PTA roster: shown, never offered
 
     QString actionName() const { return action.isEmpty() ? button : action; }
 };

@@ -152,7 +152,7 @@ void TForm_main::applyCommandStates()
             for (const mainTexts::Group &g : *side)
                 for (const mainTexts::Command &c : g.commands)
                     m_actions.value(c.actionName())
-                        ->setEnabled(running && !c.neverEnabled && hasCommand(c.button)
+                        ->setEnabled(running && hasCommand(c.button)
                                      && actionAllowed(c.actionName(), mode));
     // After a stopped start-up the settings are the way out, behind the
     // administrator password.

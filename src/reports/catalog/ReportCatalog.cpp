@@ -3,7 +3,15 @@
 #include "reports/catalog/ReportCatalogTexts.h"
 #include "common/Error.h"
 #include "data/era/EraFormat.h"
+#include "reports/completion/CompletionReport.h"
 #include "reports/count/CountSummaryReport.h"
+#include "reports/district/DistrictQueries.h"
+#include "reports/district/DistrictReport.h"
+#include "reports/district/DistrictTexts.h"
+#include "reports/walking/WalkingQueries.h"
+#include "reports/walking/WalkingReport.h"
+#include "reports/walking/WalkingTexts.h"
+#include "reports/pta/PtaReport.h"
 #include "reports/roster/RosterReport.h"
 
 namespace pelmora {
@@ -21,6 +29,25 @@ QDate dateOption(const QHash<QString, QString> &options, const QString &option)
     if (!date)
         throw Error(QString(reportCatalogTexts::NotADate).arg(option, text), Error::Kind::Conversion);
     return *date;
+}
+
+// An option that takes one of a few words; the first is the default.
+QString choiceOption(const QHash<QString, QString> &options, const QString &option, const QStringList &choices)
+{
+    const QString text = options.value(option, choices.first());
+    if (!choices.contains(text))
+        throw Error(QString(reportCatalogTexts::NotAChoice).arg(option, text, choices.join(u'|')), Error::Kind::Conversion);
+    return text;
+}
+
+const QStringList DistrictVariants{QStringLiteral("address"), QStringLiteral("group")};
+const QStringList WalkingModes{QStringLiteral("current"), QStringLiteral("next")};
+
+// A form over a master table that is empty has nothing to say but that.
+void requireRows(bool present, const char *message)
+{
+    if (!present)
+        throw Error(QString::fromUtf8(message));
 }
 
 } // namespace
@@ -44,6 +71,48 @@ const QList<ReportKind> &reportKinds()
                                                          dateOption(r.options, QStringLiteral("--date")));
          },
          .window = {QStringLiteral("TLRstudentsum")}},
+        {.name = QStringLiteral("district"),
+         .usage = QStringLiteral("[--variant address|group]"),
+         .summary = reportCatalogTexts::DistrictSummary,
+         .options = {QStringLiteral("--variant")},
+         .checkOptions = [](const QHash<QString, QString> &o) { choiceOption(o, QStringLiteral("--variant"), DistrictVariants); },
+         .make = [](const ReportRequest &r) -> std::unique_ptr<Report> {
+             const bool group = choiceOption(r.options, QStringLiteral("--variant"), DistrictVariants) == DistrictVariants.at(1);
+             requireRows(districtQueries::hasDistricts(r.session), districtTexts::NoDistricts);
+             return std::make_unique<DistrictReport>(r.session, r.school,
+                                                     group ? DistrictVariant::WalkingGroup : DistrictVariant::Address);
+         },
+         .window = {QStringLiteral("TLRTikumeibo")}},
+        {.name = QStringLiteral("walking"),
+         .usage = QStringLiteral("[--mode current|next]"),
+         .summary = reportCatalogTexts::WalkingSummary,
+         .options = {QStringLiteral("--mode")},
+         .checkOptions = [](const QHash<QString, QString> &o) { choiceOption(o, QStringLiteral("--mode"), WalkingModes); },
+         .make = [](const ReportRequest &r) -> std::unique_ptr<Report> {
+             const bool next = choiceOption(r.options, QStringLiteral("--mode"), WalkingModes) == WalkingModes.at(1);
+             requireRows(walkingQueries::hasGroups(r.session), walkingTexts::NoGroups);
+             return std::make_unique<WalkingReport>(r.session, r.school,
+                                                    next ? WalkingMode::NextYear : WalkingMode::CurrentYear);
+         },
+         .window = {QStringLiteral("TLRToukoumeibo")}},
+        {.name = QStringLiteral("completion"),
+         .summary = reportCatalogTexts::CompletionSummary,
+         .make = [](const ReportRequest &r) -> std::unique_ptr<Report> {
+             return std::make_unique<CompletionReport>(r.session, r.school, CompletionForm::Notice);
+         },
+         .window = {QStringLiteral("TLRZenkatei")}},
+        {.name = QStringLiteral("graduates"),
+         .summary = reportCatalogTexts::GraduatesSummary,
+         .make = [](const ReportRequest &r) -> std::unique_ptr<Report> {
+             return std::make_unique<CompletionReport>(r.session, r.school, CompletionForm::Register);
+         },
+         .window = {QStringLiteral("TLRZenkatei")}},
+        {.name = QStringLiteral("pta"),
+         .summary = reportCatalogTexts::PtaSummary,
+         .make = [](const ReportRequest &r) -> std::unique_ptr<Report> {
+             return std::make_unique<PtaReport>(r.session, r.school);
+         },
+         .window = {QStringLiteral("TLRPtaMeibo")}},
     };
     return kinds;
 }

@@ -3,6 +3,7 @@
 #include "windows/CommandRegistry.h"
 #include "windows/LaunchWindow.h"
 #include "reports/windows/ReportWindow.h"
+#include "reports/windows/SchoolFormLaunchers.h"
 #include "reports/windows/TForm_InputDate.h"
 
 namespace pelmora {
@@ -27,6 +28,12 @@ void registerReportCommands()
     // One line a form: its button opens the catalog's form of that name.
     registerCommand(QStringLiteral("Btn_Prt_Jidomeibo"), [](AppContext &c) { launchReport(c, QStringLiteral("roster")); });
     registerCommand(QStringLiteral("Btn_Student_Sum"), Btn_Student_SumClick);
+    registerCommand(QStringLiteral("Btn_Tikumeibo"), [](AppContext &c) { Btn_TikumeiboClick(c, false); });
+    registerCommand(QStringLiteral("Btn_Tikumeibo2"), [](AppContext &c) { Btn_TikumeiboClick(c, true); });
+    registerCommand(QStringLiteral("Btn_Toukouhan"), Btn_ToukouhanClick);
+    registerCommand(QStringLiteral("Btn_Prt_Zenkatei"), Btn_Prt_ZenkateiClick);
+    registerCommand(QStringLiteral("Btn_PTAmeibo"), [](AppContext &c) { launchReport(c, QStringLiteral("pta")); });
+    registerCommand(QStringLiteral("Btn_Prt_Sotudai"), [](AppContext &c) { launchReport(c, QStringLiteral("graduates")); });
 }
 
 } // namespace pelmora

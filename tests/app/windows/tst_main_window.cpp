@@ -190,7 +190,7 @@ private Q_SLOTS:
         QVERIFY(!enabled(QStringLiteral("ActTikumstEdit")));
         QVERIFY(!enabled(QStringLiteral("ActKihonSet")));
         QVERIFY(!enabled(QStringLiteral("Btn_Photo")));      // no launcher yet
-        QVERIFY(!enabled(QStringLiteral("Btn_PTAmeibo")));   // never
+        QVERIFY(enabled(QStringLiteral("Btn_PTAmeibo")));
         QVERIFY(button(QStringLiteral("Btn_Meihyou"))->isEnabled());
         QVERIFY(!button(QStringLiteral("Btn_Photo"))->isEnabled());
 
@@ -198,7 +198,7 @@ private Q_SLOTS:
         QCOMPARE(w().userMode(), 2);
         QVERIFY(enabled(QStringLiteral("ActTikumstEdit")));
         QVERIFY(enabled(QStringLiteral("ActKihonSet")));
-        QVERIFY(!enabled(QStringLiteral("Btn_PTAmeibo")));
+        QVERIFY(enabled(QStringLiteral("Btn_PTAmeibo")));
         QVERIFY(button(QStringLiteral("Btn_Tiku_mst"))->isEnabled());
     }
 

@@ -68,9 +68,12 @@ void TestLongestValues::initTestCase()
     school.classRoom(1, QStringLiteral("1"), longest(u"class_mst"_qs, u"CLASS_NAME"_qs),
                     longest(u"staff_mst"_qs, u"NAME"_qs));
     const int district = school.district(longest(u"tiku_mst"_qs, u"TIKU"_qs));
-    const int group = school.walkingGroup(district, longest(u"toukou_mst"_qs, u"TOUKOU_TIKU"_qs));
+    const int group = school.walkingGroup(district, longest(u"toukou_mst"_qs, u"TOUKOU_TIKU"_qs),
+                                          longest(u"toukou_mst"_qs, u"TOUKOU_HAN"_qs, Digits),
+                                          {{u"MEETINGPLACE"_qs, longest(u"toukou_mst"_qs, u"MEETINGPLACE"_qs)}});
     QVariantMap household{{u"TIKU_ID"_qs, district}, {u"TOUKOU_ID"_qs, group}};
-    for (const QString &field : {u"FATHER"_qs, u"MOTHER"_qs, u"TEL1_NAME"_qs, u"TEL2_NAME"_qs, u"TEL3_NAME"_qs})
+    for (const QString &field : {u"HOGOSYA"_qs, u"FATHER"_qs, u"MOTHER"_qs, u"TEL1_NAME"_qs, u"TEL2_NAME"_qs,
+                                 u"TEL3_NAME"_qs})
         household.insert(field, longest(u"parent_mst"_qs, field));
     for (const QString &field : {u"TEL1"_qs, u"TEL2"_qs, u"TEL3"_qs})
         household.insert(field, longest(u"parent_mst"_qs, field, Digits));
@@ -81,12 +84,27 @@ void TestLongestValues::initTestCase()
     m_pupil.meiYomi = longest(u"student_mst"_qs, u"MEI_YOMI"_qs, Kana);
     m_pupil.household = school.household(household);
     m_pupil.brotherOrder = 1;
+    m_pupil.more.insert(u"YAKUIN_ID"_qs, m_session->insert(u"pta_mst"_qs, {{u"YAKUINMEI"_qs, longest(u"pta_mst"_qs, u"YAKUINMEI"_qs)}},
+                                                           u"YAKUIN_ID"_qs));
     m_pupil.clubId = school.club(longest(u"club_mst"_qs, u"CLUB"_qs));
     school.pupil(m_pupil);
     Pupil girl = m_pupil;
     girl.boy = false;
     girl.bangou = 2;
     school.pupil(girl);
+    // A sixth-grader leads the group and is on the year-end forms; his
+    // household has the longest address and siblings (the district roster
+    // and the year-end forms print them).
+    household.insert(u"ZIPCODE"_qs, u"1000001"_qs);
+    household.insert(u"ADDRESS"_qs, longest(u"parent_mst"_qs, u"ADDRESS"_qs));
+    household.insert(u"ADDRESS2"_qs, longest(u"parent_mst"_qs, u"ADDRESS2"_qs));
+    Pupil leaver = m_pupil;
+    leaver.household = school.household(household);
+    leaver.brothers = longest(u"student_mst"_qs, u"BROTHERS"_qs);
+    leaver.grade = 6;
+    leaver.more.insert(u"DIPLOMA_NO"_qs, 99999);
+    const int leader = school.pupil(leaver);
+    m_session->exec(u"UPDATE toukou_mst SET HANTYO_ID = :L"_qs, {{u":L"_qs, leader}});
 }
 
 void TestLongestValues::cleanupTestCase()
@@ -118,7 +136,8 @@ void TestLongestValues::everyFormPrintsLongestValuesWhole()
     }
     QVERIFY(document.pageCount() > 0);
     // The long names are there, whole.
-    QVERIFY(printed.contains(longest(u"class_mst"_qs, u"CLASS_NAME"_qs)));
+    if (name == u"roster"_qs || name == u"count"_qs)
+        QVERIFY(printed.contains(longest(u"class_mst"_qs, u"CLASS_NAME"_qs)));
     if (name == u"roster"_qs) {
         for (const QString &value : {m_pupil.sei, m_pupil.mei, m_pupil.seiYomi, m_pupil.meiYomi})
             QVERIFY2(printed.contains(value), qPrintable(value));

@@ -1,6 +1,7 @@
 #include "ReportPages.h"
 
 #include "reports/engine/PageContent.h"
+#include "reports/engine/ReportDocument.h"
 
 #include <QFontMetricsF>
 #include <QMap>
@@ -70,6 +71,16 @@ QStringList overprintedOrCutTexts(const PageContent &page)
         }
     }
     return faults;
+}
+
+std::vector<PageContent> layoutAllPages(Report &report, int most)
+{
+    ReportDocument document(report);
+    document.restart();
+    std::vector<PageContent> pages;
+    while (!document.finished() && int(pages.size()) < most)
+        pages.push_back(document.page(document.layoutNextPage()));
+    return pages;
 }
 
 } // namespace pelmora::test
