@@ -6,9 +6,14 @@ namespace pelmora::reportCatalogTexts {
 
 inline constexpr const char *RosterSummary = "児童生徒名簿（全学級、男女別、1 ページ 24 名）";
 inline constexpr const char *CountSummary = "児童生徒数集計表（基準日の在籍者数。省略時は今日）";
+inline constexpr const char *CertificateSummary = "在学証明書（--pupil の児童生徒、一般用または --transfer で転学用）";
+inline constexpr const char *NameSheetSummary = "学級別名票（全学級または --class の学級、記入欄つき）";
+inline constexpr const char *PhotosSummary = "顔写真一覧（全学級、1 ページ 21 名）";
 
 // %1 the option, %2 what was given.
 inline constexpr const char *NotADate = "%1 '%2' は日付ではありません．";
+inline constexpr const char *NotAnId = "%1 '%2' は児童生徒の ID ではありません．";
+inline constexpr const char *MissingPupil = "--pupil で児童生徒の ID を指定してください．";
 inline constexpr const char *UnknownReport = "不明な帳票です: %1";
 
 } // namespace pelmora::reportCatalogTexts
