@@ -2,6 +2,7 @@
 
 #include "windows/CommandRegistry.h"
 #include "windows/LaunchWindow.h"
+#include "reports/windows/NameSheetLaunch.h"
 #include "reports/windows/ReportWindow.h"
 #include "reports/windows/TForm_InputDate.h"
 
@@ -27,6 +28,8 @@ void registerReportCommands()
     // One line a form: its button opens the catalog's form of that name.
     registerCommand(QStringLiteral("Btn_Prt_Jidomeibo"), [](AppContext &c) { launchReport(c, QStringLiteral("roster")); });
     registerCommand(QStringLiteral("Btn_Student_Sum"), Btn_Student_SumClick);
+    registerCommand(QStringLiteral("Btn_Meihyou"), [](AppContext &c) { launchNameSheet(c); });
+    registerCommand(QStringLiteral("Btn_Photo"), [](AppContext &c) { launchReport(c, QStringLiteral("photos")); });
 }
 
 } // namespace pelmora
