@@ -11,15 +11,19 @@
 #include "reports/engine/PdfExport.h"
 #include "reports/engine/ReportDocument.h"
 #include "reports/engine/ReportFonts.h"
+#include "data/engine/QueryRows.h"
+#include "records/PhotoFit.h"
 #include "reports/catalog/ReportCatalog.h"
 #include "reports/engine/Report.h"
 #include "yearend/DiplomaNumbering.h"
 #include "sample/DemoSchool.h"
+#include "sample/SamplePhotos.h"
 
 #include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPdfWriter>
@@ -47,13 +51,27 @@ ConnectionSettings localData(const QString &dataPath)
     return s;
 }
 
-void fillSampleSchool(const ConnectionSettings &settings)
+// A portrait for every pupil, as the photo list of a school that has taken
+// its photos prints them.
+void addEveryPhoto(DataSession &session)
+{
+    QSqlQuery pupils = session.exec(QStringLiteral("SELECT STUDENT_ID, SEX FROM student_mst"));
+    QList<std::pair<QVariant, bool>> ids;
+    while (nextRow(pupils))
+        ids.append({pupils.value(0), pupils.value(1).toBool()});
+    for (const auto &[id, boy] : ids)
+        writePupilPhoto(session, id, storedPhoto(sample::samplePortrait(boy, quint32(id.toInt()))));
+}
+
+void fillSampleSchool(const ConnectionSettings &settings, bool everyPhoto = false)
 {
     DataSession session(QStringLiteral("bench-roster-fill"));
     session.configure(settings);
     SchemaRoutine(session).run();
     // The school year is fixed, so the pages compare across runs.
     sample::DemoSchool(session, {Pupils, false, 2026, 7737}).run();
+    if (everyPhoto)
+        addEveryPhoto(session);
 }
 
 // Resident and peak memory of this process, in KiB, from /proc.
@@ -104,64 +122,40 @@ struct PlainPage
     QList<QPointF> baselines;
     QStringList texts;
     QList<qint32> fonts; // into the font table
+    QList<QRectF> imageTargets;
+    QList<QImage> images;
 };
 
 struct PlainRoster
 {
     QList<QFont> fonts;
     QList<PlainPage> pages;
+    bool landscape = false;
 };
 
 QDataStream &operator<<(QDataStream &out, const PlainPage &p)
 {
-    return out << p.lines << p.lineWidths << p.baselines << p.texts << p.fonts;
+    return out << p.lines << p.lineWidths << p.baselines << p.texts << p.fonts << p.imageTargets << p.images;
 }
 
 QDataStream &operator>>(QDataStream &in, PlainPage &p)
 {
-    return in >> p.lines >> p.lineWidths >> p.baselines >> p.texts >> p.fonts;
+    return in >> p.lines >> p.lineWidths >> p.baselines >> p.texts >> p.fonts >> p.imageTargets >> p.images;
 }
 
-// A form of the catalog by its name and options, as pelmora-cli report
-// builds it: "district" with "--variant" "address".
-struct Form
+// The form of the catalog the measured side prints, over the whole school.
+std::unique_ptr<Report> makeForm(DataSession &session, const QString &form)
 {
-    QString label;
-    QString name;
-    QHash<QString, QString> options;
-};
-
-const QList<Form> &forms()
-{
-    static const QList<Form> list{
-        {QStringLiteral("student roster"), QStringLiteral("roster"), {}},
-        {QStringLiteral("district roster"), QStringLiteral("district"), {{QStringLiteral("--variant"), QStringLiteral("address")}}},
-        {QStringLiteral("walking-group roster"), QStringLiteral("walking"), {{QStringLiteral("--mode"), QStringLiteral("current")}}},
-        {QStringLiteral("completion notice"), QStringLiteral("completion"), {}},
-    };
-    return list;
+    return reportKind(form).make({session, SchoolInfo::read(session), {}});
 }
 
-const Form &formNamed(const QString &name)
+void writeRosterOps(DataSession &session, const QString &fileName, const QString &form)
 {
-    for (const Form &form : forms())
-        if (form.name == name)
-            return form;
-    throw Error(QStringLiteral("no form %1 in the benchmark").arg(name));
-}
-
-std::unique_ptr<Report> makeReport(DataSession &session, const Form &form)
-{
-    return reportKind(form.name).make({session, SchoolInfo::read(session), form.options});
-}
-
-void writeRosterOps(DataSession &session, const QString &fileName, const Form &form)
-{
-    const std::unique_ptr<Report> made = makeReport(session, form);
-    Report &report = *made;
-    ReportDocument document(report);
+    const std::unique_ptr<Report> report = makeForm(session, form);
+    ReportDocument document(*report);
     document.restart();
     PlainRoster roster;
+    roster.landscape = report->page().setup().orientation == PageOrientation::Landscape;
     while (!document.finished()) {
         const PageContent &content = document.page(document.layoutNextPage());
         PlainPage page;
@@ -179,13 +173,17 @@ void writeRosterOps(DataSession &session, const QString &fileName, const Form &f
             }
             page.fonts << qint32(font);
         }
+        for (const ImageOp &op : content.opsOf<ImageOp>()) {
+            page.imageTargets << op.target;
+            page.images << op.image;
+        }
         roster.pages << page;
     }
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         throw Error(QStringLiteral("cannot write %1").arg(fileName));
     QDataStream out(&file);
-    out << roster.fonts << qint32(roster.pages.size());
+    out << roster.fonts << roster.landscape << qint32(roster.pages.size());
     for (const PlainPage &page : roster.pages)
         out << page;
 }
@@ -198,19 +196,20 @@ PlainRoster readRosterOps(const QString &fileName)
     QDataStream in(&file);
     PlainRoster roster;
     qint32 count = 0;
-    in >> roster.fonts >> count;
+    in >> roster.fonts >> roster.landscape >> count;
     roster.pages.resize(count);
     for (PlainPage &page : roster.pages)
         in >> page;
     return roster;
 }
 
-// The same texts and rules, straight onto the PDF writer.
+// The same texts, rules and pictures, straight onto the PDF writer.
 int drawStraight(const PlainRoster &roster, const QString &pdf)
 {
     QPdfWriter writer(pdf);
     writer.setResolution(96);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                     roster.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
     QPainter painter(&writer);
     painter.setRenderHint(QPainter::TextAntialiasing);
     bool first = true;
@@ -224,6 +223,8 @@ int drawStraight(const PlainRoster &roster, const QString &pdf)
             painter.setPen(pen);
             painter.drawLine(page.lines.at(i));
         }
+        for (qsizetype i = 0; i < page.images.size(); ++i)
+            painter.drawImage(page.imageTargets.at(i), page.images.at(i));
         painter.setPen(Qt::black);
         for (qsizetype i = 0; i < page.texts.size(); ++i) {
             painter.setFont(roster.fonts.at(page.fonts.at(i)));
@@ -279,40 +280,42 @@ T medianBy(std::vector<ChildFigures> runs, T ChildFigures::*field)
     return runs.at(runs.size() / 2).*field;
 }
 
-QString ratioLine(const QString &what, double engine, double reference, const QString &unit)
+QString ratioLine(const QString &what, double engine, double reference, const QString &unit,
+                  const QString &form = QStringLiteral("roster report"), double target = 1.5)
 {
     const double ratio = reference > 0 ? engine / reference : 0;
-    return QStringLiteral("%1: report %2 %4, reference %3 %4  (%5 x, target 1.5 x  %6)")
+    return QStringLiteral("%1: %7 %2 %4, reference %3 %4  (%5 x, target %8 x  %6)")
         .arg(what, -22)
         .arg(engine, 0, 'f', unit == QLatin1String("ms") ? 1 : 0)
         .arg(reference, 0, 'f', unit == QLatin1String("ms") ? 1 : 0)
         .arg(unit)
         .arg(ratio, 0, 'f', 2)
-        .arg(ratio <= 1.5 ? QStringLiteral("ok") : QStringLiteral("MISSED"));
+        .arg(ratio <= target ? QStringLiteral("ok") : QStringLiteral("MISSED"), form)
+        .arg(target, 0, 'f', 1);
 }
 
 } // namespace
 
 bool isRosterChild(const QStringList &args)
 {
-    return args.size() >= 5 && args.at(1) == QLatin1String("--roster-child");
+    return args.size() >= 6 && args.at(1) == QLatin1String("--roster-child");
 }
 
-// "--roster-child ops DATADIR OPSFILE FORM": lays the form out once and
-// keeps its texts and rules for the reference.
-// "--roster-child engine DATADIR PDFFILE FORM": the report, from the data to
-// the PDF file. "--roster-child reference OPSFILE PDFFILE FORM": the kept
-// texts and rules straight to the PDF file.
+// "--roster-child ops DATADIR OPSFILE FORM": lays the form (of the catalog,
+// "roster" or "photos") out once and keeps its texts, rules and pictures
+// for the reference.
+// "--roster-child engine DATADIR PDFFILE FORM": the report, from the data
+// to the PDF file. "--roster-child reference OPSFILE PDFFILE FORM": the kept
+// texts, rules and pictures straight to the PDF file.
 int runRosterChild(const QStringList &args)
 {
     const QString side = args.at(2);
-    const Form &form = formNamed(args.value(5, QStringLiteral("roster")));
     installReportFonts();
     warmUpFonts();
     if (side == QLatin1String("ops")) {
         DataSession session(QStringLiteral("bench-roster"));
         session.configure(localData(args.at(3)));
-        writeRosterOps(session, args.at(4), form);
+        writeRosterOps(session, args.at(4), args.at(5));
         return 0;
     }
 
@@ -331,8 +334,7 @@ int runRosterChild(const QStringList &args)
     const double cpuBefore = cpuMs();
     int written = 0;
     if (side == QLatin1String("engine")) {
-        const std::unique_ptr<Report> report = makeReport(session, form);
-        written = writePdf(*report, args.at(4));
+        written = writePdf(*makeForm(session, args.at(5)), args.at(4));
     } else {
         written = drawStraight(pages, args.at(4));
     }
@@ -346,38 +348,52 @@ int runRosterChild(const QStringList &args)
 
 namespace {
 
-void measureForm(const QString &benchProgram, const QString &dataPath, const QTemporaryDir &dir, const Form &form)
+// One form to PDF against the reference: `label` names it in the lines,
+// `target` is the time ratio it must keep.
+void runFormPdf(const QString &benchProgram, const QString &form, const QString &label, double target,
+                bool everyPhoto)
 {
-    note(QStringLiteral("\n== %1 to PDF (1,200 pupils) ==").arg(form.label));
-    const QString ops = dir.filePath(form.name + QStringLiteral(".ops"));
-    runChild(benchProgram, {QStringLiteral("ops"), dataPath, ops, form.name});
+    QTemporaryDir dir;
+    const QString dataPath = dir.filePath(QStringLiteral("data"));
+    QDir().mkpath(dataPath);
+    fillSampleSchool(localData(dataPath), everyPhoto);
+    const QString ops = dir.filePath(QStringLiteral("form.ops"));
+    runChild(benchProgram, {QStringLiteral("ops"), dataPath, ops, form});
 
+    const QString referencePdf = dir.filePath(QStringLiteral("reference.pdf"));
+    const QString enginePdf = dir.filePath(QStringLiteral("engine.pdf"));
     std::vector<ChildFigures> engineRuns, referenceRuns;
     for (int i = 0; i < Runs; ++i) {
-        referenceRuns.push_back(measure(
-            benchProgram, {QStringLiteral("reference"), ops, dir.filePath(QStringLiteral("reference.pdf")), form.name}));
-        engineRuns.push_back(measure(
-            benchProgram, {QStringLiteral("engine"), dataPath, dir.filePath(QStringLiteral("engine.pdf")), form.name}));
+        referenceRuns.push_back(measure(benchProgram, {QStringLiteral("reference"), ops, referencePdf, form}));
+        engineRuns.push_back(measure(benchProgram, {QStringLiteral("engine"), dataPath, enginePdf, form}));
     }
-    note(QStringLiteral("pages: report %1, reference %2; %3 runs of each side, each in a process of its own, "
+    note(QStringLiteral("pages: %4 %1, reference %2; %3 runs of each side, each in a process of its own, "
                         "in turn; times: the fastest run, memory: the median")
              .arg(engineRuns.front().pages)
              .arg(referenceRuns.front().pages)
-             .arg(Runs));
+             .arg(Runs)
+             .arg(label));
     note(ratioLine(QStringLiteral("time (wall)"), bestBy(engineRuns, &ChildFigures::ms),
-                   bestBy(referenceRuns, &ChildFigures::ms), QStringLiteral("ms")));
+                   bestBy(referenceRuns, &ChildFigures::ms), QStringLiteral("ms"), label, target));
     note(ratioLine(QStringLiteral("time (CPU)"), bestBy(engineRuns, &ChildFigures::cpuMs),
-                   bestBy(referenceRuns, &ChildFigures::cpuMs), QStringLiteral("ms")));
-    note(QStringLiteral("%1: report %2 ms, reference %3 ms (a slow moment of the machine shows here)")
+                   bestBy(referenceRuns, &ChildFigures::cpuMs), QStringLiteral("ms"), label, target));
+    note(QStringLiteral("%1: %4 %2 ms, reference %3 ms (a slow moment of the machine shows here)")
              .arg(QStringLiteral("median time (wall)"), -22)
              .arg(medianBy(engineRuns, &ChildFigures::ms), 0, 'f', 1)
-             .arg(medianBy(referenceRuns, &ChildFigures::ms), 0, 'f', 1));
+             .arg(medianBy(referenceRuns, &ChildFigures::ms), 0, 'f', 1)
+             .arg(label));
     note(ratioLine(QStringLiteral("peak memory"), double(medianBy(engineRuns, &ChildFigures::peakKiB)),
-                   double(medianBy(referenceRuns, &ChildFigures::peakKiB)), QStringLiteral("KiB")));
-    note(QStringLiteral("%1: report %2 KiB, reference %3 KiB (the reference's texts are loaded before)")
+                   double(medianBy(referenceRuns, &ChildFigures::peakKiB)), QStringLiteral("KiB"), label));
+    note(QStringLiteral("%1: %4 %2 KiB, reference %3 KiB (the reference's texts are loaded before)")
              .arg(QStringLiteral("memory taken by the work"), -22)
              .arg(medianBy(engineRuns, &ChildFigures::growthKiB))
-             .arg(medianBy(referenceRuns, &ChildFigures::growthKiB)));
+             .arg(medianBy(referenceRuns, &ChildFigures::growthKiB))
+             .arg(label));
+    note(QStringLiteral("%1: %4 %2 KiB, reference %3 KiB")
+             .arg(QStringLiteral("PDF size"), -22)
+             .arg(QFileInfo(enginePdf).size() / 1024)
+             .arg(QFileInfo(referencePdf).size() / 1024)
+             .arg(label));
 }
 
 // The diploma numbers of the sample school's top grade (200 pupils), which
@@ -396,14 +412,30 @@ void measureDiplomaNumbering(const ConnectionSettings &settings)
 
 void runRosterPdf(const QString &benchProgram)
 {
+    note(QStringLiteral("\n== student roster to PDF (1,200 pupils) =="));
+    runFormPdf(benchProgram, QStringLiteral("roster"), QStringLiteral("roster report"), 1.5, false);
+    // The school-wide lists, each in its first variant (addresses; this year's groups).
+    const struct { const char *name, *label, *heading; } lists[] = {
+        {"district", "district roster", "district roster"},
+        {"walking", "walking-group roster", "walking-group roster"},
+        {"completion", "completion notice", "completion notice"},
+    };
+    for (const auto &list : lists) {
+        note(QStringLiteral("\n== %1 to PDF (1,200 pupils) ==").arg(QLatin1String(list.heading)));
+        runFormPdf(benchProgram, QLatin1String(list.name), QLatin1String(list.label), 1.5, false);
+    }
+    note(QStringLiteral("\n== year-end step of the sample school =="));
     QTemporaryDir dir;
     const QString dataPath = dir.filePath(QStringLiteral("data"));
     QDir().mkpath(dataPath);
     fillSampleSchool(localData(dataPath));
-    note(QStringLiteral("\n== year-end step of the sample school =="));
     measureDiplomaNumbering(localData(dataPath));
-    for (const Form &form : forms())
-        measureForm(benchProgram, dataPath, dir, form);
+}
+
+void runPhotoListPdf(const QString &benchProgram)
+{
+    note(QStringLiteral("\n== photo list to PDF (1,200 pupils, each with a photo) =="));
+    runFormPdf(benchProgram, QStringLiteral("photos"), QStringLiteral("photo list"), 2.0, true);
 }
 
 void writeSampleHome(const QString &home)

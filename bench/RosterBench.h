@@ -12,6 +12,10 @@ namespace pelmora::bench {
 // of its top grade. Each side runs in a child process of its own, so
 // that their peak memory does not mix. Needs a QGuiApplication.
 void runRosterPdf(const QString &benchProgram);
+// The photo list of the same school, every pupil with a photo, against
+// drawing the same pictures and names with QPdfWriter alone; also the
+// size of both files.
+void runPhotoListPdf(const QString &benchProgram);
 
 // The child sides (see RosterBench.cpp). A measured side prints
 // "wallMs cpuMs growthKiB peakKiB pages" and returns the exit code.

@@ -139,6 +139,7 @@ int main(int argc, char **argv)
             runEngine(QStringLiteral("server engine (PostgreSQL)"), ConnectionSettings::fromConnectionString(args.at(pg + 1)),
                       school);
         runRosterPdf(app.applicationFilePath());
+        runPhotoListPdf(app.applicationFilePath());
     } catch (const Error &e) {
         note(e.message());
         return 1;

@@ -29,6 +29,8 @@ CliOptions reportOptions(const ReportKind &kind)
     options.required(PdfOption).number(FromOption, 0, INT_MAX).number(ToOption, 0, INT_MAX);
     for (const QString &option : kind.options)
         options.value(option);
+    for (const QString &flag : kind.flags)
+        options.flag(flag);
     return options;
 }
 

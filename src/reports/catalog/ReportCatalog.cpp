@@ -12,6 +12,10 @@
 #include "reports/walking/WalkingReport.h"
 #include "reports/walking/WalkingTexts.h"
 #include "reports/pta/PtaReport.h"
+#include "reports/certificate/CertificateReport.h"
+#include "reports/count/CountSummaryReport.h"
+#include "reports/namesheet/NameSheetReport.h"
+#include "reports/photos/PhotoListReport.h"
 #include "reports/roster/RosterReport.h"
 
 namespace pelmora {
@@ -48,6 +52,20 @@ void requireRows(bool present, const char *message)
 {
     if (!present)
         throw Error(QString::fromUtf8(message));
+}
+
+// The pupil of a certificate, by the id the class workbench passes.
+int pupilOption(const QHash<QString, QString> &options)
+{
+    const QString option = QStringLiteral("--pupil");
+    const QString text = options.value(option);
+    if (text.isEmpty())
+        throw Error(reportCatalogTexts::MissingPupil, Error::Kind::Conversion);
+    bool ok = false;
+    const int id = text.toInt(&ok);
+    if (!ok || id < 1)
+        throw Error(QString(reportCatalogTexts::NotAnId).arg(option, text), Error::Kind::Conversion);
+    return id;
 }
 
 } // namespace
@@ -113,6 +131,39 @@ const QList<ReportKind> &reportKinds()
              return std::make_unique<PtaReport>(r.session, r.school);
          },
          .window = {QStringLiteral("TLRPtaMeibo")}},
+        {.name = QStringLiteral("certificate"),
+         .usage = QStringLiteral("--pupil ID [--transfer] [--date YYYY-MM-DD]"),
+         .summary = reportCatalogTexts::CertificateSummary,
+         .options = {QStringLiteral("--pupil"), QStringLiteral("--date")},
+         .flags = {QStringLiteral("--transfer")},
+         .checkOptions = [](const QHash<QString, QString> &options) {
+             pupilOption(options);
+             dateOption(options, QStringLiteral("--date"));
+         },
+         .make = [](const ReportRequest &r) -> std::unique_ptr<Report> {
+             return std::make_unique<CertificateReport>(r.session, r.school, pupilOption(r.options),
+                                                        r.options.contains(QStringLiteral("--transfer")),
+                                                        dateOption(r.options, QStringLiteral("--date")));
+         },
+         .window = {.name = QStringLiteral("TLRZaigakusyou"), .singlePage = true}},
+        {.name = QStringLiteral("name-sheet"),
+         .usage = QStringLiteral("[--class GRADE-CLASS] [--title TEXT] [--notation kanji|kana|both] [--columns N] "
+                                 "[--heading small|medium|large] [--rows N] [--eldest] [--teacher]"),
+         .summary = reportCatalogTexts::NameSheetSummary,
+         .options = {QStringLiteral("--class"), QStringLiteral("--title"), QStringLiteral("--notation"),
+                     QStringLiteral("--columns"), QStringLiteral("--heading"), QStringLiteral("--rows")},
+         .flags = {QStringLiteral("--eldest"), QStringLiteral("--teacher")},
+         .checkOptions = [](const QHash<QString, QString> &options) { NameSheetSettings::fromOptions(options); },
+         .make = [](const ReportRequest &r) -> std::unique_ptr<Report> {
+             return std::make_unique<NameSheetReport>(r.session, NameSheetSettings::fromOptions(r.options));
+         },
+         .window = {QStringLiteral("TLRMeihyou1")}},
+        {.name = QStringLiteral("photos"),
+         .summary = reportCatalogTexts::PhotosSummary,
+         .make = [](const ReportRequest &r) -> std::unique_ptr<Report> {
+             return std::make_unique<PhotoListReport>(r.session);
+         },
+         .window = {QStringLiteral("TLRPhoto")}},
     };
     return kinds;
 }

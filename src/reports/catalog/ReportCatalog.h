@@ -31,6 +31,7 @@ struct ReportWindowStyle
 {
     QString name;
     bool stayOnTop = false;
+    bool singlePage = false; // one page: no page counter, no print range
 };
 
 // A printed form: the one place its report is built, for its window and for
@@ -42,6 +43,7 @@ struct ReportKind
     QString usage = {};         // its options, as the usage text shows them
     QString summary = {};
     QStringList options = {};   // the options it takes, e.g. "--date"
+    QStringList flags = {};     // the options it takes without a value, e.g. "--transfer"
     // Throws pelmora::Error for an option value it cannot read, before
     // anything is asked of the data; may be empty.
     std::function<void(const QHash<QString, QString> &options)> checkOptions = {};

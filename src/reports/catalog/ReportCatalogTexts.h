@@ -16,6 +16,12 @@ inline constexpr const char *WalkingSummary = "登校班名簿（地区別、1 �
 inline constexpr const char *NotADate = "%1 '%2' は日付ではありません．";
 // %1 the option, %2 what was given, %3 the words it takes.
 inline constexpr const char *NotAChoice = "%1 '%2' は %3 のいずれかで指定してください．";
+inline constexpr const char *CertificateSummary = "在学証明書（--pupil の児童生徒、一般用または --transfer で転学用）";
+inline constexpr const char *NameSheetSummary = "学級別名票（全学級または --class の学級、記入欄つき）";
+inline constexpr const char *PhotosSummary = "顔写真一覧（全学級、1 ページ 21 名）";
+
+inline constexpr const char *NotAnId = "%1 '%2' は児童生徒の ID ではありません．";
+inline constexpr const char *MissingPupil = "--pupil で児童生徒の ID を指定してください．";
 inline constexpr const char *UnknownReport = "不明な帳票です: %1";
 
 } // namespace pelmora::reportCatalogTexts

@@ -15,6 +15,8 @@ inline constexpr int SupportClassGrade = 9;
 // Every class, in grade then class order: GAKUNEN, CLASS, CLASS_NAME and
 // TANNIN_NAME, the name of the class teacher (null without one).
 QString sql();
+// The same for one class alone: bind :NEN (its grade) and :KUMI (its code).
+QString oneClassSql();
 
 // The grade of the current class.
 int grade(const RecordSource &classes);

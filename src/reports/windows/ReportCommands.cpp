@@ -2,6 +2,7 @@
 
 #include "windows/CommandRegistry.h"
 #include "windows/LaunchWindow.h"
+#include "reports/windows/NameSheetLaunch.h"
 #include "reports/windows/ReportWindow.h"
 #include "reports/windows/SchoolFormLaunchers.h"
 #include "reports/windows/TForm_InputDate.h"
@@ -34,6 +35,8 @@ void registerReportCommands()
     registerCommand(QStringLiteral("Btn_Prt_Zenkatei"), Btn_Prt_ZenkateiClick);
     registerCommand(QStringLiteral("Btn_PTAmeibo"), [](AppContext &c) { launchReport(c, QStringLiteral("pta")); });
     registerCommand(QStringLiteral("Btn_Prt_Sotudai"), [](AppContext &c) { launchReport(c, QStringLiteral("graduates")); });
+    registerCommand(QStringLiteral("Btn_Meihyou"), [](AppContext &c) { launchNameSheet(c); });
+    registerCommand(QStringLiteral("Btn_Photo"), [](AppContext &c) { launchReport(c, QStringLiteral("photos")); });
 }
 
 } // namespace pelmora

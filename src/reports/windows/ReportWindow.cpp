@@ -14,6 +14,7 @@ ReportWindow::ReportWindow(const ReportKind &kind, const ReportRequest &request,
     setWindowFlag(Qt::WindowStaysOnTopHint, kind.window.stayOnTop);
     setReport(kind.make(request));
     setPreviewOnShow(true);
+    setSinglePage(kind.window.singlePage);
 }
 
 void launchReport(AppContext &context, const QString &name, const QHash<QString, QString> &options)

@@ -222,14 +222,17 @@ void TBaseLRep::buildToolBar(QWidget *bar)
     row->addSpacing(8);
     button(m_actSuspend);
     row->addSpacing(16);
-    row->addWidget(new QLabel(reportWindowTexts::PrintRange, bar));
+    auto *rangeLabel = new QLabel(reportWindowTexts::PrintRange, bar);
+    row->addWidget(rangeLabel);
     m_from = new PrintRangeBox(bar);
     m_from->setObjectName(QStringLiteral("Edit1"));
     row->addWidget(m_from);
-    row->addWidget(new QLabel(reportWindowTexts::RangeTo, bar));
+    auto *toLabel = new QLabel(reportWindowTexts::RangeTo, bar);
+    row->addWidget(toLabel);
     m_to = new PrintRangeBox(bar);
     m_to->setObjectName(QStringLiteral("Edit2"));
     row->addWidget(m_to);
+    m_pagingWidgets = {m_counter, rangeLabel, m_from, toLabel, m_to};
     row->addSpacing(16);
     button(m_actPrint);
     button(m_actSavePdf);
@@ -238,6 +241,12 @@ void TBaseLRep::buildToolBar(QWidget *bar)
     // in the middle of it.
     connect(m_from, &PrintRangeBox::left, this, [this] { commitRangeBox(m_from, true); }, Qt::QueuedConnection);
     connect(m_to, &PrintRangeBox::left, this, [this] { commitRangeBox(m_to, false); }, Qt::QueuedConnection);
+}
+
+void TBaseLRep::setSinglePage(bool singlePage)
+{
+    for (QWidget *widget : std::as_const(m_pagingWidgets))
+        widget->setVisible(!singlePage);
 }
 
 void TBaseLRep::fillPrinterMenu()

@@ -60,6 +60,8 @@ protected:
     void setReport(std::unique_ptr<Report> report);
     // Most report windows preview as soon as they are shown.
     void setPreviewOnShow(bool preview) { m_previewOnShow = preview; }
+    // A one-page form (a certificate) shows no page counter and no print range.
+    void setSinglePage(bool singlePage);
 
     // The prepare step of preview, print and PDF: the background rendering
     // stops, the report starts again from its first record. False, after
@@ -136,6 +138,7 @@ private:
     QLineEdit *m_counter = nullptr; // Memo1
     PrintRangeBox *m_from = nullptr; // Edit1
     PrintRangeBox *m_to = nullptr;   // Edit2
+    QList<QWidget *> m_pagingWidgets; // the counter and the print range
     QStatusBar *m_status = nullptr;
 };
 

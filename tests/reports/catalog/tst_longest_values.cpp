@@ -54,6 +54,7 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<DataSession> m_session;
     Pupil m_pupil;
+    int m_pupilId = 0;
 };
 
 void TestLongestValues::initTestCase()
@@ -87,7 +88,7 @@ void TestLongestValues::initTestCase()
     m_pupil.more.insert(u"YAKUIN_ID"_qs, m_session->insert(u"pta_mst"_qs, {{u"YAKUINMEI"_qs, longest(u"pta_mst"_qs, u"YAKUINMEI"_qs)}},
                                                            u"YAKUIN_ID"_qs));
     m_pupil.clubId = school.club(longest(u"club_mst"_qs, u"CLUB"_qs));
-    school.pupil(m_pupil);
+    m_pupilId = school.pupil(m_pupil);
     Pupil girl = m_pupil;
     girl.boy = false;
     girl.bangou = 2;
@@ -123,7 +124,11 @@ void TestLongestValues::everyFormPrintsLongestValuesWhole()
 {
     QFETCH(QString, name);
     const ReportKind *kind = findReportKind(name);
-    const std::unique_ptr<Report> report = kind->make({*m_session, SchoolInfo::read(*m_session), {}});
+    // A certificate is of one pupil; every other form takes the whole school.
+    QHash<QString, QString> options;
+    if (name == u"certificate"_qs)
+        options.insert(u"--pupil"_qs, QString::number(m_pupilId));
+    const std::unique_ptr<Report> report = kind->make({*m_session, SchoolInfo::read(*m_session), options});
     ReportDocument document(*report);
     document.restart();
     QString printed;
@@ -136,7 +141,9 @@ void TestLongestValues::everyFormPrintsLongestValuesWhole()
     }
     QVERIFY(document.pageCount() > 0);
     // The long names are there, whole.
-    if (name == u"roster"_qs || name == u"count"_qs)
+    if (name == u"certificate"_qs)
+        QVERIFY(printed.contains(longest(u"school_mst"_qs, u"SCHOOL_NAME"_qs)));
+    else if (name == u"roster"_qs || name == u"count"_qs || name == u"name-sheet"_qs)
         QVERIFY(printed.contains(longest(u"class_mst"_qs, u"CLASS_NAME"_qs)));
     if (name == u"roster"_qs) {
         for (const QString &value : {m_pupil.sei, m_pupil.mei, m_pupil.seiYomi, m_pupil.meiYomi})

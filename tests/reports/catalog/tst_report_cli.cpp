@@ -67,6 +67,30 @@ private Q_SLOTS:
         QCOMPARE(pdfPageCount(file(u"count.pdf"_qs)), 1);
     }
 
+    void classFormsGoToPdf_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("certificate") << QStringList{u"certificate"_qs, u"--pupil"_qs, u"1"_qs, u"--transfer"_qs,
+                                                    u"--date"_qs, u"2010-04-01"_qs}
+                                     << u"在学証明書印刷: 1 ページ"_qs;
+        QTest::newRow("name sheet") << QStringList{u"name-sheet"_qs, u"--class"_qs, u"1-1"_qs, u"--notation"_qs,
+                                                   u"both"_qs, u"--rows"_qs, u"41"_qs, u"--eldest"_qs, u"--teacher"_qs}
+                                    << u"学級別名票: 1 ページ"_qs;
+        QTest::newRow("photos") << QStringList{u"photos"_qs} << u"顔写真一覧: 1 ページ"_qs;
+    }
+
+    void classFormsGoToPdf()
+    {
+        QFETCH(QStringList, args);
+        const QString pdf = file(args.front() + u".pdf"_qs);
+        const test::CliRun r = report(args + QStringList{u"--pdf"_qs, pdf});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QFETCH(QString, written);
+        QVERIFY2(r.out.contains(written), qPrintable(r.out));
+        QCOMPARE(pdfPageCount(pdf), 1);
+    }
+
     void rangeWritesItsPagesOnly()
     {
         const test::CliRun r = report({u"roster"_qs, u"--from"_qs, u"2"_qs, u"--pdf"_qs, file(u"girls.pdf"_qs)});
@@ -89,6 +113,13 @@ private Q_SLOTS:
                                      << u"正しい日付ではありません"_qs;
         QTest::newRow("range backwards") << QStringList{u"roster"_qs, u"--from"_qs, u"3"_qs, u"--to"_qs, u"2"_qs, u"--pdf"_qs, u"x.pdf"_qs}
                                          << 1 << u"印刷ページ範囲が正しくありません．"_qs;
+        QTest::newRow("certificate of nobody") << QStringList{u"certificate"_qs, u"--pdf"_qs, u"x.pdf"_qs} << 1
+                                               << u"--pupil で児童生徒の ID を指定してください"_qs;
+        QTest::newRow("certificate of a name") << QStringList{u"certificate"_qs, u"--pupil"_qs, u"花子"_qs, u"--pdf"_qs, u"x.pdf"_qs}
+                                               << 1 << u"'花子' は児童生徒の ID ではありません"_qs;
+        QTest::newRow("too many rows") << QStringList{u"name-sheet"_qs, u"--notation"_qs, u"both"_qs, u"--rows"_qs, u"42"_qs,
+                                                      u"--pdf"_qs, u"x.pdf"_qs}
+                                       << 1 << u"1 から 41 までの整数"_qs;
         QTest::newRow("page no number") << QStringList{u"roster"_qs, u"--to"_qs, u"two"_qs, u"--pdf"_qs, u"x.pdf"_qs} << 2
                                         << u"'two' は整数ではありません"_qs;
     }

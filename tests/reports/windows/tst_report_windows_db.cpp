@@ -2,6 +2,7 @@
 // two commands that open them. With PELMORA_REPORT_DEMO_DIR set, pictures
 // of the windows stay there to be looked at.
 #include "MessageBoxes.h"
+#include "WhenOpen.h"
 #include "TestSchool.h"
 #include "TestEngine.h"
 
@@ -31,24 +32,6 @@ void keepPicture(QWidget &window, const QString &name)
     const QString dir = qEnvironmentVariable("PELMORA_REPORT_DEMO_DIR");
     if (!dir.isEmpty())
         window.grab().save(QDir(dir).filePath(name));
-}
-
-// Runs `step` on the modal window of class `Window` (of that object name,
-// when one is given) once it is open; the watch ends with the returned timer.
-template <typename Window>
-std::unique_ptr<QTimer> whenOpen(const std::function<void(Window &)> &step, const QString &name = {})
-{
-    auto poll = std::make_unique<QTimer>();
-    QTimer *timer = poll.get();
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, step, name] {
-        auto *window = qobject_cast<Window *>(QApplication::activeModalWidget());
-        if (window && (name.isEmpty() || window->objectName() == name)) {
-            timer->stop();
-            step(*window);
-        }
-    });
-    timer->start(20);
-    return poll;
 }
 
 } // namespace
