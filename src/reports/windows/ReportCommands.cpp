@@ -4,6 +4,7 @@
 #include "windows/LaunchWindow.h"
 #include "reports/windows/ReportWindow.h"
 #include "reports/windows/TForm_InputDate.h"
+#include "reports/windows/TForm_SelectStudents.h"
 
 namespace pelmora {
 
@@ -27,6 +28,10 @@ void registerReportCommands()
     // One line a form: its button opens the catalog's form of that name.
     registerCommand(QStringLiteral("Btn_Prt_Jidomeibo"), [](AppContext &c) { launchReport(c, QStringLiteral("roster")); });
     registerCommand(QStringLiteral("Btn_Student_Sum"), Btn_Student_SumClick);
+    registerCommand(QStringLiteral("Btn_BusMeibo"),
+                    [](AppContext &c) { launchPupilSelection(c, SelectionOpener::BusRoster); });
+    registerCommand(QStringLiteral("Btn_NameLabel"),
+                    [](AppContext &c) { launchPupilSelection(c, SelectionOpener::NameLabel); });
 }
 
 } // namespace pelmora
