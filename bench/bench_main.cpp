@@ -9,6 +9,7 @@
 #include "BenchReport.h"
 #include "ImportBench.h"
 #include "RecordListBench.h"
+#include "LabelBench.h"
 #include "RosterBench.h"
 
 #include "common/Error.h"
@@ -101,6 +102,7 @@ void runEngine(const QString &label, const ConnectionSettings &settings, const S
     report(QStringLiteral("schema check, current database"),
            medianMs(9, [&] { SchemaRoutine(session).run(); }), 50);
     runRecordLists(session);
+    runSelectionOpening(session);
     runYearEnd(session);
     session.close();
     runImportBench(settings);
@@ -137,6 +139,7 @@ int main(int argc, char **argv)
             runEngine(QStringLiteral("server engine (PostgreSQL)"), ConnectionSettings::fromConnectionString(args.at(pg + 1)),
                       school);
         runRosterPdf(app.applicationFilePath());
+        runLabelsPdf();
     } catch (const Error &e) {
         note(e.message());
         return 1;

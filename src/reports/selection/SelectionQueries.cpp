@@ -19,9 +19,15 @@ QString enrolledPupils(int topGrade)
         QStringLiteral("B.ADDRESS2, B.TEL1 FROM student_mst A"),
         QStringLiteral("LEFT JOIN parent_mst B ON A.HOGOSYA_ID = B.PARENT_ID"),
         QStringLiteral("LEFT JOIN address_mst C ON B.ZIPCODE = C.ZIPCODE"),
-        idioms::gradeRangeLine(topGrade, QStringLiteral("A"), idioms::Lead::Where),
+        // "+" keeps the grade index out: reading the table through it fetches
+        // every pupil's row by a jump of its own, several times slower than
+        // one pass over the table.
+        QStringLiteral("WHERE +A.GAKUNEN BETWEEN 1 AND %1").arg(topGrade),
     };
     lines << idioms::enrolledOnLines(QStringLiteral("A"));
+    // The whole school's order; a missing class or number first on both engines.
+    lines << QStringLiteral("ORDER BY A.GAKUNEN, CASE WHEN A.CLASS IS NULL THEN 0 ELSE 1 END, A.CLASS,")
+          << QStringLiteral("CASE WHEN A.BANGOU IS NULL THEN 0 ELSE 1 END, A.BANGOU, A.STUDENT_ID");
     return lines.join(u'\n');
 }
 

@@ -15,7 +15,8 @@ class DataSession;
 namespace selectionQueries {
 
 // The working table's pupils: grades 1 to `topGrade`, enrolled on :SDATE,
-// with their households (a missing one gives empty fields) and place names.
+// with their households (a missing one gives empty fields) and place
+// names, in grade, class and number order.
 QString enrolledPupils(int topGrade);
 QVariantMap enrolledParams(const QDate &day);
 

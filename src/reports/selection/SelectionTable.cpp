@@ -13,6 +13,7 @@ namespace {
 
 enum Column { StudentId, Gakunen, ClassCode, Bangou };
 
+
 // Classes sort by code point, as both engines sort them; a missing value first.
 int compare(const QVariant &a, const QVariant &b)
 {
@@ -58,14 +59,6 @@ void SelectionTable::build(DataSession &session, int topGrade, const QDate &day)
             row.values.append(query.value(column));
         rows.push_back(std::move(row));
     }
-    // The whole school's order, so that every view keeps it.
-    std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) {
-        for (int column : {Gakunen, ClassCode, Bangou, StudentId}) {
-            if (const int c = compare(a.values.at(column), b.values.at(column)))
-                return c < 0;
-        }
-        return false;
-    });
     m_rows = std::move(rows);
     setView(SelectionView::school());
 }

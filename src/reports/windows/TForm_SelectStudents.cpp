@@ -45,7 +45,7 @@ TForm_SelectStudents::TForm_SelectStudents(AppContext &context, SelectionOpener 
     const int widths[] = {28, 28, 40, 80, 80, 110, 40};
     for (int column = 0; column < SelectionModel::ColumnCount; ++column)
         m_grid->setColumnWidth(column, widths[column]);
-    m_grid->setMinimumWidth(440);
+    m_grid->setMinimumSize(440, 420);
     layout->addWidget(m_grid, 1);
 
     auto *side = new QVBoxLayout;
