@@ -9,6 +9,7 @@
 #include "BenchReport.h"
 #include "ImportBench.h"
 #include "RecordListBench.h"
+#include "LabelBench.h"
 #include "RosterBench.h"
 #include "WorkbenchBench.h"
 
@@ -102,6 +103,7 @@ void runEngine(const QString &label, const ConnectionSettings &settings, const S
     report(QStringLiteral("schema check, current database"),
            medianMs(9, [&] { SchemaRoutine(session).run(); }), 50);
     runRecordLists(session);
+    runSelectionOpening(session);
     runYearEnd(session);
     session.close();
     runImportBench(settings);
@@ -140,6 +142,7 @@ int main(int argc, char **argv)
                       school);
         runRosterPdf(app.applicationFilePath());
         runPhotoListPdf(app.applicationFilePath());
+        runLabelsPdf();
     } catch (const Error &e) {
         note(e.message());
         return 1;

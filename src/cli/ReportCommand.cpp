@@ -31,6 +31,8 @@ CliOptions reportOptions(const ReportKind &kind)
         options.value(option);
     for (const QString &flag : kind.flags)
         options.flag(flag);
+    for (const auto &[option, min, max] : kind.numbers)
+        options.number(option, min, max);
     return options;
 }
 
@@ -66,7 +68,7 @@ int runReport(CliContext &context, const QStringList &args)
         kind->checkOptions(options);
 
     context.signInAdministrator();
-    ReportRequest request{context.session(), SchoolInfo::read(context.session()), options};
+    ReportRequest request{context.session(), SchoolInfo::read(context.session()), options, context.folder().path()};
     const std::unique_ptr<Report> report = kind->make(request);
     const int pages = writePdf(*report, file, range);
     context.session().close();

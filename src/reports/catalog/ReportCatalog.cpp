@@ -16,7 +16,11 @@
 #include "reports/count/CountSummaryReport.h"
 #include "reports/namesheet/NameSheetReport.h"
 #include "reports/photos/PhotoListReport.h"
+#include "reports/bus/BusRosterReport.h"
+#include "reports/labels/NameLabelReport.h"
 #include "reports/roster/RosterReport.h"
+#include "reports/selection/SelectionOptions.h"
+#include "reports/selection/SelectionTable.h"
 
 namespace pelmora {
 
@@ -67,6 +71,17 @@ int pupilOption(const QHash<QString, QString> &options)
         throw Error(QString(reportCatalogTexts::NotAnId).arg(option, text), Error::Kind::Conversion);
     return id;
 }
+// The ticked pupils of a selection report: every enrolled pupil of the
+// view the options name.
+SelectionTable selection(const ReportRequest &r)
+{
+    SelectionTable table;
+    table.build(r.session, r.school.topGrade());
+    table.setView(selectionOptions::view(r.options));
+    return table;
+}
+
+const QList<std::tuple<QString, int, int>> ViewNumbers{{QStringLiteral("--grade"), 1, 9}};
 
 } // namespace
 
@@ -164,6 +179,28 @@ const QList<ReportKind> &reportKinds()
              return std::make_unique<PhotoListReport>(r.session);
          },
          .window = {QStringLiteral("TLRPhoto")}},
+        {.name = QStringLiteral("bus"),
+         .usage = QStringLiteral("[--grade N | --class GRADE-CLASS]"),
+         .summary = reportCatalogTexts::BusSummary,
+         .options = {QStringLiteral("--class")},
+         .numbers = ViewNumbers,
+         .checkOptions = [](const QHash<QString, QString> &options) { selectionOptions::view(options); },
+         .make = [](const ReportRequest &r) -> std::unique_ptr<Report> {
+             return std::make_unique<BusRosterReport>(selection(r), r.school);
+         },
+         .window = {QStringLiteral("TLRBusmeibo")}},
+        {.name = QStringLiteral("labels"),
+         .usage = QStringLiteral("[--preset N] [--grade N | --class GRADE-CLASS] [--start ROW,COL] [--copies N] [--kana]"),
+         .summary = reportCatalogTexts::LabelsSummary,
+         .options = {QStringLiteral("--class"), QStringLiteral("--start")},
+         .flags = {QStringLiteral("--kana")},
+         .numbers = {ViewNumbers.first(), {QStringLiteral("--preset"), 1, 7}, {QStringLiteral("--copies"), 1, 100}},
+         .checkOptions = [](const QHash<QString, QString> &options) { selectionOptions::view(options); },
+         .make = [](const ReportRequest &r) -> std::unique_ptr<Report> {
+             return std::make_unique<NameLabelReport>(selection(r),
+                                                      selectionOptions::labelSettings(r.options, r.programFolder));
+         },
+         .window = {QStringLiteral("TLRNameLabel")}},
     };
     return kinds;
 }

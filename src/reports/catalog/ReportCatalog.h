@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 namespace pelmora {
 
@@ -23,6 +24,7 @@ struct ReportRequest
     DataSession &session;
     SchoolInfo school;
     QHash<QString, QString> options;
+    QString programFolder = {}; // where "Preset.ini" lies
 };
 
 // How a form's report window opens: its name (the window class of the
@@ -43,7 +45,9 @@ struct ReportKind
     QString usage = {};         // its options, as the usage text shows them
     QString summary = {};
     QStringList options = {};   // the options it takes, e.g. "--date"
-    QStringList flags = {};     // the options it takes without a value, e.g. "--transfer"
+    QStringList flags = {};     // options without a value, e.g. "--kana"
+    // Options that take a whole number within a range: name, min, max.
+    QList<std::tuple<QString, int, int>> numbers = {};
     // Throws pelmora::Error for an option value it cannot read, before
     // anything is asked of the data; may be empty.
     std::function<void(const QHash<QString, QString> &options)> checkOptions = {};

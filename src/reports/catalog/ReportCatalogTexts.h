@@ -5,6 +5,8 @@
 namespace pelmora::reportCatalogTexts {
 
 inline constexpr const char *RosterSummary = "児童生徒名簿（全学級、男女別、1 ページ 24 名）";
+inline constexpr const char *BusSummary = "乗車人員名簿（在籍者、1 ページ 60 名）";
+inline constexpr const char *LabelsSummary = "氏名ラベル（A4 ラベル用紙。--preset はラベル設定ファイルの登録番号）";
 inline constexpr const char *CountSummary = "児童生徒数集計表（基準日の在籍者数。省略時は今日）";
 inline constexpr const char *DistrictSummary = "地区名簿（地区別、1 世帯 1 行。住所・電話 または 登校班）";
 inline constexpr const char *CompletionSummary = "全課程修了者通知書（最高学年、卒業証書番号順、1 ページ 30 名）";

@@ -6,6 +6,7 @@
 #include "reports/windows/ReportWindow.h"
 #include "reports/windows/SchoolFormLaunchers.h"
 #include "reports/windows/TForm_InputDate.h"
+#include "reports/windows/TForm_SelectStudents.h"
 
 namespace pelmora {
 
@@ -37,6 +38,10 @@ void registerReportCommands()
     registerCommand(QStringLiteral("Btn_Prt_Sotudai"), [](AppContext &c) { launchReport(c, QStringLiteral("graduates")); });
     registerCommand(QStringLiteral("Btn_Meihyou"), [](AppContext &c) { launchNameSheet(c); });
     registerCommand(QStringLiteral("Btn_Photo"), [](AppContext &c) { launchReport(c, QStringLiteral("photos")); });
+    registerCommand(QStringLiteral("Btn_BusMeibo"),
+                    [](AppContext &c) { launchPupilSelection(c, SelectionOpener::BusRoster); });
+    registerCommand(QStringLiteral("Btn_NameLabel"),
+                    [](AppContext &c) { launchPupilSelection(c, SelectionOpener::NameLabel); });
 }
 
 } // namespace pelmora

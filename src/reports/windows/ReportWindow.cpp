@@ -20,7 +20,7 @@ ReportWindow::ReportWindow(const ReportKind &kind, const ReportRequest &request,
 void launchReport(AppContext &context, const QString &name, const QHash<QString, QString> &options)
 {
     const ReportKind &kind = reportKind(name);
-    const ReportRequest request{*context.session, context.school, options};
+    const ReportRequest request{*context.session, context.school, options, context.programFolder};
     launchWindow<ReportWindow>([&] { return new ReportWindow(kind, request, context.mainWindow); });
 }
 

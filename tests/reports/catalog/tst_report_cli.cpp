@@ -1,5 +1,5 @@
-// pelmora-cli report: both reports of a small school to PDF, the print
-// range, and the refusals (unknown report or option, no file, a wrong date
+// pelmora-cli report: the reports of a small school to PDF, the print
+// range, the selection forms' view and label options, and the refusals (unknown report or option, no file, a wrong date
 // or range) before the password is asked.
 #include "CliRun.h"
 #include "TestSchool.h"
@@ -98,6 +98,32 @@ private Q_SLOTS:
         QCOMPARE(pdfPageCount(file(u"girls.pdf"_qs)), 1);
     }
 
+    void selectionFormsGoToPdf()
+    {
+        test::CliRun r = report({u"bus"_qs, u"--class"_qs, u"1-1"_qs, u"--pdf"_qs, file(u"bus.pdf"_qs)});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QVERIFY2(r.out.contains(u"乗車人員名簿: 1 ページ"_qs), qPrintable(r.out));
+        // Five pupils on labels from the last cell of a 21 × 4 sheet run onto a second sheet.
+        r = report({u"labels"_qs, u"--start"_qs, u"21,4"_qs, u"--kana"_qs, u"--pdf"_qs, file(u"labels.pdf"_qs)});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QCOMPARE(pdfPageCount(file(u"labels.pdf"_qs)), 2);
+
+        QFile presets(QDir(home()).filePath(u"Preset.ini"_qs));
+        QVERIFY(presets.open(QIODevice::WriteOnly));
+        presets.write("[Preset1]\nGyousuu=2\nRetusuu=1\n");
+        presets.close();
+        r = report({u"labels"_qs, u"--preset"_qs, u"1"_qs, u"--pdf"_qs, file(u"preset.pdf"_qs)});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QCOMPARE(pdfPageCount(file(u"preset.pdf"_qs)), 3);
+        r = report({u"labels"_qs, u"--preset"_qs, u"3"_qs, u"--pdf"_qs, file(u"none.pdf"_qs)});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(u"プリセット3 が登録されていません"_qs), qPrintable(r.err));
+        r = report({u"labels"_qs, u"--preset"_qs, u"1"_qs, u"--start"_qs, u"3,1"_qs, u"--pdf"_qs, file(u"none.pdf"_qs)});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(u"行は 1～2、列は 1～1"_qs), qPrintable(r.err));
+        QVERIFY(!QFile::exists(file(u"none.pdf"_qs)));
+    }
+
     void refusalsComeBeforeThePassword_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -122,6 +148,15 @@ private Q_SLOTS:
                                        << 1 << u"1 から 41 までの整数"_qs;
         QTest::newRow("page no number") << QStringList{u"roster"_qs, u"--to"_qs, u"two"_qs, u"--pdf"_qs, u"x.pdf"_qs} << 2
                                         << u"'two' は整数ではありません"_qs;
+        QTest::newRow("grade no number") << QStringList{u"bus"_qs, u"--grade"_qs, u"二"_qs, u"--pdf"_qs, u"x.pdf"_qs} << 2
+                                         << u"'二' は整数ではありません"_qs;
+        QTest::newRow("copies out of range") << QStringList{u"labels"_qs, u"--copies"_qs, u"0"_qs, u"--pdf"_qs, u"x.pdf"_qs}
+                                             << 2 << u"1〜100 の範囲にありません"_qs;
+        QTest::newRow("grade and class") << QStringList{u"labels"_qs, u"--grade"_qs, u"1"_qs, u"--class"_qs, u"1-1"_qs,
+                                                        u"--pdf"_qs, u"x.pdf"_qs}
+                                         << 1 << u"--grade と --class は同時に指定できません"_qs;
+        QTest::newRow("class without grade") << QStringList{u"bus"_qs, u"--class"_qs, u"A"_qs, u"--pdf"_qs, u"x.pdf"_qs}
+                                             << 1 << u"「学年-組」の形"_qs;
     }
 
     void refusalsComeBeforeThePassword()
