@@ -313,11 +313,12 @@ private Q_SLOTS:
         for (DataNavigator::Button b : {DataNavigator::Insert, DataNavigator::Delete})
             QVERIFY(!pupils->button(b) || pupils->button(b)->isHidden());
 
-        // Forms not yet in the program wait, disabled, with a hint; the officer roster stays off.
-        for (const char *name : {"Btn_Prt_meihyou", "Btn_Zaigaku1", "Btn_Zaigaku2", "Btn_NameLabel", "Btn_Textbook"}) {
-            QPushButton *b = w.documentButton(name);
-            QVERIFY2(b && !b->isEnabled() && !b->toolTip().isEmpty(), name);
-        }
+        // The class papers open from here; forms not yet in the program wait,
+        // disabled, with a hint; the officer roster stays off.
+        for (const char *name : {"Btn_Prt_meihyou", "Btn_Zaigaku1", "Btn_Zaigaku2", "Btn_NameLabel"})
+            QVERIFY2(w.documentButton(name) && w.documentButton(name)->isEnabled(), name);
+        QPushButton *textbook = w.documentButton("Btn_Textbook");
+        QVERIFY(textbook && !textbook->isEnabled() && !textbook->toolTip().isEmpty());
         QVERIFY(!w.documentButton("Btn_OfficerRoster")->isEnabled());
     }
 

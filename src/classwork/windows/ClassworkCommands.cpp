@@ -13,7 +13,11 @@ void registerClassworkCommands()
         if (!context.session)
             throw Error(QString::fromUtf8(editClassTexts::NotConnected), Error::Kind::Connection);
         DataSession &session = *context.session;
-        launchWindow<TFormEditClass>([&] { return new TFormEditClass(session, context.mainWindow); });
+        launchWindow<TFormEditClass>([&] {
+            auto *window = new TFormEditClass(session, context.mainWindow);
+            window->setAppContext(&context);
+            return window;
+        });
     });
 }
 

@@ -10,6 +10,11 @@
 #include "records/RecordDefinitions.h"
 #include "records/windows/PanelParts.h"
 #include "records/windows/PupilPhotoPanel.h"
+#include "reports/windows/NameSheetLaunch.h"
+#include "reports/windows/ReportWindow.h"
+#include "reports/windows/TForm_SelectStudents.h"
+#include "widgets/Prompts.h"
+#include "windows/AppContext.h"
 #include "widgets/BoolChoice.h"
 #include "widgets/DataGrid.h"
 #include "widgets/EraDateEdit.h"
@@ -276,8 +281,49 @@ QPushButton *TFormEditClass::documentButton(const char *objectName) const
     return findChild<QPushButton *>(QString::fromLatin1(objectName));
 }
 
+QVariant TFormEditClass::currentClassValue(const char *field) const
+{
+    const int row = m_classes->formRow();
+    return row >= 0 ? m_classes->model()->value(row, QString::fromLatin1(field)) : QVariant();
+}
+
+// A form prints what is stored: the pending edits are posted first.
+void TFormEditClass::openDocument(const std::function<void(AppContext &)> &open)
+{
+    if (!m_context || !postAll())
+        return;
+    try {
+        open(*m_context);
+    } catch (const Error &e) {
+        warn(this, e.message());
+    }
+}
+
 QList<TFormEditClass::DocumentButton> TFormEditClass::documentButtons()
 {
+    const auto nameSheet = [this] {
+        if (currentClassValue("CLASS").isNull())
+            return;
+        openDocument([this](AppContext &c) {
+            launchNameSheet(c, currentClassValue("GAKUNEN").toString(), currentClassValue("CLASS").toString());
+        });
+    };
+    const auto nameLabels = [this] {
+        openDocument([this](AppContext &c) {
+            launchPupilSelection(c, SelectionOpener::ClassWorkbench, currentClassValue("CLASS_NAME").toString());
+        });
+    };
+    const auto certificate = [this](bool transfer) {
+        return [this, transfer] {
+            const QVariant pupil = currentPupil();
+            if (pupil.isNull())
+                return;
+            QHash<QString, QString> options{{QStringLiteral("--pupil"), pupil.toString()}};
+            if (transfer)
+                options.insert(QStringLiteral("--transfer"), QString());
+            openDocument([options](AppContext &c) { launchReport(c, QStringLiteral("certificate"), options); });
+        };
+    };
     // Each form opens from one line here; a form not yet in the program has
     // no `open` and its button waits, disabled, with a hint.
     return {
@@ -287,14 +333,14 @@ QList<TFormEditClass::DocumentButton> TFormEditClass::documentButtons()
         {"Btn_Youroku2_Form", FormSheet, Youroku2Hint, 1, 1, {}},
         {"Btn_Youroku2_One", OnePupil, Youroku2Hint, 1, 2, {}},
         {"Btn_Youroku2_Class", WholeClass, Youroku2Hint, 1, 3, {}},
-        {"Btn_Prt_meihyou", NameSheet, nullptr, 2, 0, {}},
-        {"Btn_NameLabel", NameLabel, NameLabelHint, 2, 1, {}},
+        {"Btn_Prt_meihyou", NameSheet, nullptr, 2, 0, nameSheet},
+        {"Btn_NameLabel", NameLabel, NameLabelHint, 2, 1, nameLabels},
         {"Btn_Prt_Kenshin1", Kenshin1, nullptr, 3, 0, {}},
         {"Btn_Prt_Kenshin2", KenshinClass, nullptr, 3, 1, {}},
         {"Btn_Prt_Tyousa1", Tyousa1, nullptr, 4, 0, {}},
         {"Btn_Prt_Tyousa2", TyousaClass, nullptr, 4, 1, {}},
-        {"Btn_Zaigaku1", CertificateGeneral, nullptr, 5, 0, {}},
-        {"Btn_Zaigaku2", CertificateTransfer, nullptr, 5, 1, {}},
+        {"Btn_Zaigaku1", CertificateGeneral, nullptr, 5, 0, certificate(false)},
+        {"Btn_Zaigaku2", CertificateTransfer, nullptr, 5, 1, certificate(true)},
         {"Btn_Textbook", Textbook, nullptr, 6, 0, {}},
         {"Btn_OfficerRoster", OfficerRoster, nullptr, 6, 1, {}, true},
     };

@@ -18,6 +18,7 @@ class QTabWidget;
 
 namespace pelmora {
 
+struct AppContext;
 class DataSession;
 class LookupCombo;
 class ModelPane;
@@ -53,6 +54,8 @@ public:
 
     void setPhotoFilePicker(std::function<QString(QWidget *)> picker) { m_pickPhotoFile = std::move(picker); }
     void setUrlOpener(std::function<bool(const QUrl &)> opener) { m_openUrl = std::move(opener); }
+    // What the document buttons open their forms with (the launcher's context).
+    void setAppContext(AppContext *context) { m_context = context; }
 
     ModelPane *classes() const { return m_classes; }
     ModelPane *pupils() const { return m_pupils; }
@@ -94,6 +97,8 @@ private:
     void followHousehold();
     bool postAll();
     QVariant currentPupil() const;
+    QVariant currentClassValue(const char *field) const;
+    void openDocument(const std::function<void(AppContext &)> &open);
 
     DataSession &m_session;
     ModelPane *m_classes;
@@ -118,6 +123,7 @@ private:
     QPushButton *m_close = nullptr;
     std::function<QString(QWidget *)> m_pickPhotoFile;
     std::function<bool(const QUrl &)> m_openUrl;
+    AppContext *m_context = nullptr;
 };
 
 } // namespace pelmora
