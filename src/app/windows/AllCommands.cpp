@@ -1,6 +1,7 @@
 #include "windows/CommandRegistry.h"
 #include "app/windows/ShellCommands.h"
 #include "exchange/windows/ExchangeCommands.h"
+#include "groups/windows/GroupsCommands.h"
 #include "records/windows/RecordsCommands.h"
 #include "reports/windows/ReportCommands.h"
 
@@ -14,6 +15,7 @@ void registerAllCommands()
     registerRecordsCommands();
     registerReportCommands();
     registerExchangeCommands();
+    registerGroupsCommands();
 }
 
 } // namespace pelmora

@@ -14,7 +14,7 @@ struct StepName
     const char *caption;
 };
 
-constexpr std::array<StepName, 7> StepNames{{
+constexpr std::array<StepName, 8> StepNames{{
     {BulkStepKind::MjkImport, "mjk-import", safetyTexts::StepMjkImport},
     {BulkStepKind::GradeAdvance, "grade-advance", safetyTexts::StepGradeAdvance},
     {BulkStepKind::Siblings, "siblings", safetyTexts::StepSiblings},
@@ -22,6 +22,7 @@ constexpr std::array<StepName, 7> StepNames{{
     {BulkStepKind::SchemaUpgrade, "schema-upgrade", safetyTexts::StepSchemaUpgrade},
     {BulkStepKind::Rekey, "rekey", safetyTexts::StepRekey},
     {BulkStepKind::Backup, "backup", safetyTexts::StepBackup},
+    {BulkStepKind::NewClasses, "new-classes", safetyTexts::StepNewClasses},
 }};
 
 const StepName &nameOf(BulkStepKind kind)

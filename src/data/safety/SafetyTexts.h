@@ -12,6 +12,7 @@ inline constexpr const char *StepRestore = "バックアップからの復元";
 inline constexpr const char *StepSchemaUpgrade = "データテーブルの更新";
 inline constexpr const char *StepRekey = "暗号キーの変更";
 inline constexpr const char *StepBackup = "バックアップ";
+inline constexpr const char *StepNewClasses = "新組確定";
 inline constexpr const char *StepUnknown = "不明な処理";
 
 // The register lock.

@@ -3,6 +3,8 @@
 #include "reports/catalog/ReportCatalogTexts.h"
 #include "common/Error.h"
 #include "data/era/EraFormat.h"
+#include "reports/cleaning/CleaningRosterReport.h"
+#include "reports/club/ClubListReport.h"
 #include "reports/count/CountSummaryReport.h"
 #include "reports/roster/RosterReport.h"
 
@@ -21,6 +23,16 @@ QDate dateOption(const QHash<QString, QString> &options, const QString &option)
     if (!date)
         throw Error(QString(reportCatalogTexts::NotADate).arg(option, text), Error::Kind::Conversion);
     return *date;
+}
+
+int clubOption(const QHash<QString, QString> &options)
+{
+    const QString text = options.value(QStringLiteral("--club"));
+    bool ok = false;
+    const int id = text.toInt(&ok);
+    if (!ok)
+        throw Error(QString(reportCatalogTexts::NotAClubId).arg(QStringLiteral("--club"), text), Error::Kind::Conversion);
+    return id;
 }
 
 } // namespace
@@ -44,6 +56,21 @@ const QList<ReportKind> &reportKinds()
                                                          dateOption(r.options, QStringLiteral("--date")));
          },
          .window = {QStringLiteral("TLRstudentsum")}},
+        {.name = QStringLiteral("cleaning"),
+         .summary = reportCatalogTexts::CleaningSummary,
+         .make = [](const ReportRequest &r) -> std::unique_ptr<Report> {
+             return std::make_unique<CleaningRosterReport>(r.session, r.school);
+         },
+         .window = {QStringLiteral("TLRSeisouhan")}},
+        {.name = QStringLiteral("club"),
+         .usage = QStringLiteral("--club ID"),
+         .summary = reportCatalogTexts::ClubSummary,
+         .options = {QStringLiteral("--club")},
+         .checkOptions = [](const QHash<QString, QString> &options) { clubOption(options); },
+         .make = [](const ReportRequest &r) -> std::unique_ptr<Report> {
+             return std::make_unique<ClubListReport>(r.session, r.school, clubOption(r.options));
+         },
+         .window = {QStringLiteral("TLRClubMemberList1")}},
     };
     return kinds;
 }
