@@ -54,6 +54,7 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<DataSession> m_session;
     Pupil m_pupil;
+    int m_clubId = 0;
 };
 
 void TestLongestValues::initTestCase()
@@ -81,7 +82,13 @@ void TestLongestValues::initTestCase()
     m_pupil.meiYomi = longest(u"student_mst"_qs, u"MEI_YOMI"_qs, Kana);
     m_pupil.household = school.household(household);
     m_pupil.brotherOrder = 1;
-    m_pupil.clubId = school.club(longest(u"club_mst"_qs, u"CLUB"_qs));
+    m_clubId = school.club(longest(u"club_mst"_qs, u"CLUB"_qs));
+    m_pupil.clubId = m_clubId;
+    const int cleaning = school.cleaningGroup(longest(u"seisou_mst"_qs, u"HANNAME"_qs), {},
+                                              longest(u"seisou_mst"_qs, u"SYUUGOU"_qs),
+                                              longest(u"seisou_mst"_qs, u"BASYO"_qs));
+    m_pupil.more = {{u"SEISOU_ID"_qs, cleaning},
+                    {u"SEISOU_YAKU"_qs, school.cleaningRole(longest(u"seisouyaku_mst"_qs, u"SEISOUYAKU"_qs))}};
     school.pupil(m_pupil);
     Pupil girl = m_pupil;
     girl.boy = false;
@@ -105,7 +112,7 @@ void TestLongestValues::everyFormPrintsLongestValuesWhole()
 {
     QFETCH(QString, name);
     const ReportKind *kind = findReportKind(name);
-    const std::unique_ptr<Report> report = kind->make({*m_session, SchoolInfo::read(*m_session), {}});
+    const std::unique_ptr<Report> report = kind->make({*m_session, SchoolInfo::read(*m_session), {{u"--club"_qs, QString::number(m_clubId)}}});
     ReportDocument document(*report);
     document.restart();
     QString printed;
@@ -118,8 +125,9 @@ void TestLongestValues::everyFormPrintsLongestValuesWhole()
     }
     QVERIFY(document.pageCount() > 0);
     // The long names are there, whole.
-    QVERIFY(printed.contains(longest(u"class_mst"_qs, u"CLASS_NAME"_qs)));
-    if (name == u"roster"_qs) {
+    if (name == u"roster"_qs || name == u"count"_qs)
+        QVERIFY(printed.contains(longest(u"class_mst"_qs, u"CLASS_NAME"_qs)));
+    if (name == u"roster"_qs || name == u"cleaning"_qs || name == u"club"_qs) {
         for (const QString &value : {m_pupil.sei, m_pupil.mei, m_pupil.seiYomi, m_pupil.meiYomi})
             QVERIFY2(printed.contains(value), qPrintable(value));
     }
