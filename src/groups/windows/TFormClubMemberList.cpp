@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QUrl>
@@ -32,6 +33,8 @@ QTableWidget *readOnlyGrid(QWidget *parent, const QStringList &headings)
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->verticalHeader()->hide();
+    // Rows as low as the editable grids', so a class's members fit on screen.
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 8);
     grid->horizontalHeader()->setStretchLastSection(true);
     return grid;
 }
@@ -62,9 +65,14 @@ TFormClubMemberList::TFormClubMemberList(DataSession &session, const SchoolInfo 
         b->setAutoDefault(false);
     m_clubGrid->setMinimumWidth(panelParts::chars(this, 14));
     const int widths[] = {3, 3, 6, 6, 8, 8};
-    for (int c = 0; c < 6; ++c)
+    int width = 0;
+    for (int c = 0; c < 6; ++c) {
         m_memberGrid->setColumnWidth(c, panelParts::chars(m_memberGrid, widths[c]));
-    m_memberGrid->setMinimumSize(panelParts::chars(this, 38), m_memberGrid->verticalHeader()->defaultSectionSize() * 18);
+        width += m_memberGrid->columnWidth(c);
+    }
+    // Every column in view beside the scroll bar: no sideways scrolling.
+    width += m_memberGrid->verticalScrollBar()->sizeHint().width() + 2 * m_memberGrid->frameWidth();
+    m_memberGrid->setMinimumSize(width, m_memberGrid->verticalHeader()->defaultSectionSize() * 18);
 
     connect(m_clubGrid, &QTableWidget::currentCellChanged, this, [this] { DoQuery(); });
     connect(m_printButton, &QPushButton::clicked, this, &TFormClubMemberList::BtnList1Click);
