@@ -11,7 +11,9 @@
 #include "reports/engine/PdfExport.h"
 #include "reports/engine/ReportDocument.h"
 #include "reports/engine/ReportFonts.h"
+#include "reports/catalog/ReportCatalog.h"
 #include "reports/roster/RosterReport.h"
+#include "groups/NewClassAssignment.h"
 #include "sample/DemoSchool.h"
 
 #include <QDataStream>
@@ -120,10 +122,22 @@ QDataStream &operator>>(QDataStream &in, PlainPage &p)
     return in >> p.lines >> p.lineWidths >> p.baselines >> p.texts >> p.fonts;
 }
 
-void writeRosterOps(DataSession &session, const QString &fileName)
+// The form a child draws: "roster", or a catalog form by name with its
+// options after it ("club --club 3").
+std::unique_ptr<Report> makeForm(DataSession &session, const QStringList &form)
 {
-    RosterReport report(session, SchoolInfo::read(session));
-    ReportDocument document(report);
+    if (form.isEmpty() || form.first() == QLatin1String("roster"))
+        return std::make_unique<RosterReport>(session, SchoolInfo::read(session));
+    ReportRequest request{session, SchoolInfo::read(session), {}};
+    for (qsizetype i = 1; i + 1 < form.size(); i += 2)
+        request.options.insert(form.at(i), form.at(i + 1));
+    return reportKind(form.first()).make(request);
+}
+
+void writeRosterOps(DataSession &session, const QString &fileName, const QStringList &form)
+{
+    const std::unique_ptr<Report> report = makeForm(session, form);
+    ReportDocument document(*report);
     document.restart();
     PlainRoster roster;
     while (!document.finished()) {
@@ -243,16 +257,18 @@ T medianBy(std::vector<ChildFigures> runs, T ChildFigures::*field)
     return runs.at(runs.size() / 2).*field;
 }
 
-QString ratioLine(const QString &what, double engine, double reference, const QString &unit)
+QString ratioLine(const QString &what, double engine, double reference, const QString &unit,
+                  const QString &form = QStringLiteral("roster"))
 {
     const double ratio = reference > 0 ? engine / reference : 0;
-    return QStringLiteral("%1: roster report %2 %4, reference %3 %4  (%5 x, target 1.5 x  %6)")
+    return QStringLiteral("%1: %7 report %2 %4, reference %3 %4  (%5 x, target 1.5 x  %6)")
         .arg(what, -22)
         .arg(engine, 0, 'f', unit == QLatin1String("ms") ? 1 : 0)
         .arg(reference, 0, 'f', unit == QLatin1String("ms") ? 1 : 0)
         .arg(unit)
         .arg(ratio, 0, 'f', 2)
-        .arg(ratio <= 1.5 ? QStringLiteral("ok") : QStringLiteral("MISSED"));
+        .arg(ratio <= 1.5 ? QStringLiteral("ok") : QStringLiteral("MISSED"))
+        .arg(form);
 }
 
 } // namespace
@@ -262,10 +278,10 @@ bool isRosterChild(const QStringList &args)
     return args.size() >= 5 && args.at(1) == QLatin1String("--roster-child");
 }
 
-// "--roster-child ops DATADIR OPSFILE": lays the roster out once and keeps
-// its texts and rules for the reference.
-// "--roster-child engine DATADIR PDFFILE": the report, from the data to the
-// PDF file. "--roster-child reference OPSFILE PDFFILE": the kept texts and
+// "--roster-child ops DATADIR OPSFILE [FORM…]": lays the form (the roster
+// unless named) out once and keeps its texts and rules for the reference.
+// "--roster-child engine DATADIR PDFFILE [FORM…]": the report, from the data
+// to the PDF file. "--roster-child reference OPSFILE PDFFILE": the kept texts and
 // rules straight to the PDF file.
 int runRosterChild(const QStringList &args)
 {
@@ -275,7 +291,7 @@ int runRosterChild(const QStringList &args)
     if (side == QLatin1String("ops")) {
         DataSession session(QStringLiteral("bench-roster"));
         session.configure(localData(args.at(3)));
-        writeRosterOps(session, args.at(4));
+        writeRosterOps(session, args.at(4), args.mid(5));
         return 0;
     }
 
@@ -294,8 +310,8 @@ int runRosterChild(const QStringList &args)
     const double cpuBefore = cpuMs();
     int written = 0;
     if (side == QLatin1String("engine")) {
-        RosterReport report(session, SchoolInfo::read(session));
-        written = writePdf(report, args.at(4));
+        const std::unique_ptr<Report> report = makeForm(session, args.mid(5));
+        written = writePdf(*report, args.at(4));
     } else {
         written = drawStraight(pages, args.at(4));
     }
@@ -307,42 +323,110 @@ int runRosterChild(const QStringList &args)
     return 0;
 }
 
-void runRosterPdf(const QString &benchProgram)
+namespace {
+
+// One form against its reference: both sides in turn, each run in a child
+// process of its own.
+void compareForm(const QString &benchProgram, const QString &title, const QString &dataPath, const QTemporaryDir &dir,
+                 const QStringList &form)
 {
-    note(QStringLiteral("\n== student roster to PDF (1,200 pupils) =="));
-    QTemporaryDir dir;
-    const QString dataPath = dir.filePath(QStringLiteral("data"));
-    QDir().mkpath(dataPath);
-    fillSampleSchool(localData(dataPath));
-    const QString ops = dir.filePath(QStringLiteral("roster.ops"));
-    runChild(benchProgram, {QStringLiteral("ops"), dataPath, ops});
+    note(title);
+    const QString name = form.first();
+    const QString ops = dir.filePath(name + QStringLiteral(".ops"));
+    runChild(benchProgram, QStringList{QStringLiteral("ops"), dataPath, ops} + form);
 
     std::vector<ChildFigures> engineRuns, referenceRuns;
     for (int i = 0; i < Runs; ++i) {
         referenceRuns.push_back(
             measure(benchProgram, {QStringLiteral("reference"), ops, dir.filePath(QStringLiteral("reference.pdf"))}));
-        engineRuns.push_back(
-            measure(benchProgram, {QStringLiteral("engine"), dataPath, dir.filePath(QStringLiteral("engine.pdf"))}));
+        engineRuns.push_back(measure(
+            benchProgram, QStringList{QStringLiteral("engine"), dataPath, dir.filePath(QStringLiteral("engine.pdf"))} + form));
     }
-    note(QStringLiteral("pages: roster report %1, reference %2; %3 runs of each side, each in a process of its own, "
+    note(QStringLiteral("pages: %4 report %1, reference %2; %3 runs of each side, each in a process of its own, "
                         "in turn; times: the fastest run, memory: the median")
              .arg(engineRuns.front().pages)
              .arg(referenceRuns.front().pages)
-             .arg(Runs));
+             .arg(Runs)
+             .arg(name));
     note(ratioLine(QStringLiteral("time (wall)"), bestBy(engineRuns, &ChildFigures::ms),
-                   bestBy(referenceRuns, &ChildFigures::ms), QStringLiteral("ms")));
+                   bestBy(referenceRuns, &ChildFigures::ms), QStringLiteral("ms"), name));
     note(ratioLine(QStringLiteral("time (CPU)"), bestBy(engineRuns, &ChildFigures::cpuMs),
-                   bestBy(referenceRuns, &ChildFigures::cpuMs), QStringLiteral("ms")));
-    note(QStringLiteral("%1: roster report %2 ms, reference %3 ms (a slow moment of the machine shows here)")
+                   bestBy(referenceRuns, &ChildFigures::cpuMs), QStringLiteral("ms"), name));
+    note(QStringLiteral("%1: %4 report %2 ms, reference %3 ms (a slow moment of the machine shows here)")
              .arg(QStringLiteral("median time (wall)"), -22)
              .arg(medianBy(engineRuns, &ChildFigures::ms), 0, 'f', 1)
-             .arg(medianBy(referenceRuns, &ChildFigures::ms), 0, 'f', 1));
+             .arg(medianBy(referenceRuns, &ChildFigures::ms), 0, 'f', 1)
+             .arg(name));
     note(ratioLine(QStringLiteral("peak memory"), double(medianBy(engineRuns, &ChildFigures::peakKiB)),
-                   double(medianBy(referenceRuns, &ChildFigures::peakKiB)), QStringLiteral("KiB")));
-    note(QStringLiteral("%1: roster report %2 KiB, reference %3 KiB (the reference's texts are loaded before)")
+                   double(medianBy(referenceRuns, &ChildFigures::peakKiB)), QStringLiteral("KiB"), name));
+    note(QStringLiteral("%1: %4 report %2 KiB, reference %3 KiB (the reference's texts are loaded before)")
              .arg(QStringLiteral("memory taken by the work"), -22)
              .arg(medianBy(engineRuns, &ChildFigures::growthKiB))
-             .arg(medianBy(referenceRuns, &ChildFigures::growthKiB)));
+             .arg(medianBy(referenceRuns, &ChildFigures::growthKiB))
+             .arg(name));
+}
+
+// 新組確定 of the school's largest grade (about 200 pupils of 1,200), every
+// pupil given another class first, untimed; the backup before it is not
+// part of the pass.
+void runNewClasses(const QString &dataPath)
+{
+    DataSession session(QStringLiteral("bench-new-classes"));
+    session.configure(localData(dataPath));
+    const int grade = session.scalar(QStringLiteral("SELECT GAKUNEN FROM student_mst WHERE GAKUNEN < 9 GROUP BY GAKUNEN "
+                                                    "ORDER BY COUNT(*) DESC, GAKUNEN"))
+                          .toInt();
+    const int pupils = session.scalar(QStringLiteral("SELECT COUNT(*) FROM student_mst WHERE GAKUNEN = :G"),
+                                      {{QStringLiteral(":G"), grade}})
+                           .toInt();
+    std::vector<double> runs;
+    int moved = 0;
+    for (int i = 0; i < Runs; ++i) {
+        session.exec(QStringLiteral("UPDATE student_mst SET NEWCLASS = CASE WHEN CLASS = '1' THEN '2' ELSE '1' END "
+                                    "WHERE GAKUNEN = :G"),
+                     {{QStringLiteral(":G"), grade}});
+        QElapsedTimer timer;
+        timer.start();
+        moved = newClassAssignment::apply(session, grade);
+        runs.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    note(QStringLiteral("\n== 新組確定 (grade %1 of the 1,200-pupil school, %2 pupils, %3 moved; fastest of %4) ==")
+             .arg(grade)
+             .arg(pupils)
+             .arg(moved)
+             .arg(Runs));
+    report(QStringLiteral("新組確定"), *std::min_element(runs.begin(), runs.end()), 100);
+    std::vector<double> floor;
+    for (int i = 0; i < Runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        session.exec(QStringLiteral("UPDATE student_mst SET NEWCLASS = NULL WHERE STUDENT_ID = 1"));
+        floor.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    report(QStringLiteral("one pupil row updated (the commit alone)"), *std::min_element(floor.begin(), floor.end()));
+}
+
+} // namespace
+
+void runRosterPdf(const QString &benchProgram)
+{
+    QTemporaryDir dir;
+    const QString dataPath = dir.filePath(QStringLiteral("data"));
+    QDir().mkpath(dataPath);
+    fillSampleSchool(localData(dataPath));
+    compareForm(benchProgram, QStringLiteral("\n== student roster to PDF (1,200 pupils) =="), dataPath, dir,
+                {QStringLiteral("roster")});
+    compareForm(benchProgram, QStringLiteral("\n== cleaning group roster to PDF (1,200 pupils) =="), dataPath, dir,
+                {QStringLiteral("cleaning")});
+    DataSession session(QStringLiteral("bench-club-choice"));
+    session.configure(localData(dataPath));
+    const QString club = session.scalar(QStringLiteral("SELECT CLUB_ID FROM student_mst WHERE CLUB_ID IS NOT NULL "
+                                                       "GROUP BY CLUB_ID ORDER BY COUNT(*) DESC, CLUB_ID"))
+                             .toString();
+    session.close();
+    compareForm(benchProgram, QStringLiteral("\n== club member list to PDF (its largest club, 1,200 pupils) =="),
+                dataPath, dir, {QStringLiteral("club"), QStringLiteral("--club"), club});
+    runNewClasses(dataPath);
 }
 
 void writeSampleHome(const QString &home)

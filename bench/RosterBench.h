@@ -5,9 +5,10 @@
 
 namespace pelmora::bench {
 
-// Whole-school roster of a 1,200-pupil school to PDF, against the reference
-// of drawing the same texts and rules straight with QPdfWriter (no
-// database, no engine). Each side runs in a child process of its own, so
+// Whole-school roster, cleaning group roster and a club's member list of a
+// 1,200-pupil school to PDF, each against the reference of drawing the same
+// texts and rules straight with QPdfWriter (no database, no engine); then
+// 新組確定 of one of its grades. Each side runs in a child process of its own, so
 // that their peak memory does not mix. Needs a QGuiApplication.
 void runRosterPdf(const QString &benchProgram);
 
