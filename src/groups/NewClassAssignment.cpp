@@ -4,6 +4,7 @@
 #include "common/Error.h"
 #include "data/engine/DataSession.h"
 #include "data/engine/QueryRows.h"
+#include "yearend/LocalPageCache.h"
 #include "yearend/PupilRowWriter.h"
 
 namespace pelmora::newClassAssignment {
@@ -39,6 +40,9 @@ QStringList pupilOrder()
 
 int apply(DataSession &session, int grade)
 {
+    // The grade's rows lie all over student_mst: with the default page cache
+    // the pass reads and decrypts the same pages again and again.
+    const LocalPageCache cache(session);
     // Only the rows with a 新組 change; the rest would be posted unchanged.
     QSqlQuery q = session.exec(QStringLiteral("SELECT STUDENT_ID, SEI, MEI, NEWCLASS FROM student_mst "
                                               "WHERE GAKUNEN = :GAKUNEN AND NEWCLASS IS NOT NULL AND NEWCLASS <> '' "
