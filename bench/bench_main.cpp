@@ -128,6 +128,11 @@ int main(int argc, char **argv)
             writeSampleHome(args.at(home + 1));
             return 0;
         }
+        // --forms: the printed forms alone, without the engine sections.
+        if (args.contains(QStringLiteral("--forms"))) {
+            runRosterPdf(app.applicationFilePath());
+            return 0;
+        }
         const SampleSchool school = SampleSchool::make(Households, Pupils);
         QTemporaryDir dir;
         ConnectionSettings local;

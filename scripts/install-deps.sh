@@ -10,6 +10,7 @@ PACKAGES=(
   libgl-dev
   libsqlcipher-dev sqlcipher
   libicu-dev
+  libxlsxwriter-dev unzip
   postgresql postgresql-client
   fonts-morisawa-bizud-mincho fonts-morisawa-bizud-gothic fonts-ipafont
   xvfb xauth

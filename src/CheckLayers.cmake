@@ -4,7 +4,7 @@
 #   6 */windows/          each subsystem's windows
 #   5 windows/            what all windows share (context, commands, launch)
 #   4 widgets/            the shared widgets
-#   3 subsystem logic     yearend/, records/, classwork/, exchange/, reports/, sample/
+#   3 subsystem logic     yearend/, records/, classwork/, exchange/, reports/, sample/, groups/, spreadsheet/
 #   2 data/               engine, schema, rules, datasets, era, school
 #   1 text/, common/
 # QtWidgets cannot be reached below the windows at all: pelmora_core does not
@@ -20,7 +20,7 @@ function(layer_of path out)
     set(rank 5)
   elseif(path MATCHES "^widgets/")
     set(rank 4)
-  elseif(path MATCHES "^(yearend|records|classwork|exchange|reports|sample)/")
+  elseif(path MATCHES "^(yearend|records|classwork|exchange|reports|sample|groups|spreadsheet)/")
     set(rank 3)
   elseif(path MATCHES "^data/")
     set(rank 2)

@@ -45,6 +45,11 @@ CliOptions &CliOptions::number(const QString &name, int min, int max)
     return add({.name = name, .kind = Kind::Number, .min = min, .max = max});
 }
 
+CliOptions &CliOptions::requiredNumber(const QString &name, int min, int max)
+{
+    return add({.name = name, .kind = Kind::Number, .required = true, .min = min, .max = max});
+}
+
 CliOptions &CliOptions::choice(const QString &name, const QStringList &allowed)
 {
     return add({.name = name, .kind = Kind::Choice, .allowed = allowed});

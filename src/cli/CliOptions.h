@@ -49,6 +49,7 @@ public:
     CliOptions &value(const QString &name);
     CliOptions &required(const QString &name);   // a value option that must be given, not empty
     CliOptions &number(const QString &name, int min, int max);
+    CliOptions &requiredNumber(const QString &name, int min, int max);   // a number that must be given
     CliOptions &choice(const QString &name, const QStringList &allowed);
     // `min` to `max` positional arguments; `caption` names the first one in
     // the message when it is missing.

@@ -2,6 +2,7 @@
 #include "cli/BackupTexts.h"
 #include "cli/AdminPrompt.h"
 #include "cli/CliTexts.h"
+#include "cli/GroupsCliTexts.h"
 #include "cli/RekeyTexts.h"
 
 namespace pelmora::cli {
@@ -33,6 +34,10 @@ const QList<Command> &commands()
         {QStringLiteral("restore"), QStringLiteral("FILE [--yes]"), QString::fromUtf8(backupTexts::RestoreSummary),
          runRestore},
         {QStringLiteral("rekey"), {}, QString::fromUtf8(rekeyTexts::Summary), runRekey},
+        {QStringLiteral("new-classes"), QStringLiteral("GRADE"), QString::fromUtf8(groupsCliTexts::NewClassesSummary),
+         runNewClasses},
+        {QStringLiteral("club-export"), QStringLiteral("--club ID --out FILE.xlsx"),
+         QString::fromUtf8(groupsCliTexts::ClubExportSummary), runClubExport},
     };
     return table;
 }

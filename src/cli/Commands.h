@@ -44,5 +44,7 @@ int runDemoSchool(CliContext &context, const QStringList &args);
 int runBackup(CliContext &context, const QStringList &args);
 int runRestore(CliContext &context, const QStringList &args);
 int runRekey(CliContext &context, const QStringList &args);
+int runNewClasses(CliContext &context, const QStringList &args);
+int runClubExport(CliContext &context, const QStringList &args);
 
 } // namespace pelmora::cli

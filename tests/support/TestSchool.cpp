@@ -126,4 +126,24 @@ int TestSchool::club(const QString &name)
     return m_session.insert(QStringLiteral("club_mst"), {{QStringLiteral("CLUB"), name}}, QStringLiteral("CLUB_ID")).toInt();
 }
 
+int TestSchool::cleaningGroup(const QString &name, const QString &teacher, const QString &meetingPlace,
+                              const QString &area)
+{
+    QVariantMap row{{QStringLiteral("HANNAME"), name}};
+    const auto put = [&row](const char *field, const QString &value) {
+        if (!value.isEmpty())
+            row.insert(QString::fromLatin1(field), value);
+    };
+    put("TEACHER", teacher);
+    put("SYUUGOU", meetingPlace);
+    put("BASYO", area);
+    return m_session.insert(QStringLiteral("seisou_mst"), row, QStringLiteral("SEISOU_ID")).toInt();
+}
+
+int TestSchool::cleaningRole(const QString &name)
+{
+    return m_session.insert(QStringLiteral("seisouyaku_mst"), {{QStringLiteral("SEISOUYAKU"), name}},
+                            QStringLiteral("YAKU_ID")).toInt();
+}
+
 } // namespace pelmora::test

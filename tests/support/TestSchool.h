@@ -68,6 +68,10 @@ public:
     int walkingGroup(int districtId, const QString &district, const QString &han = QStringLiteral("1班"),
                      const QVariantMap &more = {});
     int club(const QString &name);
+    // seisou_mst and seisouyaku_mst rows; empty texts are stored as no value.
+    int cleaningGroup(const QString &name, const QString &teacher = {}, const QString &meetingPlace = {},
+                      const QString &area = {});
+    int cleaningRole(const QString &name);
 
     DataSession &session() { return m_session; }
 

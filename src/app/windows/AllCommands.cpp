@@ -2,6 +2,7 @@
 #include "app/windows/ShellCommands.h"
 #include "classwork/windows/ClassworkCommands.h"
 #include "exchange/windows/ExchangeCommands.h"
+#include "groups/windows/GroupsCommands.h"
 #include "records/windows/RecordsCommands.h"
 #include "reports/windows/ReportCommands.h"
 
@@ -16,6 +17,7 @@ void registerAllCommands()
     registerClassworkCommands();
     registerReportCommands();
     registerExchangeCommands();
+    registerGroupsCommands();
 }
 
 } // namespace pelmora

@@ -14,7 +14,7 @@ struct StepName
     const char *caption;
 };
 
-constexpr std::array<StepName, 8> StepNames{{
+constexpr std::array<StepName, 9> StepNames{{
     {BulkStepKind::MjkImport, "mjk-import", safetyTexts::StepMjkImport},
     {BulkStepKind::GradeAdvance, "grade-advance", safetyTexts::StepGradeAdvance},
     {BulkStepKind::Siblings, "siblings", safetyTexts::StepSiblings},
@@ -23,6 +23,7 @@ constexpr std::array<StepName, 8> StepNames{{
     {BulkStepKind::Rekey, "rekey", safetyTexts::StepRekey},
     {BulkStepKind::Backup, "backup", safetyTexts::StepBackup},
     {BulkStepKind::DiplomaNumbers, "diploma-numbers", safetyTexts::StepDiplomaNumbers},
+    {BulkStepKind::NewClasses, "new-classes", safetyTexts::StepNewClasses},
 }};
 
 const StepName &nameOf(BulkStepKind kind)

@@ -4,6 +4,8 @@
 #include "common/Error.h"
 #include "data/era/EraFormat.h"
 #include "reports/completion/CompletionReport.h"
+#include "reports/cleaning/CleaningRosterReport.h"
+#include "reports/club/ClubListReport.h"
 #include "reports/count/CountSummaryReport.h"
 #include "reports/district/DistrictQueries.h"
 #include "reports/district/DistrictReport.h"
@@ -82,6 +84,15 @@ SelectionTable selection(const ReportRequest &r)
 }
 
 const QList<std::tuple<QString, int, int>> ViewNumbers{{QStringLiteral("--grade"), 1, 9}};
+int clubOption(const QHash<QString, QString> &options)
+{
+    const QString text = options.value(QStringLiteral("--club"));
+    bool ok = false;
+    const int id = text.toInt(&ok);
+    if (!ok)
+        throw Error(QString(reportCatalogTexts::NotAClubId).arg(QStringLiteral("--club"), text), Error::Kind::Conversion);
+    return id;
+}
 
 } // namespace
 
@@ -201,6 +212,21 @@ const QList<ReportKind> &reportKinds()
                                                       selectionOptions::labelSettings(r.options, r.programFolder));
          },
          .window = {QStringLiteral("TLRNameLabel")}},
+        {.name = QStringLiteral("cleaning"),
+         .summary = reportCatalogTexts::CleaningSummary,
+         .make = [](const ReportRequest &r) -> std::unique_ptr<Report> {
+             return std::make_unique<CleaningRosterReport>(r.session, r.school);
+         },
+         .window = {QStringLiteral("TLRSeisouhan")}},
+        {.name = QStringLiteral("club"),
+         .usage = QStringLiteral("--club ID"),
+         .summary = reportCatalogTexts::ClubSummary,
+         .options = {QStringLiteral("--club")},
+         .checkOptions = [](const QHash<QString, QString> &options) { clubOption(options); },
+         .make = [](const ReportRequest &r) -> std::unique_ptr<Report> {
+             return std::make_unique<ClubListReport>(r.session, r.school, clubOption(r.options));
+         },
+         .window = {QStringLiteral("TLRClubMemberList1")}},
     };
     return kinds;
 }

@@ -24,6 +24,9 @@ inline constexpr const char *PhotosSummary = "顔写真一覧（全学級、1 �
 
 inline constexpr const char *NotAnId = "%1 '%2' は児童生徒の ID ではありません．";
 inline constexpr const char *MissingPupil = "--pupil で児童生徒の ID を指定してください．";
+inline constexpr const char *CleaningSummary = "清掃班名簿（班ごと、1 ページ 15 名）";
+inline constexpr const char *ClubSummary = "部活動等名簿（1 部活動等、1 ページ 50 名）";
+inline constexpr const char *NotAClubId = "%1 '%2' は部活動等の ID（整数）ではありません．";
 inline constexpr const char *UnknownReport = "不明な帳票です: %1";
 
 } // namespace pelmora::reportCatalogTexts

@@ -55,6 +55,7 @@ private:
     std::unique_ptr<DataSession> m_session;
     Pupil m_pupil;
     int m_pupilId = 0;
+    int m_clubId = 0;
 };
 
 void TestLongestValues::initTestCase()
@@ -87,7 +88,13 @@ void TestLongestValues::initTestCase()
     m_pupil.brotherOrder = 1;
     m_pupil.more.insert(u"YAKUIN_ID"_qs, m_session->insert(u"pta_mst"_qs, {{u"YAKUINMEI"_qs, longest(u"pta_mst"_qs, u"YAKUINMEI"_qs)}},
                                                            u"YAKUIN_ID"_qs));
-    m_pupil.clubId = school.club(longest(u"club_mst"_qs, u"CLUB"_qs));
+    m_clubId = school.club(longest(u"club_mst"_qs, u"CLUB"_qs));
+    m_pupil.clubId = m_clubId;
+    const int cleaning = school.cleaningGroup(longest(u"seisou_mst"_qs, u"HANNAME"_qs), {},
+                                              longest(u"seisou_mst"_qs, u"SYUUGOU"_qs),
+                                              longest(u"seisou_mst"_qs, u"BASYO"_qs));
+    m_pupil.more.insert(u"SEISOU_ID"_qs, cleaning);
+    m_pupil.more.insert(u"SEISOU_YAKU"_qs, school.cleaningRole(longest(u"seisouyaku_mst"_qs, u"SEISOUYAKU"_qs)));
     m_pupilId = school.pupil(m_pupil);
     Pupil girl = m_pupil;
     girl.boy = false;
@@ -124,10 +131,13 @@ void TestLongestValues::everyFormPrintsLongestValuesWhole()
 {
     QFETCH(QString, name);
     const ReportKind *kind = findReportKind(name);
-    // A certificate is of one pupil; every other form takes the whole school.
+    // A certificate is of one pupil, the club list of one club; every other
+    // form takes the whole school.
     QHash<QString, QString> options;
     if (name == u"certificate"_qs)
         options.insert(u"--pupil"_qs, QString::number(m_pupilId));
+    if (name == u"club"_qs)
+        options.insert(u"--club"_qs, QString::number(m_clubId));
     const std::unique_ptr<Report> report = kind->make({*m_session, SchoolInfo::read(*m_session), options});
     ReportDocument document(*report);
     document.restart();
@@ -145,7 +155,7 @@ void TestLongestValues::everyFormPrintsLongestValuesWhole()
         QVERIFY(printed.contains(longest(u"school_mst"_qs, u"SCHOOL_NAME"_qs)));
     else if (name == u"roster"_qs || name == u"count"_qs || name == u"name-sheet"_qs)
         QVERIFY(printed.contains(longest(u"class_mst"_qs, u"CLASS_NAME"_qs)));
-    if (name == u"roster"_qs) {
+    if (name == u"roster"_qs || name == u"cleaning"_qs || name == u"club"_qs) {
         for (const QString &value : {m_pupil.sei, m_pupil.mei, m_pupil.seiYomi, m_pupil.meiYomi})
             QVERIFY2(printed.contains(value), qPrintable(value));
     }

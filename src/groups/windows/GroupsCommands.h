@@ -1,0 +1,8 @@
+#pragma once
+
+namespace pelmora {
+
+// The launchers of the group assignment windows and forms.
+void registerGroupsCommands();
+
+} // namespace pelmora

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "spreadsheet/SpreadsheetBook.h"
+
+#include <QString>
+
+// The spreadsheet operations the documents and exports are written with.
+// Rows count from 1. Columns count as each operation says: from 0 for
+// ExcelSelectRange, ExcelMergeRange and ExcelSetColumnWidth (0 = A,
+// 26 = AA), from 1 for ExcelSetCell, ExcelSelectCell and ExcelCenterRange
+// (1 = A). The range operations build their A1 references the same way
+// (rangeReference), so "A3:D10" is what ExcelSelectRange(3, 0, 10, 3) and
+// ExcelCenterRange(3, 1, 10, 4) both name.
+namespace pelmora {
+
+// Excel's own numbers for ExcelSetBorder.
+enum BorderIndex {
+    DiagonalUp = 6,
+    EdgeLeft = 7,
+    EdgeTop = 8,
+    EdgeBottom = 9,
+    EdgeRight = 10,
+    InsideVertical = 11,
+    InsideHorizontal = 12,
+};
+enum BorderLineStyle { LineContinuous = 1, LineNone = -4142 };
+
+// "A", "Z", "AA", "BZ" for the columns 0, 25, 26, 77.
+QString columnLetters(int columnFromZero);
+// "A3:D10"; columns from 0.
+QString rangeReference(int row1, int column1, int row2, int column2);
+// The block an A1 reference names ("A3:D10", "B2"); throws pelmora::Error
+// for a text that is no reference.
+CellRange parseRangeReference(const QString &reference);
+
+SpreadsheetBook ExcelNewBook();
+// Puts a value into the cell as a user typing `text` would have it: a
+// number text becomes a number, "2001/04/05" a date shown as such, "True"
+// or "False" a logical value, anything else text; an empty text empties
+// the cell.
+void ExcelSetCell(SpreadsheetBook &book, int row, int column, const QString &text);
+void ExcelSelectCell(SpreadsheetBook &book, int row, int column);
+void ExcelSelectRange(SpreadsheetBook &book, int row1, int column1, int row2, int column2);
+// Sets one rule of the selected block (BorderIndex) to `style`
+// (BorderLineStyle).
+void ExcelSetBorder(SpreadsheetBook &book, int index, int style);
+void ExcelCenterRange(SpreadsheetBook &book, int row1, int column1, int row2, int column2);
+void ExcelMergeRange(SpreadsheetBook &book, int row1, int column1, int row2, int column2);
+// Width in the spreadsheet's character units.
+void ExcelSetColumnWidth(SpreadsheetBook &book, int column, double width);
+// Writes the workbook as an .xlsx file, whole or not at all; throws
+// pelmora::Error naming the file and the reason.
+void ExcelSaveAs(const SpreadsheetBook &book, const QString &path);
+
+} // namespace pelmora
