@@ -60,15 +60,6 @@ void skyBlue(QWidget *w)
     }
 }
 
-QHBoxLayout *row(std::initializer_list<QWidget *> widgets)
-{
-    auto *r = new QHBoxLayout;
-    for (QWidget *w : widgets)
-        r->addWidget(w);
-    r->addStretch();
-    return r;
-}
-
 QPushButton *button(const char *caption, const char *hint, QWidget *parent)
 {
     auto *b = new QPushButton(t(caption), parent);

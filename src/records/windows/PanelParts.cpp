@@ -3,6 +3,7 @@
 #include "widgets/NameEdit.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -18,6 +19,15 @@ QLabel *label(const QString &text, QWidget *parent)
 QLabel *label(const char *text, QWidget *parent)
 {
     return label(t(text), parent);
+}
+
+QHBoxLayout *row(std::initializer_list<QWidget *> widgets)
+{
+    auto *r = new QHBoxLayout;
+    for (QWidget *w : widgets)
+        r->addWidget(w);
+    r->addStretch();
+    return r;
 }
 
 QLabel *labelWithNote(const char *text, const char *note, QWidget *parent)

@@ -5,7 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -42,6 +45,8 @@ void fixedToShow(QLineEdit *e, const QStringList &texts);
 // A drop-down at least as wide as its longest choice (a walking group's
 // "飯田橋東  12班" shows whole).
 void minimumToShowChoices(QComboBox *c);
+// The widgets side by side at their own widths, the rest of the line empty.
+QHBoxLayout *row(std::initializer_list<QWidget *> widgets);
 // The light green of the editable lists.
 void lightGreen(QWidget *w);
 

@@ -42,15 +42,6 @@ void mustHave(QWidget *w)
     w->setAutoFillBackground(true);
 }
 
-QHBoxLayout *row(std::initializer_list<QWidget *> widgets)
-{
-    auto *r = new QHBoxLayout;
-    for (QWidget *w : widgets)
-        r->addWidget(w);
-    r->addStretch();
-    return r;
-}
-
 } // namespace
 
 QWidget *TForm_Student::buildListSide()

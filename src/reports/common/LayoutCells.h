@@ -4,7 +4,18 @@
 #include "reports/engine/ReportFonts.h"
 #include "reports/engine/TextItem.h"
 
+#include <QRectF>
+
 namespace pelmora {
+
+// A column of a list's table: its left edge and width, shared by the
+// heading and the cells of a row.
+struct LayoutColumn
+{
+    qreal left;
+    qreal width;
+    QRectF rect(qreal top, qreal height) const { return QRectF(left, top, width, height); }
+};
 
 // How a text cell of a form looks: font, alignment and side margins. A
 // cell that shows a field's value narrows its font to fit the longest
@@ -40,6 +51,17 @@ inline void setRules(ReportItem *item, LineStyle top, LineStyle left, LineStyle 
     item->setLineLeft(left);
     item->setLineRight(right);
     item->setLineBottom(bottom);
+}
+
+// A cell of a list's row in column `c`: a rule on its right and one under
+// it (`bottom`), and the table's left edge on the first column.
+template <typename Item = TextItem>
+Item *listRowCell(ItemContainer &row, LayoutColumn c, qreal rowHeight, const CellStyle &style,
+                  LineStyle bottom = LineStyle::Half)
+{
+    Item *item = addCell<Item>(row, c.rect(0, rowHeight), style);
+    setRules(item, LineStyle::None, c.left == 0 ? LineStyle::Single : LineStyle::None, LineStyle::Single, bottom);
+    return item;
 }
 
 } // namespace pelmora

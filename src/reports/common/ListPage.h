@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/common/LayoutCells.h"
 #include "reports/engine/PageSetup.h"
 
 #include <QMarginsF>
@@ -11,15 +12,6 @@ namespace pelmora {
 class GridPanel;
 class LayoutPanel;
 class PageTemplate;
-
-// A column of a list's table: its left edge and width, shared by the
-// heading and the cells of a row.
-struct LayoutColumn
-{
-    qreal left;
-    qreal width;
-    QRectF rect(qreal top, qreal height) const { return QRectF(left, top, width, height); }
-};
 
 // The page of a list: a header panel over a body panel whose grid holds
 // one record a row, one column wide, with a closing rule under it.

@@ -31,6 +31,17 @@ void QueryRecordSource::load(QSqlQuery &query)
     }
 }
 
+void QueryRecordSource::setRows(const QStringList &columns, QList<QVariantList> rows)
+{
+    clear();
+    for (int column = 0; column < columns.size(); ++column) {
+        const QString name = columns.at(column).toLower();
+        if (!m_columns.contains(name))
+            m_columns.insert(name, column);
+    }
+    m_rows = std::move(rows);
+}
+
 void QueryRecordSource::clear()
 {
     m_columns.clear();

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -13,7 +14,7 @@ namespace pelmora {
 
 class DataSession;
 
-// The rows of one query, read whole when loaded and walked record by
+// The rows of one query (or rows read elsewhere), held whole when loaded and walked record by
 // record as a report's pages need them. Fields are found by name, ignoring
 // case (the server answers in lower case). A report's lists are one class
 // or one school at most, so holding them costs little and frees the
@@ -26,6 +27,8 @@ public:
     void load(DataSession &session, const QString &sql, const QVariantMap &params = {});
     // Reads the rows of a query that has just run.
     void load(QSqlQuery &query);
+    // Takes rows read elsewhere, their values in the order of `columns`.
+    void setRows(const QStringList &columns, QList<QVariantList> rows);
     void clear();
 
     int count() const { return int(m_rows.size()); }

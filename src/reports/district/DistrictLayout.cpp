@@ -31,14 +31,10 @@ TextItem *heading(ItemContainer &header, qreal left, qreal width, const QString 
     return item;
 }
 
-// A row's cell: a rule on its right, a thin one under it, and the left
-// edge of the page's table on the first.
 template <typename Item = TextItem>
 Item *rowCell(GridPanel &grid, Column c, const CellStyle &style)
 {
-    Item *item = addCell<Item>(grid, c.rect(0, DistrictLayout::RowHeight), style);
-    setRules(item, None, c.left == 0 ? Single : None, Single, Half);
-    return item;
+    return listRowCell<Item>(grid, c, DistrictLayout::RowHeight, style);
 }
 
 } // namespace

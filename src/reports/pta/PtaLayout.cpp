@@ -33,9 +33,7 @@ QRectF cell(const Column &c, qreal top, qreal height)
 template <typename Item = TextItem>
 Item *rowCell(GridPanel &grid, const Column &c, const CellStyle &style)
 {
-    Item *item = addCell<Item>(grid, cell(c, 0, PtaLayout::RowHeight), style);
-    setRules(item, None, c.left == 0 ? Single : None, Single, Half);
-    return item;
+    return listRowCell<Item>(grid, LayoutColumn{c.left, c.width}, PtaLayout::RowHeight, style);
 }
 
 } // namespace

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "reports/common/QueryRecordSource.h"
 #include "reports/engine/RecordSource.h"
-
-#include <QHash>
-#include <QList>
-#include <QVariantList>
 
 namespace pelmora {
 
@@ -12,24 +9,10 @@ class SelectionTable;
 
 // The pupils a selection report prints: the ticked rows of the selection's
 // current view, in its order, copied when the report is made.
-class TickedPupils : public RecordSource
+class TickedPupils : public QueryRecordSource
 {
 public:
     explicit TickedPupils(const SelectionTable &table);
-
-    int count() const { return int(m_rows.size()); }
-
-    void first() override;
-    void next() override;
-    bool atEnd() const override { return m_atEnd; }
-    bool isEmpty() const override { return m_rows.isEmpty(); }
-    QVariant value(const QString &field) const override;
-
-private:
-    QHash<QString, int> m_columns; // upper-case name → column
-    QList<QVariantList> m_rows;
-    int m_row = -1;
-    bool m_atEnd = true;
 };
 
 // The one master record of a report whose details are all its data (the

@@ -37,8 +37,7 @@ void heading(ItemContainer &header, Column c, const QString &text)
 // The frame of a column in a row: its right rule and the one under it.
 void frame(GridPanel &grid, Column c)
 {
-    TextItem *item = addCell(grid, part(c, 0, H), {});
-    setRules(item, None, c.left == 0 ? Single : None, Single, Single);
+    listRowCell(grid, c, H, {}, Single);
 }
 
 } // namespace
