@@ -5,6 +5,8 @@
 //   pelmora-bench                      local encrypted engine in a temporary folder
 //   pelmora-bench --pg "host=… port=… dbname=… user=… password=…"   also the server
 //   pelmora-bench --sample-home DIR     only writes a program folder with the 1,200-pupil demo school
+//   pelmora-bench --selection DIR       only opens the pupil selection on the 20,000-pupil register kept
+//                                       in DIR (made there on the first run), e.g. under a profiler
 #include "BenchDatabase.h"
 #include "BenchReport.h"
 #include "ImportBench.h"
@@ -126,6 +128,20 @@ int main(int argc, char **argv)
         const int home = int(args.indexOf(QStringLiteral("--sample-home")));
         if (home > 0 && home + 1 < args.size()) {
             writeSampleHome(args.at(home + 1));
+            return 0;
+        }
+        const int selection = int(args.indexOf(QStringLiteral("--selection")));
+        if (selection > 0 && selection + 1 < args.size()) {
+            ConnectionSettings kept;
+            kept.dataPath = args.at(selection + 1);
+            kept.dataKey = QStringLiteral("quorvalent");
+            QDir().mkpath(kept.dataPath);
+            DataSession session(QStringLiteral("bench"));
+            session.configure(kept);
+            SchemaRoutine(session).run();
+            if (session.scalar(QStringLiteral("SELECT COUNT(*) FROM student_mst")).toInt() == 0)
+                SampleSchool::make(Households, Pupils).store(session);
+            runSelectionOpening(session);
             return 0;
         }
         // --forms: the printed forms alone, without the engine sections.

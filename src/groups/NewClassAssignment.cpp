@@ -4,7 +4,7 @@
 #include "common/Error.h"
 #include "data/engine/DataSession.h"
 #include "data/engine/QueryRows.h"
-#include "yearend/LocalPageCache.h"
+#include "data/engine/LocalPageCache.h"
 #include "yearend/PupilRowWriter.h"
 
 namespace pelmora::newClassAssignment {

@@ -1,7 +1,7 @@
 #include "yearend/GradeAdvance.h"
 
 #include "data/engine/DataSession.h"
-#include "yearend/LocalPageCache.h"
+#include "data/engine/LocalPageCache.h"
 #include "yearend/ProcessingYear.h"
 #include "yearend/PupilRowWriter.h"
 #include "data/engine/QueryRows.h"

@@ -2,7 +2,7 @@
 
 #include "data/engine/DataSession.h"
 #include "data/rules/QueryIdioms.h"
-#include "yearend/LocalPageCache.h"
+#include "data/engine/LocalPageCache.h"
 #include "yearend/PupilRowWriter.h"
 #include "yearend/SchoolKind.h"
 #include "yearend/SiblingList.h"

@@ -9,6 +9,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
 namespace pelmora {
@@ -22,6 +24,20 @@ constexpr auto IsoDate = "yyyy-MM-dd";
 QDate parseDate(const QString &s)
 {
     return QDate::fromString(s.left(10), QLatin1String(IsoDate));
+}
+
+// The stored form "2001-04-05" read straight from the engine's bytes: a
+// register's lists carry several dates a pupil, and the general parser
+// costs microseconds each. Anything else takes the general parser.
+QDate parseDate(const char *bytes, int length)
+{
+    auto digit = [&](int i) { return bytes[i] >= '0' && bytes[i] <= '9' ? bytes[i] - '0' : -1; };
+    if (length >= 10 && bytes[4] == '-' && bytes[7] == '-') {
+        const int d[] = {digit(0), digit(1), digit(2), digit(3), digit(5), digit(6), digit(8), digit(9)};
+        if (std::all_of(std::begin(d), std::end(d), [](int x) { return x >= 0; }))
+            return QDate(d[0] * 1000 + d[1] * 100 + d[2] * 10 + d[3], d[4] * 10 + d[5], d[6] * 10 + d[7]);
+    }
+    return parseDate(QString::fromUtf8(bytes, length));
 }
 
 QTime parseTime(const QString &s)
@@ -75,6 +91,7 @@ void SqlCipherResult::finalize()
     clearRows();
     m_columnKinds.clear();
     m_record.clear();
+    m_nullValues.clear();
 }
 
 void SqlCipherResult::clearRows()
@@ -152,6 +169,7 @@ void SqlCipherResult::describeColumns()
         QSqlField f(QString::fromUtf8(sqlite3_column_name(m_stmt, i)), mt,
                     QString::fromUtf8(table ? table : ""));
         m_record.append(f);
+        m_nullValues << QVariant(f.metaType());
     }
 }
 
@@ -281,7 +299,7 @@ QVariant SqlCipherResult::columnValue(int col) const
     const int storage = sqlite3_column_type(m_stmt, col);
     const Column kind = m_columnKinds.at(col);
     if (storage == SQLITE_NULL) {
-        return QVariant(m_record.field(col).metaType());
+        return m_nullValues.at(col);
     }
     auto text = [&] {
         return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, col)),
@@ -299,8 +317,10 @@ QVariant SqlCipherResult::columnValue(int col) const
                                       : QVariant(sqlite3_column_int64(m_stmt, col) != 0);
     case Column::Integer:
         return storage == SQLITE_INTEGER ? integer() : QVariant(text().toInt());
-    case Column::Date:
-        return QVariant(parseDate(text()));
+    case Column::Date: {
+        const auto *bytes = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, col));
+        return QVariant(parseDate(bytes, sqlite3_column_bytes(m_stmt, col)));
+    }
     case Column::Time:
         return QVariant(parseTime(text()));
     case Column::DateTime:

@@ -57,6 +57,7 @@ private:
     sqlite3_stmt *m_stmt = nullptr;
     QVector<Column> m_columnKinds;
     QSqlRecord m_record;
+    QList<QVariant> m_nullValues;   // a null of each column's type, made once
     QVector<QVariantList> m_rows;
     bool m_done = true;
     int m_changes = 0;

@@ -4,26 +4,42 @@
 #include "data/engine/QueryRows.h"
 #include "data/rules/QueryIdioms.h"
 
+#include <QHash>
 #include <QStringList>
 
 namespace pelmora::selectionQueries {
 
-QString enrolledPupils(int topGrade)
+QString enrolledPupils(int topGrade, const QStringList &columns)
 {
-    QStringList lines{
-        QStringLiteral("SELECT A.STUDENT_ID, A.GAKUNEN, A.CLASS, A.BANGOU, A.KOURYU_CLASS,"),
-        QStringLiteral("A.SEI, A.MEI, A.SEI_YOMI, A.MEI_YOMI, A.BIRTHDAY, A.BIRTH_ORDER,"),
-        QStringLiteral("A.SEX, A.MOVEIN_DATE, A.MOVEOUT_DATE, A.HOGOSYA_ID, B.HOGOSYA,"),
-        QStringLiteral("B.HOGOSYA_YOMI, B.ZOKUGARA, B.SEI AS SEI2, B.FATHER, B.MOTHER, B.SEI_YOMI AS SEI2_YOMI,"),
-        QStringLiteral("B.FATHER_YOMI, B.MOTHER_YOMI, B.ZIPCODE, C.ADDRESS AS ADDRESS_1, B.ADDRESS,"),
-        QStringLiteral("B.ADDRESS2, B.TEL1 FROM student_mst A"),
-        QStringLiteral("LEFT JOIN parent_mst B ON A.HOGOSYA_ID = B.PARENT_ID"),
-        QStringLiteral("LEFT JOIN address_mst C ON B.ZIPCODE = C.ZIPCODE"),
-        // "+" keeps the grade index out: reading the table through it fetches
-        // every pupil's row by a jump of its own, several times slower than
-        // one pass over the table.
-        QStringLiteral("WHERE +A.GAKUNEN BETWEEN 1 AND %1").arg(topGrade),
+    // Where each column of the working table comes from: the pupil (A), its
+    // household (B) or the place name of the household's postal code (C).
+    static const QHash<QString, QString> source{
+        {u"HOGOSYA"_qs, u"B.HOGOSYA"_qs},           {u"HOGOSYA_YOMI"_qs, u"B.HOGOSYA_YOMI"_qs},
+        {u"ZOKUGARA"_qs, u"B.ZOKUGARA"_qs},         {u"SEI2"_qs, u"B.SEI AS SEI2"_qs},
+        {u"FATHER"_qs, u"B.FATHER"_qs},             {u"MOTHER"_qs, u"B.MOTHER"_qs},
+        {u"SEI2_YOMI"_qs, u"B.SEI_YOMI AS SEI2_YOMI"_qs}, {u"FATHER_YOMI"_qs, u"B.FATHER_YOMI"_qs},
+        {u"MOTHER_YOMI"_qs, u"B.MOTHER_YOMI"_qs},   {u"ZIPCODE"_qs, u"B.ZIPCODE"_qs},
+        {u"ADDRESS_1"_qs, u"C.ADDRESS AS ADDRESS_1"_qs}, {u"ADDRESS"_qs, u"B.ADDRESS"_qs},
+        {u"ADDRESS2"_qs, u"B.ADDRESS2"_qs},         {u"TEL1"_qs, u"B.TEL1"_qs},
     };
+    QStringList selected;
+    bool household = false;
+    bool place = false;
+    for (const QString &column : columns) {
+        const QString from = source.value(column, u"A."_qs + column);
+        household = household || from.startsWith(u"B."_qs) || from.startsWith(u"C."_qs);
+        place = place || from.startsWith(u"C."_qs);
+        selected << from;
+    }
+    QStringList lines{u"SELECT "_qs + selected.join(u", "_qs), u"FROM student_mst A"_qs};
+    if (household)
+        lines << u"LEFT JOIN parent_mst B ON A.HOGOSYA_ID = B.PARENT_ID"_qs;
+    if (place)
+        lines << u"LEFT JOIN address_mst C ON B.ZIPCODE = C.ZIPCODE"_qs;
+    // "+" keeps the grade index out: reading the table through it fetches
+    // every pupil's row by a jump of its own, several times slower than
+    // one pass over the table.
+    lines << QStringLiteral("WHERE +A.GAKUNEN BETWEEN 1 AND %1").arg(topGrade);
     lines << idioms::enrolledOnLines(QStringLiteral("A"));
     // The whole school's order; a missing class or number first on both engines.
     lines << QStringLiteral("ORDER BY A.GAKUNEN, CASE WHEN A.CLASS IS NULL THEN 0 ELSE 1 END, A.CLASS,")

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 namespace pelmora {
@@ -16,8 +17,9 @@ namespace selectionQueries {
 
 // The working table's pupils: grades 1 to `topGrade`, enrolled on :SDATE,
 // with their households (a missing one gives empty fields) and place
-// names, in grade, class and number order.
-QString enrolledPupils(int topGrade);
+// names, in grade, class and number order; `columns` are names of the
+// working table's columns (SelectionTable::columns()), fixed by the program.
+QString enrolledPupils(int topGrade, const QStringList &columns);
 QVariantMap enrolledParams(const QDate &day);
 
 // The grades that have classes, within the school kind's grades.

@@ -31,7 +31,7 @@ QStringList names(const SelectionTable &table)
 QStringList tickedNames(const SelectionTable &table)
 {
     QStringList result;
-    const int mei = table.columnIndex(u"MEI"_qs);
+    const int mei = int(SelectionTable::usedColumns().indexOf(u"MEI"_qs));
     for (const QVariantList &row : table.tickedRows())
         result << row.at(mei).toString();
     return result;
@@ -119,8 +119,12 @@ void TestPupilSelection::pupilWithoutHouseholdIsKeptWithEmptyGuardian()
     QCOMPARE(table.value(0, u"MEI"_qs).toString(), u"保護者なし"_qs);
     QVERIFY(table.value(0, u"HOGOSYA"_qs).toString().isEmpty());
     QVERIFY(table.ticked(0));
+    // The fields the window neither shows nor prints are read on first use.
+    QCOMPARE(table.value(0, u"HOGOSYA_ID"_qs).toInt(), 987654);
+    QVERIFY(table.value(0, u"SEI2"_qs).toString().isEmpty());
     table.setView(SelectionView::ofGrade(2));
     QCOMPARE(table.value(0, u"HOGOSYA"_qs).toString(), u"山田 一郎"_qs);
+    QCOMPARE(table.value(0, u"SEX"_qs).toBool(), true);
 }
 
 void TestPupilSelection::classViewFindsTheClassByName_data()

@@ -1,4 +1,4 @@
-#include "yearend/LocalPageCache.h"
+#include "data/engine/LocalPageCache.h"
 
 #include "common/Error.h"
 #include "data/engine/DataSession.h"
