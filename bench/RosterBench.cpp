@@ -16,6 +16,7 @@
 #include "reports/catalog/ReportCatalog.h"
 #include "reports/engine/Report.h"
 #include "yearend/DiplomaNumbering.h"
+#include "groups/NewClassAssignment.h"
 #include "sample/DemoSchool.h"
 #include "sample/SamplePhotos.h"
 
@@ -143,15 +144,19 @@ QDataStream &operator>>(QDataStream &in, PlainPage &p)
     return in >> p.lines >> p.lineWidths >> p.baselines >> p.texts >> p.fonts >> p.imageTargets >> p.images;
 }
 
-// The form of the catalog the measured side prints, over the whole school.
-std::unique_ptr<Report> makeForm(DataSession &session, const QString &form)
+// The form of the catalog the measured side prints, over the whole school
+// or as its options ("--club", "7") narrow it.
+std::unique_ptr<Report> makeForm(DataSession &session, const QString &form, const QStringList &options)
 {
-    return reportKind(form).make({session, SchoolInfo::read(session), {}});
+    QHash<QString, QString> named;
+    for (qsizetype i = 0; i + 1 < options.size(); i += 2)
+        named.insert(options.at(i), options.at(i + 1));
+    return reportKind(form).make({session, SchoolInfo::read(session), named});
 }
 
-void writeRosterOps(DataSession &session, const QString &fileName, const QString &form)
+void writeRosterOps(DataSession &session, const QString &fileName, const QString &form, const QStringList &options)
 {
-    const std::unique_ptr<Report> report = makeForm(session, form);
+    const std::unique_ptr<Report> report = makeForm(session, form, options);
     ReportDocument document(*report);
     document.restart();
     PlainRoster roster;
@@ -301,21 +306,22 @@ bool isRosterChild(const QStringList &args)
     return args.size() >= 6 && args.at(1) == QLatin1String("--roster-child");
 }
 
-// "--roster-child ops DATADIR OPSFILE FORM": lays the form (of the catalog,
-// "roster" or "photos") out once and keeps its texts, rules and pictures
-// for the reference.
+// "--roster-child ops DATADIR OPSFILE FORM [OPTION VALUE]...": lays the
+// form (of the catalog, "roster" or "photos") out once and keeps its texts,
+// rules and pictures for the reference.
 // "--roster-child engine DATADIR PDFFILE FORM": the report, from the data
 // to the PDF file. "--roster-child reference OPSFILE PDFFILE FORM": the kept
 // texts, rules and pictures straight to the PDF file.
 int runRosterChild(const QStringList &args)
 {
     const QString side = args.at(2);
+    const QStringList options = args.mid(6);
     installReportFonts();
     warmUpFonts();
     if (side == QLatin1String("ops")) {
         DataSession session(QStringLiteral("bench-roster"));
         session.configure(localData(args.at(3)));
-        writeRosterOps(session, args.at(4), args.at(5));
+        writeRosterOps(session, args.at(4), args.at(5), options);
         return 0;
     }
 
@@ -334,7 +340,7 @@ int runRosterChild(const QStringList &args)
     const double cpuBefore = cpuMs();
     int written = 0;
     if (side == QLatin1String("engine")) {
-        written = writePdf(*makeForm(session, args.at(5)), args.at(4));
+        written = writePdf(*makeForm(session, args.at(5), options), args.at(4));
     } else {
         written = drawStraight(pages, args.at(4));
     }
@@ -348,8 +354,21 @@ int runRosterChild(const QStringList &args)
 
 namespace {
 
+// The club of the sample school with the most enrolled members.
+QString largestClub(const QString &dataPath)
+{
+    DataSession session(QStringLiteral("bench-club"));
+    session.configure(localData(dataPath));
+    QSqlQuery q = session.exec(QStringLiteral("SELECT CLUB_ID, COUNT(*) FROM student_mst WHERE CLUB_ID IS NOT NULL\n"
+                                              "GROUP BY CLUB_ID ORDER BY COUNT(*) DESC, CLUB_ID"));
+    if (!nextRow(q))
+        throw Error(QStringLiteral("the sample school has no club members"));
+    return q.value(0).toString();
+}
+
 // One form to PDF against the reference: `label` names it in the lines,
-// `target` is the time ratio it must keep.
+// `target` is the time ratio it must keep. A club list prints the largest
+// club.
 void runFormPdf(const QString &benchProgram, const QString &form, const QString &label, double target,
                 bool everyPhoto)
 {
@@ -357,15 +376,18 @@ void runFormPdf(const QString &benchProgram, const QString &form, const QString 
     const QString dataPath = dir.filePath(QStringLiteral("data"));
     QDir().mkpath(dataPath);
     fillSampleSchool(localData(dataPath), everyPhoto);
+    QStringList options;
+    if (form == QLatin1String("club"))
+        options << QStringLiteral("--club") << largestClub(dataPath);
     const QString ops = dir.filePath(QStringLiteral("form.ops"));
-    runChild(benchProgram, {QStringLiteral("ops"), dataPath, ops, form});
+    runChild(benchProgram, QStringList{QStringLiteral("ops"), dataPath, ops, form} + options);
 
     const QString referencePdf = dir.filePath(QStringLiteral("reference.pdf"));
     const QString enginePdf = dir.filePath(QStringLiteral("engine.pdf"));
     std::vector<ChildFigures> engineRuns, referenceRuns;
     for (int i = 0; i < Runs; ++i) {
-        referenceRuns.push_back(measure(benchProgram, {QStringLiteral("reference"), ops, referencePdf, form}));
-        engineRuns.push_back(measure(benchProgram, {QStringLiteral("engine"), dataPath, enginePdf, form}));
+        referenceRuns.push_back(measure(benchProgram, QStringList{QStringLiteral("reference"), ops, referencePdf, form} + options));
+        engineRuns.push_back(measure(benchProgram, QStringList{QStringLiteral("engine"), dataPath, enginePdf, form} + options));
     }
     note(QStringLiteral("pages: %4 %1, reference %2; %3 runs of each side, each in a process of its own, "
                         "in turn; times: the fastest run, memory: the median")
@@ -408,6 +430,27 @@ void measureDiplomaNumbering(const ConnectionSettings &settings)
            medianMs(5, [&] { DiplomaNumbering(session).run(topGrade, start += 1000); }), 100);
 }
 
+// 新組確定 over one grade of the sample school (200 pupils), each run after
+// giving every pupil of the grade a 新組 other than its class.
+void measureNewClasses(const ConnectionSettings &settings)
+{
+    DataSession session(QStringLiteral("bench-newclass"));
+    session.configure(settings);
+    constexpr int Grade = 2;
+    const int pupils = session.scalar(QStringLiteral("SELECT COUNT(*) FROM student_mst WHERE GAKUNEN = :G"),
+                                      {{QStringLiteral(":G"), Grade}}).toInt();
+    std::vector<double> runs;
+    for (int i = 0; i < Runs; ++i) {
+        session.exec(QStringLiteral("UPDATE student_mst SET NEWCLASS = CASE WHEN CLASS = '1' THEN '2' ELSE '1' END\n"
+                                    "WHERE GAKUNEN = :G"),
+                     {{QStringLiteral(":G"), Grade}});
+        runs.push_back(medianMs(1, [&] { newClassAssignment::apply(session, Grade); }));
+    }
+    std::sort(runs.begin(), runs.end());
+    report(QStringLiteral("新組確定, a grade of %1 pupils (median of %2)").arg(pupils).arg(Runs), runs.at(runs.size() / 2),
+           100);
+}
+
 } // namespace
 
 void runRosterPdf(const QString &benchProgram)
@@ -419,6 +462,8 @@ void runRosterPdf(const QString &benchProgram)
         {"district", "district roster", "district roster"},
         {"walking", "walking-group roster", "walking-group roster"},
         {"completion", "completion notice", "completion notice"},
+        {"cleaning", "cleaning roster", "cleaning-group roster"},
+        {"club", "club list", "club member list (the largest club)"},
     };
     for (const auto &list : lists) {
         note(QStringLiteral("\n== %1 to PDF (1,200 pupils) ==").arg(QLatin1String(list.heading)));
@@ -430,6 +475,7 @@ void runRosterPdf(const QString &benchProgram)
     QDir().mkpath(dataPath);
     fillSampleSchool(localData(dataPath));
     measureDiplomaNumbering(localData(dataPath));
+    measureNewClasses(localData(dataPath));
 }
 
 void runPhotoListPdf(const QString &benchProgram)
