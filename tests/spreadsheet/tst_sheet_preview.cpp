@@ -2,10 +2,14 @@
 // and PDF保存 hands over the very file.
 #include "spreadsheet/windows/SheetPreview.h"
 
+#include "common/Error.h"
+
 #include <QFile>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -58,6 +62,26 @@ private Q_SLOTS:
         QPdfDocument pdf;
         QCOMPARE(pdf.load(part), QPdfDocument::Error::None);
         QCOMPARE(pdf.pageCount(), 1);
+    }
+
+    // Printing sends every page straight to the printer; with none
+    // installed it says so instead of reporting pages printed.
+    void printsEveryPage()
+    {
+        QTemporaryDir dir;
+        const QString rendered = dir.filePath(QStringLiteral("rendered.pdf"));
+        writeTwoPages(rendered);
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("printed.pdf")));
+        QCOMPARE(printSheetPages(rendered, QStringLiteral("様式"), &printer), 2);
+        QPdfDocument printed;
+        QCOMPARE(printed.load(printer.outputFileName()), QPdfDocument::Error::None);
+        QCOMPARE(printed.pageCount(), 2);
+
+        if (!QPrinterInfo::availablePrinters().isEmpty())
+            QSKIP("a printer is installed here");
+        QVERIFY_THROWS_EXCEPTION(Error, printSheetPages(rendered, QStringLiteral("様式")));
     }
 };
 
