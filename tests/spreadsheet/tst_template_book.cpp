@@ -11,6 +11,7 @@
 #include "spreadsheet/TemplateStyles.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -24,6 +25,17 @@ QString partText(const QString &file, const char *part)
     unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), file, QString::fromLatin1(part)});
     unzip.waitForFinished();
     return QString::fromUtf8(unzip.readAllStandardOutput());
+}
+
+// A process that still runs (a zombie waiting to be reaped does not).
+bool running(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close > 0 && line.size() > close + 2 && line.at(close + 2) != 'Z';
 }
 
 QString messageOf(const std::function<void()> &step)
@@ -227,6 +239,44 @@ private Q_SLOTS:
         SpreadsheetEngine engine;
         engine.setProgram(QStringLiteral("no-such-engine-program"));
         QVERIFY(messageOf([&] { engine.renderPdf({m_template}, m_dir.path()); }).contains(QStringLiteral("no-such-engine-program")));
+    }
+
+    // An engine that fails or hangs: the message says which, and a hung
+    // run ends with everything it started.
+    void engineFailures_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("exit code") << "echo 'cannot open display' >&2; exit 3" << "終了コード 3）。\ncannot open display";
+        QTest::newRow("no output") << "echo 'Error: source file could not be loaded'" << "「form.xlsx」を変換できませんでした";
+        QTest::newRow("time limit") << "sleep 60 & echo $! > \"$PIDFILE\"; wait" << "秒たっても終わらないため中止しました";
+    }
+    void engineFailures()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        const QString program = dir.filePath(QStringLiteral("engine.sh"));
+        QFile file(program);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("#!/bin/sh\n%1\n").arg(script).toUtf8());
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString pidFile = dir.filePath(QStringLiteral("pid"));
+        qputenv("PIDFILE", QFile::encodeName(pidFile));
+
+        SpreadsheetEngine engine;
+        engine.setProgram(program);
+        engine.setTimeLimit(1500);
+        const QString message = messageOf([&] { engine.renderPdf({m_template}, dir.filePath(QStringLiteral("out"))); });
+        QVERIFY2(message.contains(expected), qPrintable(message));
+        if (QFile::exists(pidFile)) {
+            QFile pid(pidFile);
+            QVERIFY(pid.open(QIODevice::ReadOnly));
+            const qint64 child = pid.readAll().trimmed().toLongLong();
+            QVERIFY(child > 0);
+            QTRY_VERIFY(!running(child));   // the engine's own child is gone too
+        }
     }
 };
 
