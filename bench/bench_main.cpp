@@ -13,6 +13,7 @@
 #include "RecordListBench.h"
 #include "LabelBench.h"
 #include "RosterBench.h"
+#include "SheetBench.h"
 #include "WorkbenchBench.h"
 
 #include "common/Error.h"
@@ -145,6 +146,10 @@ int main(int argc, char **argv)
             return 0;
         }
         // --forms: the printed forms alone, without the engine sections.
+        if (args.contains(QStringLiteral("--sheets"))) {
+            runSheetPdf();
+            return 0;
+        }
         if (args.contains(QStringLiteral("--forms"))) {
             runRosterPdf(app.applicationFilePath());
             return 0;
@@ -164,6 +169,7 @@ int main(int argc, char **argv)
         runRosterPdf(app.applicationFilePath());
         runPhotoListPdf(app.applicationFilePath());
         runLabelsPdf();
+        runSheetPdf();
     } catch (const Error &e) {
         note(e.message());
         return 1;

@@ -2,48 +2,13 @@
 #include "spreadsheet/SpreadsheetTexts.h"
 
 #include "common/Error.h"
+#include "spreadsheet/CellValues.h"
 
-#include <QDate>
-#include <QLocale>
 #include <QRegularExpression>
 
 namespace pelmora {
 
 namespace {
-
-int columnNumber(const QString &letters)
-{
-    int n = 0;
-    for (const QChar c : letters)
-        n = n * 26 + (c.unicode() - u'A' + 1);
-    return n - 1;
-}
-
-// A date typed as year/month/day, as the spreadsheet reads it.
-QDate typedDate(const QString &text)
-{
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{4})/(\\d{1,2})/(\\d{1,2})$"));
-    const QRegularExpressionMatch m = pattern.match(text);
-    if (!m.hasMatch())
-        return {};
-    return QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-}
-
-QVariant typedValue(const QString &text)
-{
-    const QString trimmed = text.trimmed();
-    bool isNumber = false;
-    const double number = QLocale::c().toDouble(trimmed, &isNumber);
-    if (isNumber && !trimmed.isEmpty())
-        return number;
-    if (const QDate date = typedDate(trimmed); date.isValid())
-        return date;
-    if (trimmed.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
-        return true;
-    if (trimmed.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0)
-        return false;
-    return text;
-}
 
 template <typename Apply>
 void forEachCell(SpreadsheetBook &book, const CellRange &r, Apply apply)
@@ -89,7 +54,7 @@ SpreadsheetBook ExcelNewBook()
 void ExcelSetCell(SpreadsheetBook &book, int row, int column, const QString &text)
 {
     SheetCell &cell = book.cell(row - 1, column - 1);
-    cell.value = text.isEmpty() ? QVariant() : typedValue(text);
+    cell.value = typedValue(text);
 }
 
 void ExcelSelectCell(SpreadsheetBook &book, int row, int column)

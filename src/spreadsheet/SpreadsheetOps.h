@@ -3,6 +3,9 @@
 #include "spreadsheet/SpreadsheetBook.h"
 
 #include <QString>
+#include <QVariant>
+
+#include <memory>
 
 // The spreadsheet operations the documents and exports are written with.
 // Rows count from 1. Columns count as each operation says: from 0 for
@@ -51,5 +54,31 @@ void ExcelSetColumnWidth(SpreadsheetBook &book, int column, double width);
 // Writes the workbook as an .xlsx file, whole or not at all; throws
 // pelmora::Error naming the file and the reason.
 void ExcelSaveAs(const SpreadsheetBook &book, const QString &path);
+
+// The template side: a workbook opened from a template file, patched and
+// then rendered (see TemplateBook, SpreadsheetEngine). Columns from 1.
+class TemplateBook;
+
+// Throws pelmora::Error naming the file and its folder when it is missing
+// or unreadable.
+std::unique_ptr<TemplateBook> ExcelOpenBook(const QString &path);
+// Throws pelmora::Error naming the sheet when the workbook lacks it.
+void ExcelSelectSheet(TemplateBook &book, const QString &name);
+void ExcelSetCell(TemplateBook &book, int row, int column, const QString &text);
+// The cell's value on the active sheet; of a formula cell, the value the
+// engine calculates from the cells as they are now (one engine run when
+// cells changed since the last one).
+QVariant ExcelGetCell(TemplateBook &book, int row, int column);
+void ExcelSelectCell(TemplateBook &book, int row, int column);
+void ExcelSetBorder(TemplateBook &book, int index, int style);
+// Discards the filled workbook.
+void ExcelClose(std::unique_ptr<TemplateBook> &book);
+
+// The templates built into the program: "templates" beside the executable.
+QString builtInTemplateFolder();
+// The template `fileName`: a school's own in `programFolder` first, then
+// the built-in one. Throws pelmora::Error naming the file and the folders
+// searched when neither has it.
+QString findTemplate(const QString &fileName, const QString &programFolder);
 
 } // namespace pelmora

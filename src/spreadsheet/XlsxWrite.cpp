@@ -3,9 +3,9 @@
 // replaced only by a complete file.
 #include "spreadsheet/SpreadsheetOps.h"
 #include "spreadsheet/SpreadsheetTexts.h"
+#include "spreadsheet/XlsxPackage.h"
 
 #include "common/Error.h"
-#include "common/OutputFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -118,12 +118,7 @@ void ExcelSaveAs(const SpreadsheetBook &book, const QString &path)
     const QString draft = work.filePath(QStringLiteral("book.xlsx"));
     if (const QString fault = writeTo(book, draft); !fault.isEmpty())
         throw Error(QString(spreadsheetTexts::WorkbookNotWritten).arg(fault), Error::Kind::File);
-    QFile written(draft);
-    if (!written.open(QIODevice::ReadOnly))
-        throw Error(QString(spreadsheetTexts::WorkbookNotWritten).arg(written.errorString()), Error::Kind::File);
-    OutputFile out(path);
-    out.write(written.readAll());
-    out.commit();
+    commitWorkbookDraft(draft, path);
 }
 
 } // namespace pelmora

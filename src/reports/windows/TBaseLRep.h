@@ -67,6 +67,9 @@ protected:
     // stops, the report starts again from its first record. False, after
     // telling the user, when there is nothing to print.
     virtual bool ActPrintPrepareExecute();
+    // Writes the PDF file of PDF保存 and returns its pages; a window whose
+    // pages already are a PDF hands over that file instead.
+    virtual int writeReportPdf(const QString &fileName, const PageRange &range);
 
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;

@@ -135,13 +135,18 @@ bool TBaseLRep::savePdf(const QString &fileName, const PageRange &range)
     {
         const WaitCursor wait;
         guarded([&] {
-            const int pages = writePdf(*m_report, fileName, range);
+            const int pages = writeReportPdf(fileName, range);
             tell(QString(reportWindowTexts::PdfSaved).arg(QString::number(pages), QDir::toNativeSeparators(fileName)));
             saved = true;
         });
     }
     updateActions();
     return saved;
+}
+
+int TBaseLRep::writeReportPdf(const QString &fileName, const PageRange &range)
+{
+    return writePdf(*m_report, fileName, range);
 }
 
 } // namespace pelmora

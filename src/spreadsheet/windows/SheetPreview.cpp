@@ -1,0 +1,72 @@
+#include "spreadsheet/windows/SheetPreview.h"
+#include "spreadsheet/windows/SheetWindowTexts.h"
+
+#include "common/Error.h"
+#include "common/OutputFile.h"
+#include "spreadsheet/SheetPages.h"
+#include "spreadsheet/SpreadsheetTexts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPdfDocument>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace pelmora {
+
+SheetPreviewWindow::SheetPreviewWindow(const QString &pdfPath, const QString &title, QWidget *parent)
+    : TBaseLRep(parent)
+{
+    setWindowTitle(title);
+    auto report = std::make_unique<SheetPagesReport>(pdfPath, title);
+    m_pages = report.get();
+    setReport(std::move(report));
+    setPreviewOnShow(true);
+}
+
+int SheetPreviewWindow::writeReportPdf(const QString &fileName, const PageRange &range)
+{
+    const int pages = m_pages->pageCount();
+    const bool whole = range.first <= 1 && (range.last <= 0 || range.last >= pages);
+    if (!whole)
+        return TBaseLRep::writeReportPdf(fileName, range);
+    if (QFileInfo(fileName) == QFileInfo(m_pages->pdfPath()))
+        return pages;
+    QFile source(m_pages->pdfPath());
+    if (!source.open(QIODevice::ReadOnly))
+        throw Error(QString::fromUtf8(sheetPagesTexts::PdfUnreadable).arg(QDir::toNativeSeparators(source.fileName())),
+                    Error::Kind::File);
+    const QByteArray bytes = source.readAll();
+    if (bytes.size() != source.size())
+        throw Error(QString::fromUtf8(sheetPagesTexts::PdfUnreadable).arg(QDir::toNativeSeparators(source.fileName())),
+                    Error::Kind::File);
+    OutputFile out(fileName);
+    out.write(bytes);
+    out.commit();
+    return pages;
+}
+
+void showSheetPreview(QWidget *parent, const QString &pdfPath, const QString &title)
+{
+    SheetPreviewWindow window(pdfPath, title, parent);
+    window.exec();
+}
+
+int printSheetPages(const QString &pdfPath, const QString &title, QPrinter *printer)
+{
+    QPrinter fallback(QPrinter::HighResolution);
+    QPrinter &target = printer ? *printer : fallback;
+    const bool toFile = target.outputFormat() == QPrinter::PdfFormat && !target.outputFileName().isEmpty();
+    if (!toFile && QPrinterInfo::availablePrinters().isEmpty())
+        throw Error(QString::fromUtf8(sheetWindowTexts::NoPrinter));
+    // The paper follows the form: its first page says portrait or landscape.
+    const std::unique_ptr<QPdfDocument> pdf = openPdf(pdfPath);
+    const QSizeF first = pdf->pagePointSize(0);
+    target.setDocName(title);
+    target.setFullPage(true);
+    target.setPageOrientation(first.width() > first.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    return paintPdfPages(pdfPath, target);
+}
+
+} // namespace pelmora

@@ -1,0 +1,284 @@
+// Templates patched without the engine: typed values written into the
+// package and read back, the saved package made ready for the engine, the
+// rising diagonal, and the messages for a missing template, workbook or
+// sheet, and for a missing engine.
+#include "TemplateFixture.h"
+
+#include "common/Error.h"
+#include "spreadsheet/SpreadsheetEngine.h"
+#include "spreadsheet/SpreadsheetOps.h"
+#include "spreadsheet/TemplateBook.h"
+#include "spreadsheet/TemplateStyles.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace pelmora;
+
+namespace {
+
+QString partText(const QString &file, const char *part)
+{
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), file, QString::fromLatin1(part)});
+    unzip.waitForFinished();
+    return QString::fromUtf8(unzip.readAllStandardOutput());
+}
+
+// A process that still runs (a zombie waiting to be reaped does not).
+bool running(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close > 0 && line.size() > close + 2 && line.at(close + 2) != 'Z';
+}
+
+QString messageOf(const std::function<void()> &step)
+{
+    try {
+        step();
+    } catch (const Error &e) {
+        return e.message();
+    }
+    return {};
+}
+
+} // namespace
+
+class TestTemplateBook : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_template;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_template = m_dir.filePath(QStringLiteral("form.xlsx"));
+        makeTemplate(m_template);
+    }
+
+    void typedValuesReadBack_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("number") << "3" << QVariant(3.0);
+        QTest::newRow("decimal") << "-1.25" << QVariant(-1.25);
+        QTest::newRow("date") << "2001/04/05" << QVariant(QDate(2001, 4, 5));
+        QTest::newRow("true") << "True" << QVariant(true);
+        QTest::newRow("false") << "False" << QVariant(false);
+        QTest::newRow("text") << "山田　太郎" << QVariant(QStringLiteral("山田　太郎"));
+        QTest::newRow("markup text") << "<a & b>" << QVariant(QStringLiteral("<a & b>"));
+        QTest::newRow("empty clears") << "" << QVariant();
+    }
+    // Into a cell that held a shared string, and into one that did not exist.
+    void typedValuesReadBack()
+    {
+        QFETCH(QString, text);
+        QFETCH(QVariant, value);
+        auto book = ExcelOpenBook(m_template);
+        ExcelSelectSheet(*book, QStringLiteral("DATA"));
+        QCOMPARE(ExcelGetCell(*book, 2, 2), QVariant(QStringLiteral("元の値")));
+        ExcelSetCell(*book, 2, 2, text);
+        ExcelSetCell(*book, 30, 1, text);
+        QCOMPARE(ExcelGetCell(*book, 2, 2), value);
+        const QString saved = m_dir.filePath(QStringLiteral("typed.xlsx"));
+        book->save(saved);
+        ExcelClose(book);
+        QVERIFY(!book);
+
+        auto reopened = ExcelOpenBook(saved);
+        QCOMPARE(reopened->cell(QStringLiteral("DATA"), 2, 2), value);
+        QCOMPARE(reopened->cell(QStringLiteral("DATA"), 30, 1), value);
+        if (value.typeId() == QMetaType::QDate)
+            QVERIFY(partText(saved, "xl/styles.xml").contains(QStringLiteral("formatCode=\"yyyy/mm/dd\"")));
+    }
+
+    // Which stored numbers read back as dates: by the format of their cell,
+    // as the engine writes it too (its "General" is a custom format).
+    void dateFormats_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("date");
+        QTest::newRow("built-in date") << 14 << "" << true;
+        QTest::newRow("built-in number") << 2 << "" << false;
+        QTest::newRow("General") << 164 << "General" << false;
+        QTest::newRow("year/month/day") << 164 << "yyyy/mm/dd" << true;
+        QTest::newRow("era") << 164 << "[$-411]ggge\"年\"m\"月\"d\"日\"" << true;
+        QTest::newRow("decimals") << 164 << "0.00" << false;
+        QTest::newRow("coloured") << 164 << "[Red]#,##0" << false;
+        QTest::newRow("quoted letters") << 164 << "0\"days\"" << false;
+    }
+    void dateFormats()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, code);
+        QFETCH(bool, date);
+        QString part = QStringLiteral("<styleSheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                                      "<numFmts count=\"1\"><numFmt numFmtId=\"164\" formatCode=\"%1\"/></numFmts>"
+                                      "<cellXfs count=\"2\"><xf numFmtId=\"0\"/><xf numFmtId=\"%2\"/></cellXfs></styleSheet>")
+                           .arg(code.toHtmlEscaped())
+                           .arg(id);
+        TemplateStyles styles(part.toUtf8());
+        QCOMPARE(styles.isDate(1), date);
+        QVERIFY(!styles.isDate(0));
+        // A date put into such a cell gets a date format that keeps the rest.
+        QVERIFY(styles.isDate(styles.asDate(1)));
+    }
+
+    void savedPackageIsReadyForTheEngine()
+    {
+        const QByteArray before = [&] { QFile f(m_template); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+        auto book = ExcelOpenBook(m_template);
+        QCOMPARE(book->sheetNames(), QStringList({QStringLiteral("DATA"), QStringLiteral("様式")}));
+        ExcelSelectSheet(*book, QStringLiteral("DATA"));
+        ExcelSetCell(*book, 1, 2, QStringLiteral("21"));
+        ExcelSelectSheet(*book, QStringLiteral("様式"));
+        // A value over a formula replaces it.
+        ExcelSetCell(*book, 2, 2, QStringLiteral("7"));
+        QVERIFY(!book->isFormula(2, 2));
+        const QString saved = m_dir.filePath(QStringLiteral("ready.xlsx"));
+        book->save(saved, true);
+
+        const QString form = partText(saved, "xl/worksheets/sheet2.xml");
+        QVERIFY2(form.contains(QStringLiteral("<c r=\"A1\"><f>DATA!B1*2</f></c>")), qPrintable(form));
+        QVERIFY(form.contains(QStringLiteral("<c r=\"B2\"><v>7</v></c>")));
+        const QString workbook = partText(saved, "xl/workbook.xml");
+        QVERIFY2(workbook.contains(QStringLiteral("name=\"DATA\" sheetId=\"1\" r:id=\"rId1\" state=\"hidden\"")), qPrintable(workbook));
+        QVERIFY(!workbook.contains(QStringLiteral("r:id=\"rId2\" state=\"hidden\"")));
+        QVERIFY(workbook.contains(QStringLiteral("activeTab=\"1\"")));
+        QVERIFY(workbook.contains(QStringLiteral("fullCalcOnLoad=\"1\"")));
+        // The template itself is never written.
+        QFile after(m_template);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), before);
+    }
+
+    void risingDiagonal()
+    {
+        auto book = ExcelOpenBook(m_template);
+        ExcelSelectSheet(*book, QStringLiteral("様式"));
+        ExcelSelectCell(*book, 3, 3);   // bold 見出し
+        ExcelSetBorder(*book, DiagonalUp, LineContinuous);
+        ExcelSelectCell(*book, 9, 7);   // no cell yet
+        ExcelSetBorder(*book, DiagonalUp, LineContinuous);
+        ExcelSelectCell(*book, 2, 2);
+        ExcelSetBorder(*book, DiagonalUp, LineContinuous);
+        ExcelSetBorder(*book, DiagonalUp, LineNone);
+        const QString saved = m_dir.filePath(QStringLiteral("diagonal.xlsx"));
+        book->save(saved);
+
+        auto reopened = ExcelOpenBook(saved);
+        ExcelSelectSheet(*reopened, QStringLiteral("様式"));
+        QCOMPARE(reopened->borderOf(3, 3, DiagonalUp), int(LineContinuous));
+        QCOMPARE(reopened->borderOf(9, 7, DiagonalUp), int(LineContinuous));
+        QCOMPARE(reopened->borderOf(2, 2, DiagonalUp), int(LineNone));
+        QCOMPARE(reopened->borderOf(1, 1, DiagonalUp), int(LineNone));
+        QCOMPARE(reopened->cell(3, 3), QVariant(QStringLiteral("見出し")));
+        const QString styles = partText(saved, "xl/styles.xml");
+        QVERIFY2(styles.contains(QStringLiteral("diagonalUp=\"1\"")), qPrintable(styles));
+        // The bold cell kept its font: a format with the bold font and a border of its own.
+        static const QRegularExpression boldWithBorder(QStringLiteral("<xf [^>]*fontId=\"1\"[^>]*borderId=\"[1-9]"));
+        QVERIFY(boldWithBorder.match(styles).hasMatch());
+        // Setting and clearing the same line twice adds no further formats.
+        auto again = ExcelOpenBook(saved);
+        ExcelSelectSheet(*again, QStringLiteral("様式"));
+        ExcelSelectCell(*again, 9, 7);
+        ExcelSetBorder(*again, DiagonalUp, LineContinuous);
+        const QString savedAgain = m_dir.filePath(QStringLiteral("diagonal2.xlsx"));
+        again->save(savedAgain);
+        QCOMPARE(partText(savedAgain, "xl/styles.xml").count(QStringLiteral("<xf ")),
+                 styles.count(QStringLiteral("<xf ")));
+    }
+
+    void missingThingsAreNamed()
+    {
+        const QString programFolder = m_dir.filePath(QStringLiteral("school"));
+        QDir().mkpath(programFolder);
+        QString message = messageOf([&] { findTemplate(QStringLiteral("youroku.xlsx"), programFolder); });
+        QVERIFY2(message.contains(QStringLiteral("youroku.xlsx")) && message.contains(QDir::toNativeSeparators(programFolder))
+                     && message.contains(QDir::toNativeSeparators(builtInTemplateFolder())),
+                 qPrintable(message));
+        // A school's own template is found in its program folder.
+        QFile::copy(m_template, QDir(programFolder).filePath(QStringLiteral("youroku.xlsx")));
+        QCOMPARE(findTemplate(QStringLiteral("youroku.xlsx"), programFolder),
+                 QDir(programFolder).filePath(QStringLiteral("youroku.xlsx")));
+
+        message = messageOf([&] { ExcelOpenBook(m_dir.filePath(QStringLiteral("nowhere.xlsx"))); });
+        QVERIFY2(message.contains(QStringLiteral("nowhere.xlsx")) && message.contains(QDir::toNativeSeparators(m_dir.path())),
+                 qPrintable(message));
+        const QString notABook = m_dir.filePath(QStringLiteral("plain.xlsx"));
+        QFile plain(notABook);
+        QVERIFY(plain.open(QIODevice::WriteOnly) && plain.write("not a package") > 0);
+        plain.close();
+        QVERIFY(messageOf([&] { ExcelOpenBook(notABook); }).contains(QStringLiteral("plain.xlsx")));
+
+        auto book = ExcelOpenBook(m_template);
+        message = messageOf([&] { ExcelSelectSheet(*book, QStringLiteral("中2")); });
+        QVERIFY2(message.contains(QStringLiteral("中2")) && message.contains(QStringLiteral("form.xlsx")), qPrintable(message));
+        QCOMPARE(book->activeSheet(), QStringLiteral("DATA"));
+    }
+
+    void missingEngineIsNamed()
+    {
+        qputenv("PELMORA_SPREADSHEET_ENGINE", "/nonexistent/soffice");
+        auto book = ExcelOpenBook(m_template);
+        ExcelSelectSheet(*book, QStringLiteral("様式"));
+        const QString message = messageOf([&] { ExcelGetCell(*book, 1, 1); });
+        qunsetenv("PELMORA_SPREADSHEET_ENGINE");
+        QVERIFY2(message.contains(QStringLiteral("LibreOffice")) && message.contains(QStringLiteral("libreoffice-calc-nogui")),
+                 qPrintable(message));
+        SpreadsheetEngine engine;
+        engine.setProgram(QStringLiteral("no-such-engine-program"));
+        QVERIFY(messageOf([&] { engine.renderPdf({m_template}, m_dir.path()); }).contains(QStringLiteral("no-such-engine-program")));
+    }
+
+    // An engine that fails or hangs: the message says which, and a hung
+    // run ends with everything it started.
+    void engineFailures_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("exit code") << "echo 'cannot open display' >&2; exit 3" << "終了コード 3）。\ncannot open display";
+        QTest::newRow("no output") << "echo 'Error: source file could not be loaded'" << "「form.xlsx」を変換できませんでした";
+        QTest::newRow("time limit") << "sleep 60 & echo $! > \"$PIDFILE\"; wait" << "秒たっても終わらないため中止しました";
+    }
+    void engineFailures()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        const QString program = dir.filePath(QStringLiteral("engine.sh"));
+        QFile file(program);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("#!/bin/sh\n%1\n").arg(script).toUtf8());
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QString pidFile = dir.filePath(QStringLiteral("pid"));
+        qputenv("PIDFILE", QFile::encodeName(pidFile));
+
+        SpreadsheetEngine engine;
+        engine.setProgram(program);
+        engine.setTimeLimit(1500);
+        const QString message = messageOf([&] { engine.renderPdf({m_template}, dir.filePath(QStringLiteral("out"))); });
+        QVERIFY2(message.contains(expected), qPrintable(message));
+        if (QFile::exists(pidFile)) {
+            QFile pid(pidFile);
+            QVERIFY(pid.open(QIODevice::ReadOnly));
+            const qint64 child = pid.readAll().trimmed().toLongLong();
+            QVERIFY(child > 0);
+            QTRY_VERIFY(!running(child));   // the engine's own child is gone too
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTemplateBook)
+#include "tst_template_book.moc"
