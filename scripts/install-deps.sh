@@ -16,6 +16,7 @@ PACKAGES=(
   xvfb xauth
   ccache
   poppler-utils
+  libreoffice-calc-nogui
   clang libclang-rt-14-dev
 )
 
