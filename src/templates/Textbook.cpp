@@ -49,6 +49,7 @@ void certificate(Book &book, const Certificate &form)
     s.columnPixels(tableColumn, tableColumn, 120);
     s.columnPixels(tableColumn + 1, tableColumn + form.years, 40);
     s.printColumns(printed);
+    s.rowPixels(18, lastBlockRow - 1, 24);
     const int P = printed;
     Style none;
     none.ruled = false;

@@ -29,7 +29,12 @@ const char *const ConductItems[] = {"基本的な生活習慣", "健康・体力
                                     "創意工夫",         "思いやり・協力",   "生命尊重・自然愛護", "勤労・奉仕",
                                     "公正・公平",       "公共心・公徳心"};
 
-std::string gradeText(int g) { return "第" + std::string(g == 1 ? "１" : g == 2 ? "２" : g == 3 ? "３" : g == 4 ? "４" : g == 5 ? "５" : "６") + "学年"; }
+// "第１学年" with the full-width digit of the grade.
+std::string gradeText(int g)
+{
+    static const char *const digits[] = {"１", "２", "３", "４", "５", "６"};
+    return std::string("第") + digits[g - 1] + "学年";
+}
 
 std::string pupilName()
 {
