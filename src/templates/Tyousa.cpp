@@ -99,7 +99,7 @@ void tyousa(Book &book)
         const int r = 29 + i;
         const int from = 19 + 3 * i, to = 20 + 3 * i;
         s.formula(r, 0, r, 17,
-                  "IF(" + data(from) + "&" + data(to) + "=\"\",\"\"," + eraMonth(from) + "&\"～\"&" + eraMonth(to) + ")",
+                  "IF(" + data(from) + "&" + data(to) + "=\"\",\"～\"," + eraMonth(from) + "&\"～\"&" + eraMonth(to) + ")",
                   left(9));
         s.formula(r, 18, r, 35, shown(18 + 3 * i), left(9));
     }
