@@ -1,6 +1,7 @@
 # Run by the build before pelmora_core: refuses an include that points up.
 # Layers, top to bottom (a file may include its own layer and those below):
 #   7 app/, cli/          the shell and the executables' own code
+#     templates/          the template generator run by the build (links nothing of ours)
 #   6 */windows/          each subsystem's windows
 #   5 windows/            what all windows share (context, commands, launch)
 #   4 widgets/            the shared widgets
@@ -12,7 +13,7 @@
 # Usage: cmake -DSRC_DIR=<src> -DSTAMP=<file> -P CheckLayers.cmake
 
 function(layer_of path out)
-  if(path MATCHES "^(app|cli)/")
+  if(path MATCHES "^(app|cli|templates)/")
     set(rank 7)
   elseif(path MATCHES "^[^/]+/(.+/)?windows/")
     set(rank 6)
