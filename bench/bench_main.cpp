@@ -5,8 +5,10 @@
 //   pelmora-bench                      local encrypted engine in a temporary folder
 //   pelmora-bench --pg "host=… port=… dbname=… user=… password=…"   also the server
 //   pelmora-bench --sample-home DIR     only writes a program folder with the 1,200-pupil demo school
+//   pelmora-bench --workbooks           only the health-check rosters
 #include "BenchDatabase.h"
 #include "BenchReport.h"
+#include "HealthRosterBench.h"
 #include "ImportBench.h"
 #include "RecordListBench.h"
 #include "LabelBench.h"
@@ -133,6 +135,10 @@ int main(int argc, char **argv)
             runRosterPdf(app.applicationFilePath());
             return 0;
         }
+        if (args.contains(QStringLiteral("--workbooks"))) {
+            runHealthRosters();
+            return 0;
+        }
         const SampleSchool school = SampleSchool::make(Households, Pupils);
         QTemporaryDir dir;
         ConnectionSettings local;
@@ -148,6 +154,7 @@ int main(int argc, char **argv)
         runRosterPdf(app.applicationFilePath());
         runPhotoListPdf(app.applicationFilePath());
         runLabelsPdf();
+        runHealthRosters();
     } catch (const Error &e) {
         note(e.message());
         return 1;
