@@ -7,8 +7,11 @@
 //   pelmora-bench --sample-home DIR     only writes a program folder with the 1,200-pupil demo school
 //   pelmora-bench --selection DIR       only opens the pupil selection on the 20,000-pupil register kept
 //                                       in DIR (made there on the first run), e.g. under a profiler
+//   pelmora-bench --forms | --sheets | --workbooks   only the printed forms (and 新組確定), the
+//                                       spreadsheet documents, or the health-check rosters
 #include "BenchDatabase.h"
 #include "BenchReport.h"
+#include "HealthRosterBench.h"
 #include "ImportBench.h"
 #include "RecordListBench.h"
 #include "LabelBench.h"
@@ -145,13 +148,16 @@ int main(int argc, char **argv)
             runSelectionOpening(session);
             return 0;
         }
-        // --forms: the printed forms alone, without the engine sections.
         if (args.contains(QStringLiteral("--sheets"))) {
             runSheetPdf();
             return 0;
         }
         if (args.contains(QStringLiteral("--forms"))) {
             runRosterPdf(app.applicationFilePath());
+            return 0;
+        }
+        if (args.contains(QStringLiteral("--workbooks"))) {
+            runHealthRosters();
             return 0;
         }
         const SampleSchool school = SampleSchool::make(Households, Pupils);
@@ -170,6 +176,7 @@ int main(int argc, char **argv)
         runPhotoListPdf(app.applicationFilePath());
         runLabelsPdf();
         runSheetPdf();
+        runHealthRosters();
     } catch (const Error &e) {
         note(e.message());
         return 1;

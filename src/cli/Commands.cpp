@@ -3,6 +3,7 @@
 #include "cli/AdminPrompt.h"
 #include "cli/CliTexts.h"
 #include "cli/GroupsCliTexts.h"
+#include "cli/HealthRosterTexts.h"
 #include "cli/RekeyTexts.h"
 
 namespace pelmora::cli {
@@ -38,6 +39,8 @@ const QList<Command> &commands()
          runNewClasses},
         {QStringLiteral("club-export"), QStringLiteral("--club ID --out FILE.xlsx"),
          QString::fromUtf8(groupsCliTexts::ClubExportSummary), runClubExport},
+        {QStringLiteral("health-roster"), QStringLiteral("association|motor [--grades 4,6] --out FILE.xlsx"),
+         QString::fromUtf8(healthRosterCliTexts::Summary), runHealthRoster},
     };
     return table;
 }

@@ -46,5 +46,6 @@ int runRestore(CliContext &context, const QStringList &args);
 int runRekey(CliContext &context, const QStringList &args);
 int runNewClasses(CliContext &context, const QStringList &args);
 int runClubExport(CliContext &context, const QStringList &args);
+int runHealthRoster(CliContext &context, const QStringList &args);
 
 } // namespace pelmora::cli

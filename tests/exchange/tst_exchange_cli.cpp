@@ -1,5 +1,5 @@
-// pelmora-cli sample-mjk, import (and --dry-run), export and textbook-files
-// as an administrator runs them on a fresh program folder.
+// pelmora-cli sample-mjk, import (and --dry-run), export, textbook-files and
+// health-roster as an administrator runs them on a fresh program folder.
 #include "CliRun.h"
 
 #include <QDir>
@@ -83,6 +83,36 @@ private Q_SLOTS:
         QCOMPARE(runCli({u"import"_qs}).exitCode, 2);
         QCOMPARE(runCli({u"sample-mjk"_qs, u"--pupils"_qs, u"x"_qs, u"--out"_qs, other}).exitCode, 2);
         QCOMPARE(runCli({u"textbook-files"_qs}).exitCode, 2);
+    }
+
+    void healthRosters()
+    {
+        const QString home = m_dir.filePath(u"home3"_qs);
+        const CliRun demo = runCli({u"--home"_qs, home, u"demo-school"_qs, u"--pupils"_qs, u"60"_qs});
+        QVERIFY2(demo.exitCode == 0, qPrintable(demo.err));
+        auto written = [](const CliRun &run, const QString &roster) {
+            const QRegularExpressionMatch m =
+                QRegularExpression(QRegularExpression::escape(roster) + u": (\\d+) 名をファイル"_qs).match(run.out);
+            return m.hasMatch() ? m.captured(1).toInt() : -1;
+        };
+
+        const QString association = m_dir.filePath(u"association.xlsx"_qs);
+        const CliRun all = runCli({u"--home"_qs, home, u"health-roster"_qs, u"association"_qs, u"--out"_qs, association});
+        QVERIFY2(all.exitCode == 0, qPrintable(all.err));
+        QVERIFY(QFileInfo(association).size() > 0);
+        const QString motor = m_dir.filePath(u"motor.xlsx"_qs);
+        const CliRun some = runCli({u"--home"_qs, home, u"health-roster"_qs, u"motor"_qs, u"--grades"_qs, u"1"_qs,
+                                    u"--out"_qs, motor});
+        QVERIFY2(some.exitCode == 0, qPrintable(some.err));
+        QVERIFY(QFile::exists(motor));
+        QVERIFY2(written(some, u"運動器検診用名簿"_qs) > 0, qPrintable(some.out));
+        QVERIFY(written(some, u"運動器検診用名簿"_qs) < written(all, u"健康づくり協会提出用"_qs));
+
+        for (const QStringList &wrong : {QStringList{u"school"_qs, u"--out"_qs, motor},
+                                         QStringList{u"association"_qs, u"--grades"_qs, u"4"_qs, u"--out"_qs, motor},
+                                         QStringList{u"motor"_qs, u"--grades"_qs, u"4,x"_qs, u"--out"_qs, motor},
+                                         QStringList{u"motor"_qs, u"--grades"_qs, u"7"_qs, u"--out"_qs, motor}})
+            QCOMPARE(runCli(QStringList{u"health-roster"_qs} + wrong).exitCode, 2);
     }
 };
 

@@ -1,15 +1,20 @@
 // The exchange windows offscreen, on both engines: the import window's main
-// path and its messages, the export window and the roster file window.
+// path and its messages, the export window, the roster file window and the
+// health-check roster window.
 #include "MjkTestFile.h"
 #include "EmptyRegister.h"
+#include "TestSchool.h"
 
 #include "data/engine/DataSession.h"
 #include "exchange/windows/TForm_Export.h"
 #include "exchange/windows/TForm_Import.h"
+#include "exchange/windows/TForm_KensinMeibo.h"
 #include "exchange/windows/TForm_NameFileSave.h"
 #include "sample/SampleMjkFile.h"
 #include "widgets/Prompts.h"
 
+#include <QCheckBox>
+#include <QFileInfo>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -79,6 +84,9 @@ private Q_SLOTS:
     void exportWritesToTheDesktop();
     void failedExportSaysSoAndKeepsThePreviousFile();
     void rosterFilesIntoTheChosenFolder();
+    void healthRosterBoxes_data();
+    void healthRosterBoxes();
+    void healthRosterWrittenThenClosed();
 };
 
 void TestExchangeWindows::importRunsAndCounts()
@@ -235,6 +243,68 @@ void TestExchangeWindows::rosterFilesIntoTheChosenFolder()
     QCOMPARE(QDir(folder).entryList({u"*.txt"_qs}, QDir::Files).size(), 6);   // six grades of one class each
     QCOMPARE(m_notes, QStringList{u"名簿ファイルを 6件出力しました（1-1.txt 〜 6-1.txt）。\n"_qs
                                   + QDir::toNativeSeparators(folder)});
+}
+
+void TestExchangeWindows::healthRosterBoxes_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("ticked");
+    QTest::newRow("elementary") << u"小学校"_qs << "111111" << "000101";
+    QTest::newRow("junior high") << u"中学校"_qs << "111000" << "010000";
+    QTest::newRow("other") << QString() << "111111" << "000000";
+}
+
+void TestExchangeWindows::healthRosterBoxes()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, shown);
+    QFETCH(QString, ticked);
+    SchoolInfo school;
+    school.kind = kind;
+    TForm_KensinMeibo window(s(), school);
+    QCOMPARE(window.windowTitle(), u"検診用名簿出力"_qs);
+    QString seen, ticks;
+    for (int g = 1; g <= 6; ++g) {
+        const QCheckBox *box = child<QCheckBox>(window, QStringLiteral("CheckBox%1").arg(g).toLatin1().constData());
+        QCOMPARE(box, window.gradeBox(g));
+        seen += box->isHidden() ? u'0' : u'1';
+        ticks += box->isChecked() ? u'1' : u'0';
+    }
+    QCOMPARE(seen, shown);
+    QCOMPARE(ticks, ticked);
+}
+
+void TestExchangeWindows::healthRosterWrittenThenClosed()
+{
+    test::TestSchool register_(s());
+    register_.classRoom(2, u"1"_qs).classRoom(4, u"1"_qs);
+    register_.pupils(2, u"1"_qs, 3, true).pupils(4, u"1"_qs, 2, false);
+    SchoolInfo school;
+    school.kind = u"小学校"_qs;
+    school.name = u"千代田小学校"_qs;
+    TForm_KensinMeibo window(s(), school);
+    QString suggested;
+    QString answer;
+    window.setPathChooser([&](QWidget *, const QString &path) {
+        suggested = path;
+        return answer;
+    });
+
+    // A cancelled save writes nothing and keeps the window open.
+    child<QPushButton>(window, "Btn_Kenkou")->click();
+    QCOMPARE(QFileInfo(suggested).fileName(), u"健康づくり協会提出用名簿.xlsx"_qs);
+    QCOMPARE(window.result(), int(QDialog::Rejected));
+    QVERIFY(m_notes.isEmpty());
+
+    // ４年生 and ６年生 ticked: the two fourth-graders.
+    answer = m_dir.filePath(u"motor.xlsx"_qs);
+    child<QPushButton>(window, "Btn_Undouki")->click();
+    QCOMPARE(QFileInfo(suggested).fileName(), u"運動器検診用名簿.xlsx"_qs);
+    QCOMPARE(window.result(), int(QDialog::Accepted));
+    QVERIFY(QFile::exists(answer));
+    QCOMPARE(m_notes, QStringList{u"2 名の名簿をファイル「%1」に書き出しました。"_qs.arg(QDir::toNativeSeparators(answer))});
+    QVERIFY(m_warnings.isEmpty());
 }
 
 QTEST_MAIN(TestExchangeWindows)

@@ -5,6 +5,7 @@
 #include "common/Error.h"
 #include "exchange/windows/TForm_Export.h"
 #include "exchange/windows/TForm_Import.h"
+#include "exchange/windows/TForm_KensinMeibo.h"
 #include "exchange/windows/TForm_NameFileSave.h"
 
 namespace pelmora {
@@ -36,6 +37,11 @@ void registerExchangeCommands()
         const int topGrade = context.school.topGrade();
         launchWindow<TForm_NameFileSave>(
             [&] { return new TForm_NameFileSave(session, topGrade, context.mainWindow); });
+    });
+    registerCommand(QStringLiteral("Btn_MeiboExport"), [](AppContext &context) {
+        DataSession &session = sessionOf(context);
+        launchWindow<TForm_KensinMeibo>(
+            [&] { return new TForm_KensinMeibo(session, context.school, context.mainWindow); });
     });
 }
 

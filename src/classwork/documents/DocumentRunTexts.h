@@ -1,0 +1,20 @@
+#pragma once
+
+// The messages and questions of the workbench's document runs.
+namespace pelmora::documentRunTexts {
+
+// Shown before a run (form 1, then form 2, the health-check and the survey form).
+inline constexpr const char *PreviewForm1 =
+    "帳票をプレビュー表示します．\n\nプリンタをＡ４縦に設定して印刷してください．";
+inline constexpr const char *PreviewDuplex =
+    "帳票をプレビュー表示します．\n\nプリンタをＡ４縦の両面印刷に設定して印刷してください．";
+
+// The questions of a whole-list run, before each pupil after the first.
+inline constexpr const char *ContinuePupils = "次の児童生徒の印刷を続けますか？";   // forms 1 and 2
+inline constexpr const char *ContinueChildren = "次の児童の印刷を続けますか？";     // health-check, survey
+inline constexpr const char *PrintAllAtOnce = "最後まで一気に連続印刷しますか？";
+
+inline constexpr const char *NoPupils = "印刷する児童生徒がいません。";
+inline constexpr const char *NoSuchMode = "この帳票はこの方法では印刷できません。";
+
+} // namespace pelmora::documentRunTexts
