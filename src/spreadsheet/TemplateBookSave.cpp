@@ -118,6 +118,20 @@ void TemplateBook::save(const QString &path, bool activeOnly) const
             s.append_attribute("state") = "hidden";
         ++index;
     }
+    // The engine prints a hidden sheet that has a print area of its own:
+    // the other sheets' print areas go with their visibility.
+    if (activeOnly) {
+        if (pugi::xml_node names = xml::child(root, "definedNames")) {
+            for (pugi::xml_node name = names.first_child(); name;) {
+                const pugi::xml_node next = name.next_sibling();
+                const pugi::xml_attribute sheetId = name.attribute("localSheetId");
+                if (xml::isNamed(name, "definedName") && sheetId && sheetId.as_int() != m_active
+                    && QString::fromUtf8(name.attribute("name").value()).startsWith(u"_xlnm.Print_"_qs))
+                    names.remove_child(name);
+                name = next;
+            }
+        }
+    }
     pugi::xml_node views = xml::ensureChild(root, "bookViews", WorkbookOrder);
     pugi::xml_node view = xml::child(views, "workbookView");
     if (!view)
