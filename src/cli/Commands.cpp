@@ -2,6 +2,7 @@
 #include "cli/BackupTexts.h"
 #include "cli/AdminPrompt.h"
 #include "cli/CliTexts.h"
+#include "cli/DocumentCliTexts.h"
 #include "cli/GroupsCliTexts.h"
 #include "cli/HealthRosterTexts.h"
 #include "cli/RekeyTexts.h"
@@ -41,6 +42,8 @@ const QList<Command> &commands()
          QString::fromUtf8(groupsCliTexts::ClubExportSummary), runClubExport},
         {QStringLiteral("health-roster"), QStringLiteral("association|motor [--grades 4,6] --out FILE.xlsx"),
          QString::fromUtf8(healthRosterCliTexts::Summary), runHealthRoster},
+        {QStringLiteral("document"), QString::fromUtf8(documentCliTexts::Usage),
+         QString::fromUtf8(documentCliTexts::Summary), runDocumentCommand},
     };
     return table;
 }

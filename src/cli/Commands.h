@@ -46,6 +46,7 @@ int runRestore(CliContext &context, const QStringList &args);
 int runRekey(CliContext &context, const QStringList &args);
 int runNewClasses(CliContext &context, const QStringList &args);
 int runClubExport(CliContext &context, const QStringList &args);
+int runDocumentCommand(CliContext &context, const QStringList &args);
 int runHealthRoster(CliContext &context, const QStringList &args);
 
 } // namespace pelmora::cli

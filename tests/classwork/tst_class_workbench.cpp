@@ -313,12 +313,12 @@ private Q_SLOTS:
         for (DataNavigator::Button b : {DataNavigator::Insert, DataNavigator::Delete})
             QVERIFY(!pupils->button(b) || pupils->button(b)->isHidden());
 
-        // The class papers open from here; forms not yet in the program wait,
-        // disabled, with a hint; the officer roster stays off.
-        for (const char *name : {"Btn_Prt_meihyou", "Btn_Zaigaku1", "Btn_Zaigaku2", "Btn_NameLabel"})
+        // The class papers open from here; the officer roster stays off.
+        for (const char *name : {"Btn_Prt_meihyou", "Btn_Zaigaku1", "Btn_Zaigaku2", "Btn_NameLabel", "Btn_Youroku1_Form",
+                                 "Btn_Youroku1_One", "Btn_Youroku1_Class", "Btn_Youroku2_Form", "Btn_Youroku2_One",
+                                 "Btn_Youroku2_Class", "Btn_Prt_Kenshin1", "Btn_Prt_Kenshin2", "Btn_Prt_Tyousa1",
+                                 "Btn_Prt_Tyousa2", "Btn_Textbook"})
             QVERIFY2(w.documentButton(name) && w.documentButton(name)->isEnabled(), name);
-        QPushButton *textbook = w.documentButton("Btn_Textbook");
-        QVERIFY(textbook && !textbook->isEnabled() && !textbook->toolTip().isEmpty());
         QVERIFY(!w.documentButton("Btn_OfficerRoster")->isEnabled());
     }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "classwork/documents/DocumentCells.h"
+
 #include <QString>
 
 // The flow of a workbench document run (指導要録 form 1 and 2, 健康診断票,
@@ -12,13 +14,8 @@ namespace pelmora::documents {
 
 enum class DocumentMode { Blank, CurrentPupil, WholeList };
 
-enum class DocumentKind {
-    Youroku1,   // 指導要録 様式１
-    Youroku2,   // 指導要録 様式２
-    Kenshin,    // 健康診断票
-    Tyousa,     // 児童調査票
-    Textbook,   // 教科用図書給与証明
-};
+// The papers a run prints (see DocumentCells.h).
+using DocumentKind = SheetDocument;
 
 // The pupils as the workbench lists them (class, sex filter, search, order).
 class PupilCursor

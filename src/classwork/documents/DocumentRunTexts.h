@@ -15,6 +15,8 @@ inline constexpr const char *ContinueChildren = "次の児童の印刷を続け�
 inline constexpr const char *PrintAllAtOnce = "最後まで一気に連続印刷しますか？";
 
 inline constexpr const char *NoPupils = "印刷する児童生徒がいません。";
+inline constexpr const char *JoinFailed = "帳票の PDF をまとめられませんでした。（%1 %2）";
+inline constexpr const char *NoWorkFolder = "帳票を作るための一時フォルダを作れませんでした。";
 inline constexpr const char *NoSuchMode = "この帳票はこの方法では印刷できません。";
 
 } // namespace pelmora::documentRunTexts

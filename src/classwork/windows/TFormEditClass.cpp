@@ -324,24 +324,28 @@ QList<TFormEditClass::DocumentButton> TFormEditClass::documentButtons()
             openDocument([options](AppContext &c) { launchReport(c, QStringLiteral("certificate"), options); });
         };
     };
+    using documents::DocumentMode;
+    const auto sheet = [this](void (TFormEditClass::*handler)(DocumentMode), DocumentMode mode) {
+        return [this, handler, mode] { (this->*handler)(mode); };
+    };
     // Each form opens from one line here; a form not yet in the program has
     // no `open` and its button waits, disabled, with a hint.
     return {
-        {"Btn_Youroku1_Form", FormSheet, Youroku1Hint, 0, 1, {}},
-        {"Btn_Youroku1_One", OnePupil, Youroku1Hint, 0, 2, {}},
-        {"Btn_Youroku1_Class", WholeClass, Youroku1Hint, 0, 3, {}},
-        {"Btn_Youroku2_Form", FormSheet, Youroku2Hint, 1, 1, {}},
-        {"Btn_Youroku2_One", OnePupil, Youroku2Hint, 1, 2, {}},
-        {"Btn_Youroku2_Class", WholeClass, Youroku2Hint, 1, 3, {}},
+        {"Btn_Youroku1_Form", FormSheet, Youroku1Hint, 0, 1, sheet(&TFormEditClass::PrintYouroku1, DocumentMode::Blank)},
+        {"Btn_Youroku1_One", OnePupil, Youroku1Hint, 0, 2, sheet(&TFormEditClass::PrintYouroku1, DocumentMode::CurrentPupil)},
+        {"Btn_Youroku1_Class", WholeClass, Youroku1Hint, 0, 3, sheet(&TFormEditClass::PrintYouroku1, DocumentMode::WholeList)},
+        {"Btn_Youroku2_Form", FormSheet, Youroku2Hint, 1, 1, sheet(&TFormEditClass::PrintYouroku2, DocumentMode::Blank)},
+        {"Btn_Youroku2_One", OnePupil, Youroku2Hint, 1, 2, sheet(&TFormEditClass::PrintYouroku2, DocumentMode::CurrentPupil)},
+        {"Btn_Youroku2_Class", WholeClass, Youroku2Hint, 1, 3, sheet(&TFormEditClass::PrintYouroku2, DocumentMode::WholeList)},
         {"Btn_Prt_meihyou", NameSheet, nullptr, 2, 0, nameSheet},
         {"Btn_NameLabel", NameLabel, NameLabelHint, 2, 1, nameLabels},
-        {"Btn_Prt_Kenshin1", Kenshin1, nullptr, 3, 0, {}},
-        {"Btn_Prt_Kenshin2", KenshinClass, nullptr, 3, 1, {}},
-        {"Btn_Prt_Tyousa1", Tyousa1, nullptr, 4, 0, {}},
-        {"Btn_Prt_Tyousa2", TyousaClass, nullptr, 4, 1, {}},
+        {"Btn_Prt_Kenshin1", Kenshin1, nullptr, 3, 0, sheet(&TFormEditClass::Btn_Prt_Kenshin1Click, DocumentMode::CurrentPupil)},
+        {"Btn_Prt_Kenshin2", KenshinClass, nullptr, 3, 1, sheet(&TFormEditClass::Btn_Prt_Kenshin1Click, DocumentMode::WholeList)},
+        {"Btn_Prt_Tyousa1", Tyousa1, nullptr, 4, 0, sheet(&TFormEditClass::Btn_Prt_Tyousa1Click, DocumentMode::CurrentPupil)},
+        {"Btn_Prt_Tyousa2", TyousaClass, nullptr, 4, 1, sheet(&TFormEditClass::Btn_Prt_Tyousa1Click, DocumentMode::WholeList)},
         {"Btn_Zaigaku1", CertificateGeneral, nullptr, 5, 0, certificate(false)},
         {"Btn_Zaigaku2", CertificateTransfer, nullptr, 5, 1, certificate(true)},
-        {"Btn_Textbook", Textbook, nullptr, 6, 0, {}},
+        {"Btn_Textbook", Textbook, nullptr, 6, 0, [this] { Btn_TextbookClick(); }},
         {"Btn_OfficerRoster", OfficerRoster, nullptr, 6, 1, {}, true},
     };
 }

@@ -2,6 +2,8 @@
 
 #include "windows/RecordWindow.h"
 #include "classwork/ClassPupilQuery.h"
+#include "classwork/documents/DocumentCells.h"
+#include "classwork/documents/DocumentRun.h"
 #include "records/windows/HouseholdFields.h"
 #include "records/windows/PupilFields.h"
 
@@ -77,7 +79,15 @@ public:
     void Btn_MapClick();
     bool FormClose() override;
 
+    // The spreadsheet documents (TFormEditClassDocuments.cpp).
+    void PrintYouroku1(documents::DocumentMode mode);
+    void PrintYouroku2(documents::DocumentMode mode);
+    void Btn_Prt_Kenshin1Click(documents::DocumentMode mode);
+    void Btn_Prt_Tyousa1Click(documents::DocumentMode mode);
+    void Btn_TextbookClick();
+
 private:
+    void printSheetDocument(SheetDocument document, documents::DocumentMode mode, const char *title);
     // TFormEditClassLayout.cpp
     void buildLayout();
     QWidget *buildListSide();

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "classwork/documents/DocumentCells.h"
+#include "classwork/documents/DocumentRun.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+class QWidget;
+
+namespace pelmora {
+
+struct AppContext;
+class NavigationTarget;
+
+// Runs a spreadsheet document of the class workbench over its pupil list:
+// the run's message and questions as boxes over `window`, the first (or
+// only) sheet in the report window, later ones straight to the printer.
+// Failures are told over the window; the list stays where the run left it.
+void runWorkbenchDocument(QWidget *window, AppContext &context, NavigationTarget &pupils,
+                          const std::function<QVariant()> &currentPupil, SheetDocument document,
+                          documents::DocumentMode mode, const QString &title);
+
+} // namespace pelmora

@@ -1,0 +1,124 @@
+// pelmora-cli document youroku1|youroku2|kenshin|tyousa|textbook
+//   (--pupil ID | --class GRADE-CLASS | --blank) --pdf FILE [--xlsx DIR]:
+// fills the spreadsheet template for a pupil, a class (one PDF, the engine
+// started once) or blank, as the class workbench does, and writes the pages.
+#include "classwork/documents/ClassPupilIds.h"
+#include "classwork/documents/DocumentCells.h"
+#include "classwork/documents/DocumentRun.h"
+#include "classwork/documents/TemplateSheetTarget.h"
+#include "cli/CliContext.h"
+#include "cli/CliOptions.h"
+#include "cli/CliTexts.h"
+#include "cli/Commands.h"
+#include "cli/DocumentCliTexts.h"
+#include "common/Error.h"
+#include "data/school/SchoolInfo.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+#include <climits>
+
+namespace pelmora::cli {
+
+namespace {
+
+const QString PupilOption = QStringLiteral("--pupil");
+const QString ClassOption = QStringLiteral("--class");
+const QString BlankOption = QStringLiteral("--blank");
+const QString PdfOption = QStringLiteral("--pdf");
+const QString XlsxOption = QStringLiteral("--xlsx");
+
+const QList<std::pair<QString, SheetDocument>> &documentNames()
+{
+    static const QList<std::pair<QString, SheetDocument>> names{
+        {QStringLiteral("youroku1"), SheetDocument::Youroku1}, {QStringLiteral("youroku2"), SheetDocument::Youroku2},
+        {QStringLiteral("kenshin"), SheetDocument::Kenshin},   {QStringLiteral("tyousa"), SheetDocument::Tyousa},
+        {QStringLiteral("textbook"), SheetDocument::Textbook},
+    };
+    return names;
+}
+
+SheetDocument documentOf(const QString &name)
+{
+    for (const auto &[known, document] : documentNames()) {
+        if (known == name)
+            return document;
+    }
+    QStringList known;
+    for (const auto &entry : documentNames())
+        known << entry.first;
+    throw UsageError(QString::fromUtf8(documentCliTexts::UnknownDocument).arg(name, known.join(u'|')));
+}
+
+} // namespace
+
+int runDocumentCommand(CliContext &context, const QStringList &args)
+{
+    const QString name = args.value(0);
+    if (name.isEmpty() || name.startsWith(u'-'))
+        throw UsageError(QString(cliTexts::MissingArgument).arg(QString::fromUtf8(documentCliTexts::DocumentCaption)));
+    const SheetDocument document = documentOf(name);
+    const CliArguments given = CliOptions()
+                                   .number(PupilOption, 1, INT_MAX)
+                                   .value(ClassOption)
+                                   .flag(BlankOption)
+                                   .required(PdfOption)
+                                   .value(XlsxOption)
+                                   .parse(args.mid(1));
+    const int modes = int(given.has(PupilOption)) + int(given.has(ClassOption)) + int(given.has(BlankOption));
+    if (modes != 1)
+        throw UsageError(QString::fromUtf8(documentCliTexts::OneMode));
+    const documents::DocumentKind kind = document;
+    const documents::DocumentMode mode = given.has(BlankOption) ? documents::DocumentMode::Blank
+                                         : given.has(ClassOption) ? documents::DocumentMode::WholeList
+                                                                  : documents::DocumentMode::CurrentPupil;
+    if (!documents::hasMode(kind, mode))
+        throw UsageError(QString::fromUtf8(documentCliTexts::NoSuchMode).arg(name));
+    int grade = 0;
+    QString classCode;
+    if (given.has(ClassOption)) {
+        static const QRegularExpression form(QStringLiteral("^(\\d+)-(.+)$"));
+        const QRegularExpressionMatch match = form.match(given.value(ClassOption));
+        if (!match.hasMatch())
+            throw UsageError(QString::fromUtf8(documentCliTexts::BadClass).arg(ClassOption, given.value(ClassOption)));
+        grade = match.captured(1).toInt();
+        classCode = match.captured(2);
+    }
+    const QString pdf = given.value(PdfOption);
+
+    context.signInAdministrator();
+    DataSession &session = context.session();
+    const SchoolInfo school = SchoolInfo::read(session);
+    QVariantList ids;
+    if (given.has(PupilOption))
+        ids << given.number(PupilOption, 0);
+    else if (given.has(ClassOption))
+        ids = documents::classPupilIds(session, grade, classCode);
+    documents::PupilIdList pupils(ids);
+    documents::TemplateSheetTarget sheet(session, school, document, context.folder().path(),
+                                         [&pupils] { return pupils.current(); }, {});
+    sheet.setKeptOutput(pdf, given.value(XlsxOption));
+
+    int count = 1;
+    if (mode == documents::DocumentMode::WholeList) {
+        count = documents::runWholeListToPdf(kind, pupils, sheet);
+    } else {
+        pupils.first();
+        sheet.open();
+        if (mode == documents::DocumentMode::Blank)
+            sheet.fillBlank();
+        else
+            sheet.fillCurrent();
+        sheet.keep();
+        sheet.writeKept();
+        sheet.close();
+    }
+    session.close();
+    context.out() << QString::fromUtf8(documentCliTexts::Written)
+                         .arg(name, QString::number(count), QDir::toNativeSeparators(pdf))
+                  << '\n';
+    return ExitOk;
+}
+
+} // namespace pelmora::cli
