@@ -83,7 +83,7 @@ private Q_SLOTS:
             QCOMPARE(book->borderOf(row, column, 6) == 1, zero);
             struck += zero ? 1 : 0;
         }
-        // A first-grader gets no books in some subjects and books in others.
+        // The pupil's grade gets no books in some subjects and books in others.
         QVERIFY(struck > 0 && struck < cells.size());
     }
 
