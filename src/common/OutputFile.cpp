@@ -5,6 +5,7 @@
 #include "common/FileErrorsTexts.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <cerrno>
 
@@ -34,6 +35,22 @@ void OutputFile::commit()
         fail(fileErrorsTexts::CannotWrite, errno);
     if (!m_file.commit())
         fail(fileErrorsTexts::CannotWrite, errno);
+}
+
+void OutputFile::copyWhole(const QString &source, const QString &target)
+{
+    QFile in(source);
+    errno = 0;
+    QByteArray bytes;
+    const bool read = in.open(QIODevice::ReadOnly) && (bytes = in.readAll()).size() == in.size()
+                      && in.error() == QFileDevice::NoError;
+    if (!read)
+        throw Error(QString::fromUtf8(fileErrorsTexts::CannotRead)
+                        .arg(QDir::toNativeSeparators(source), fileErrorReason(in, FileUse::Read, errno)),
+                    Error::Kind::File);
+    OutputFile out(target);
+    out.write(bytes);
+    out.commit();
 }
 
 void OutputFile::fail(const char *text, int systemError)

@@ -24,6 +24,11 @@ public:
     void write(const QByteArray &bytes);
     void commit();
 
+    // `source` copied to `target` whole or not at all (a finished PDF or
+    // workbook from a work folder put in its place). A source that cannot
+    // be read whole throws, naming it; `target` then stays as it was.
+    static void copyWhole(const QString &source, const QString &target);
+
     OutputFile(const OutputFile &) = delete;
     OutputFile &operator=(const OutputFile &) = delete;
 

@@ -148,12 +148,7 @@ void XlsxPackage::write(const QString &path) const
 
 void commitWorkbookDraft(const QString &draft, const QString &path)
 {
-    QFile written(draft);
-    if (!written.open(QIODevice::ReadOnly))
-        throw Error(QString(spreadsheetTexts::WorkbookNotWritten).arg(written.errorString()), Error::Kind::File);
-    OutputFile out(path);
-    out.write(written.readAll());
-    out.commit();
+    OutputFile::copyWhole(draft, path);
 }
 
 } // namespace pelmora

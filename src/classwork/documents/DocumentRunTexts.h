@@ -16,6 +16,7 @@ inline constexpr const char *PrintAllAtOnce = "最後まで一気に連続印刷
 
 inline constexpr const char *NoPupils = "印刷する児童生徒がいません。";
 inline constexpr const char *JoinFailed = "帳票の PDF をまとめられませんでした。（%1 %2）";
+inline constexpr const char *NoKeptOutput = "まとめた帳票の保存先が指定されていません。";
 inline constexpr const char *NoWorkFolder = "帳票を作るための一時フォルダを作れませんでした。";
 inline constexpr const char *NoSuchMode = "この帳票はこの方法では印刷できません。";
 

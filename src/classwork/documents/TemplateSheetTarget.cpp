@@ -21,13 +21,6 @@ constexpr int DiagonalUp = 6;
 constexpr int LineContinuous = 1;
 constexpr int LineNone = -4142;
 
-void writeWhole(const QString &path, const QByteArray &bytes)
-{
-    OutputFile out(path);
-    out.write(bytes);
-    out.commit();
-}
-
 // Several PDFs joined into one, written whole or not at all.
 void joinPdfs(const QStringList &pdfs, const QString &target, const QString &workFolder)
 {
@@ -41,11 +34,7 @@ void joinPdfs(const QStringList &pdfs, const QString &target, const QString &wor
                             .arg(QString::fromLocal8Bit(unite.readAllStandardError()).trimmed(), unite.errorString()),
                         Error::Kind::File);
     }
-    QFile in(joined);
-    if (!in.open(QIODevice::ReadOnly))
-        throw Error(QString::fromUtf8(documentRunTexts::JoinFailed).arg(QDir::toNativeSeparators(joined), in.errorString()),
-                    Error::Kind::File);
-    writeWhole(target, in.readAll());
+    OutputFile::copyWhole(joined, target);
 }
 
 } // namespace
@@ -172,21 +161,19 @@ void TemplateSheetTarget::keep()
 
 void TemplateSheetTarget::writeKept()
 {
-    if (m_kept.isEmpty() || m_keptPdf.isEmpty())
+    // A run that kept sheets without saying where they go would lose them.
+    if (m_keptPdf.isEmpty())
+        throw Error(QString::fromUtf8(documentRunTexts::NoKeptOutput), Error::Kind::File);
+    if (m_kept.isEmpty())
         return;
     // One engine start for every kept sheet.
     const QStringList pdfs = SpreadsheetEngine::instance().renderPdf(m_kept, m_dir.path());
     joinPdfs(pdfs, m_keptPdf, m_dir.path());
     if (!m_workbookFolder.isEmpty()) {
         QDir().mkpath(m_workbookFolder);
-        for (qsizetype i = 0; i < m_kept.size(); ++i) {
-            QFile in(m_kept.at(i));
-            if (!in.open(QIODevice::ReadOnly))
-                throw Error(QString::fromUtf8(documentRunTexts::JoinFailed)
-                                .arg(QDir::toNativeSeparators(m_kept.at(i)), in.errorString()),
-                            Error::Kind::File);
-            writeWhole(QDir(m_workbookFolder).filePath(m_keptNames.at(i) + QStringLiteral(".xlsx")), in.readAll());
-        }
+        for (qsizetype i = 0; i < m_kept.size(); ++i)
+            OutputFile::copyWhole(m_kept.at(i),
+                                  QDir(m_workbookFolder).filePath(m_keptNames.at(i) + QStringLiteral(".xlsx")));
     }
 }
 

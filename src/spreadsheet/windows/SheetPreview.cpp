@@ -33,17 +33,7 @@ int SheetPreviewWindow::writeReportPdf(const QString &fileName, const PageRange 
         return TBaseLRep::writeReportPdf(fileName, range);
     if (QFileInfo(fileName) == QFileInfo(m_pages->pdfPath()))
         return pages;
-    QFile source(m_pages->pdfPath());
-    if (!source.open(QIODevice::ReadOnly))
-        throw Error(QString::fromUtf8(sheetPagesTexts::PdfUnreadable).arg(QDir::toNativeSeparators(source.fileName())),
-                    Error::Kind::File);
-    const QByteArray bytes = source.readAll();
-    if (bytes.size() != source.size())
-        throw Error(QString::fromUtf8(sheetPagesTexts::PdfUnreadable).arg(QDir::toNativeSeparators(source.fileName())),
-                    Error::Kind::File);
-    OutputFile out(fileName);
-    out.write(bytes);
-    out.commit();
+    OutputFile::copyWhole(m_pages->pdfPath(), fileName);
     return pages;
 }
 
