@@ -10,7 +10,6 @@ inline constexpr const char *DocumentCaption = "帳票名";
 inline constexpr const char *UnknownDocument = "帳票「%1」はありません（%2 のどれかです）。";
 inline constexpr const char *OneMode = "--pupil、--class、--blank のどれか一つを指定してください。";
 inline constexpr const char *NoSuchMode = "帳票「%1」はこの方法では出力できません。";
-inline constexpr const char *BadClass = "%1 は 学年-組 の形で指定してください（例 3-1）：%2";
 inline constexpr const char *Written = "%1：%2 人分を %3 に書き出しました。";
 
 } // namespace pelmora::cli::documentCliTexts

@@ -13,9 +13,9 @@
 #include "cli/DocumentCliTexts.h"
 #include "common/Error.h"
 #include "data/school/SchoolInfo.h"
+#include "reports/selection/SelectionOptions.h"
 
 #include <QDir>
-#include <QRegularExpression>
 
 #include <climits>
 
@@ -75,15 +75,13 @@ int runDocumentCommand(CliContext &context, const QStringList &args)
                                                                   : documents::DocumentMode::CurrentPupil;
     if (!documents::hasMode(kind, mode))
         throw UsageError(QString::fromUtf8(documentCliTexts::NoSuchMode).arg(name));
-    int grade = 0;
-    QString classCode;
+    SelectionView view;
     if (given.has(ClassOption)) {
-        static const QRegularExpression form(QStringLiteral("^(\\d+)-(.+)$"));
-        const QRegularExpressionMatch match = form.match(given.value(ClassOption));
-        if (!match.hasMatch())
-            throw UsageError(QString::fromUtf8(documentCliTexts::BadClass).arg(ClassOption, given.value(ClassOption)));
-        grade = match.captured(1).toInt();
-        classCode = match.captured(2);
+        try {
+            view = selectionOptions::view({{ClassOption, given.value(ClassOption)}});
+        } catch (const Error &e) {
+            throw UsageError(e.message());
+        }
     }
     const QString pdf = given.value(PdfOption);
 
@@ -94,7 +92,7 @@ int runDocumentCommand(CliContext &context, const QStringList &args)
     if (given.has(PupilOption))
         ids << given.number(PupilOption, 0);
     else if (given.has(ClassOption))
-        ids = documents::classPupilIds(session, grade, classCode);
+        ids = documents::classPupilIds(session, view.grade, view.classCode);
     documents::PupilIdList pupils(ids);
     documents::TemplateSheetTarget sheet(session, school, document, context.folder().path(),
                                          [&pupils] { return pupils.current(); }, {});
