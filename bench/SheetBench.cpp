@@ -2,60 +2,90 @@
 
 #include "BenchReport.h"
 
+#include "classwork/documents/ClassPupilIds.h"
+#include "classwork/documents/TemplateSheetTarget.h"
+#include "common/Error.h"
+#include "data/engine/DataSession.h"
+#include "data/engine/QueryRows.h"
+#include "data/schema/SchemaRoutine.h"
+#include "data/school/SchoolInfo.h"
+#include "sample/DemoSchool.h"
 #include "spreadsheet/SpreadsheetEngine.h"
-#include "spreadsheet/SpreadsheetOps.h"
-#include "spreadsheet/TemplateBook.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QUrl>
-
-#include <xlsxwriter.h>
 
 namespace pelmora::bench {
 
 namespace {
 
 constexpr int ClassSize = 35;
+constexpr int SchoolPupils = 600;
 
-// A DATA sheet and a one-page form sheet that shows it, when the built-in
-// templates are not there.
-QString makeSmallTemplate(const QString &folder)
+// The sample school in a local database, with the built-in form-1 template
+// in its program folder.
+struct SheetSchool
 {
-    const QString path = QDir(folder).filePath(QStringLiteral("bench-form.xlsx"));
-    lxw_workbook *book = workbook_new(QFile::encodeName(path).constData());
-    lxw_worksheet *data = workbook_add_worksheet(book, "DATA");
-    lxw_worksheet *form = workbook_add_worksheet(book, "小1");
-    lxw_format *boxed = workbook_add_format(book);
-    format_set_border(boxed, LXW_BORDER_THIN);
-    format_set_font_name(boxed, "ＭＳ 明朝");
-    worksheet_set_column(form, 0, 1, 24, nullptr);
-    for (int row = 0; row < 25; ++row) {
-        worksheet_write_string(data, row, 0, QString::number(row + 1).toUtf8().constData(), nullptr);
-        worksheet_write_string(form, row, 0, QStringLiteral("項目%1").arg(row + 1).toUtf8().constData(), boxed);
-        worksheet_write_formula(form, row, 1, QStringLiteral("=DATA!B%1").arg(row + 1).toUtf8().constData(), boxed);
+    QTemporaryDir dir;
+    DataSession session{QStringLiteral("bench-sheets")};
+    SchoolInfo school;
+    QString programFolder;
+
+    SheetSchool()
+    {
+        ConnectionSettings settings;
+        settings.type = EngineType::Local;
+        settings.dataPath = dir.filePath(QStringLiteral("data"));
+        settings.dataKey = QStringLiteral("quorvalent");
+        QDir().mkpath(settings.dataPath);
+        session.configure(settings);
+        SchemaRoutine(session).run();
+        sample::DemoSchool(session, {SchoolPupils, false, 2026, 7737}).run();
+        school = SchoolInfo::read(session);
+        programFolder = dir.filePath(QStringLiteral("program"));
+        QDir().mkpath(programFolder);
+        QFile::copy(QStringLiteral(PELMORA_TEMPLATE_DIR "/youroku.xlsx"),
+                    QDir(programFolder).filePath(QStringLiteral("youroku.xlsx")));
     }
-    workbook_close(book);
-    return path;
-}
 
-// One pupil's form 1 filled and saved with the form sheet alone showing.
-void fillForm(const QString &templatePath, int pupil, const QString &saved)
-{
-    auto book = ExcelOpenBook(templatePath);
-    ExcelSelectSheet(*book, QStringLiteral("DATA"));
-    const QStringList values{QStringLiteral("2026"), QStringLiteral("3"), QStringLiteral("1"), QString::number(pupil),
-                             QStringLiteral("やまだ"), QStringLiteral("たろう"), QStringLiteral("山田"),
-                             QStringLiteral("太郎"), QStringLiteral("2017/05/12"), QStringLiteral("True"),
-                             QStringLiteral("千代田区千代田1-1"), QStringLiteral("やまだ　はなこ"), QStringLiteral("山田　花子")};
-    for (int row = 1; row <= 25; ++row)
-        ExcelSetCell(*book, row, 2, values.value(row - 1, QStringLiteral("ペルモラ市立第一小学校")));
-    ExcelSelectSheet(*book, book->sheetNames().contains(QStringLiteral("小1")) ? QStringLiteral("小1") : book->sheetNames().last());
-    book->save(saved, true);
-}
+    // The first ClassSize pupils of the largest class, in attendance order.
+    QVariantList classPupils()
+    {
+        QSqlQuery q = session.exec(QStringLiteral("SELECT GAKUNEN, CLASS FROM student_mst WHERE GAKUNEN <> 9\n"
+                                                  "GROUP BY GAKUNEN, CLASS ORDER BY COUNT(*) DESC, GAKUNEN, CLASS"));
+        if (!nextRow(q))
+            throw Error(QStringLiteral("the sample school has no class"));
+        return documents::classPupilIds(session, q.value(0).toInt(), q.value(1).toString()).mid(0, ClassSize);
+    }
+
+    // One pupil's form 1 as the 個人分印刷 button makes it: the template
+    // opened, filled from the register and rendered for the preview.
+    void previewForm(const QVariant &pupil)
+    {
+        documents::TemplateSheetTarget sheet(session, school, SheetDocument::Youroku1, programFolder,
+                                             [&pupil] { return pupil; }, {.preview = [](const QString &) {}});
+        sheet.open();
+        sheet.fillCurrent();
+        sheet.preview();
+        sheet.close();
+    }
+
+    // The pupils' forms into one PDF, as 学級全員分を１つの PDF に保存 does;
+    // `workbooks` (when given) keeps the filled workbooks.
+    void formsToPdf(const QVariantList &pupils, const QString &pdf, const QString &workbooks = {})
+    {
+        documents::PupilIdList list(pupils);
+        documents::TemplateSheetTarget sheet(session, school, SheetDocument::Youroku1, programFolder,
+                                             [&list] { return list.current(); }, {});
+        sheet.setKeptOutput(pdf, workbooks);
+        documents::runWholeListToPdf(SheetDocument::Youroku1, list, sheet);
+    }
+};
 
 // soffice as anyone would run it by hand, with its own profile.
 void plainConversion(const QString &workbook, const QString &outDir, const QString &profile)
@@ -84,46 +114,29 @@ void ratio(const QString &what, double ms, double againstMs, double target)
 
 void runSheetPdf()
 {
-    note(QStringLiteral("\n== spreadsheet documents (LibreOffice headless) =="));
-    QTemporaryDir dir;
-    QString form = QDir(builtInTemplateFolder()).filePath(QStringLiteral("youroku.xlsx"));
-    if (!QFileInfo(form).isFile()) {
-        note(QStringLiteral("(no built-in youroku.xlsx: a small template made here)"));
-        form = makeSmallTemplate(dir.path());
-    }
-    SpreadsheetEngine &engine = SpreadsheetEngine::instance();
-    const QString one = dir.filePath(QStringLiteral("pupil01.xlsx"));
-    fillForm(form, 1, one);
+    note(QStringLiteral("\n== spreadsheet documents (LibreOffice headless, built-in 指導要録 form 1) =="));
+    SheetSchool school;
+    const QVariantList pupils = school.classPupils();
+    const QDir dir(school.dir.path());
+    // The filled workbook the plain conversion gets: the first pupil's, as
+    // the module fills it.
+    const QString kept = dir.filePath(QStringLiteral("kept"));
+    school.formsToPdf(pupils.mid(0, 1), dir.filePath(QStringLiteral("first.pdf")), kept);
+    const QString one = QDir(kept).filePath(QStringLiteral("youroku-001.xlsx"));
     const QString plainProfile = dir.filePath(QStringLiteral("plain-profile"));
     // Both sides once untimed: each makes its profile on its first start.
     plainConversion(one, dir.filePath(QStringLiteral("plain")), plainProfile);
-    engine.renderPdf({one}, dir.filePath(QStringLiteral("warm")));
+    school.previewForm(pupils.first());
 
     const double plainMs = medianMs(3, [&] { plainConversion(one, dir.filePath(QStringLiteral("plain")), plainProfile); });
-    report(QStringLiteral("plain soffice --convert-to pdf, one workbook"), plainMs);
-    int run = 0;
-    const double moduleMs = medianMs(3, [&] {
-        const QString saved = dir.filePath(QStringLiteral("run%1/pupil01.xlsx").arg(++run));
-        QDir().mkpath(QFileInfo(saved).absolutePath());
-        fillForm(form, 1, saved);
-        engine.renderPdf({saved}, QFileInfo(saved).absolutePath());
-    });
-    report(QStringLiteral("form 1 filled and rendered through the module"), moduleMs);
+    report(QStringLiteral("plain soffice --convert-to pdf, one filled workbook"), plainMs);
+    const double moduleMs = medianMs(3, [&] { school.previewForm(pupils.first()); });
+    report(QStringLiteral("one pupil's form 1, from the register to the preview's PDF"), moduleMs);
     ratio(QStringLiteral("one form through the module against plain"), moduleMs, plainMs, 1.5);
-    note(QStringLiteral("one engine start (one workbook to PDF): about %1 ms").arg(plainMs, 0, 'f', 0));
 
-    const double classMs = medianMs(1, [&] {
-        QStringList books;
-        const QString folder = dir.filePath(QStringLiteral("class"));
-        QDir().mkpath(folder);
-        for (int pupil = 1; pupil <= ClassSize; ++pupil) {
-            books << QDir(folder).filePath(QStringLiteral("pupil%1.xlsx").arg(pupil, 2, 10, QLatin1Char('0')));
-            fillForm(form, pupil, books.last());
-        }
-        engine.renderPdf(books, folder);
-    });
-    report(QStringLiteral("a class of %1 forms in one rendering").arg(ClassSize), classMs);
-    ratio(QStringLiteral("%1 forms against one").arg(ClassSize), classMs, moduleMs, 4.0);
+    const double classMs = medianMs(1, [&] { school.formsToPdf(pupils, dir.filePath(QStringLiteral("class.pdf"))); });
+    report(QStringLiteral("a class of %1 forms into one PDF").arg(pupils.size()), classMs);
+    ratio(QStringLiteral("%1 forms against one").arg(pupils.size()), classMs, moduleMs, 4.0);
 }
 
 } // namespace pelmora::bench

@@ -2,11 +2,10 @@
 
 namespace pelmora::bench {
 
-// The spreadsheet documents: one filled template rendered to PDF through
-// the spreadsheet module against one plain headless LibreOffice conversion
-// of the same saved workbook, and 35 filled books in one rendering against
-// one book. Uses the built-in form-1 template when it is there, else a
-// small template made here.
+// The spreadsheet documents on the built-in 指導要録 form 1 and a sample
+// school: one pupil's form from the register to the preview's PDF against
+// one plain headless LibreOffice conversion of the same filled workbook, and
+// a class of 35 into one PDF against one pupil's form.
 void runSheetPdf();
 
 } // namespace pelmora::bench

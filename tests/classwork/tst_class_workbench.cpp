@@ -10,9 +10,12 @@
 #include "widgets/KeywordSearchBox.h"
 #include "widgets/NameEdit.h"
 #include "widgets/PhotoFrame.h"
+#include "windows/AppContext.h"
 #include "windows/RecordPane.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QPdfDocument>
 #include <QButtonGroup>
 #include <QLineEdit>
 #include <QPushButton>
@@ -320,6 +323,30 @@ private Q_SLOTS:
                                  "Btn_Prt_Tyousa2", "Btn_Textbook"})
             QVERIFY2(w.documentButton(name) && w.documentButton(name)->isEnabled(), name);
         QVERIFY(!w.documentButton("Btn_OfficerRoster")->isEnabled());
+    }
+
+    // Beside the printed run, a whole class goes into one PDF: a page for
+    // every listed pupil, the one who left included, as the run prints them.
+    void classIntoOnePdf()
+    {
+        TFormEditClass w(f.s());
+        QVERIFY(QFile::copy(QStringLiteral(PELMORA_TEMPLATE_DIR "/kenshin.xlsx"), m_files.filePath(u"kenshin.xlsx"_qs)));
+        AppContext context{.session = &f.s(), .programFolder = m_files.path(), .school = SchoolInfo::read(f.s())};
+        w.setAppContext(&context);
+        for (const char *name : {"Btn_Youroku1_Class", "Btn_Youroku2_Class", "Btn_Prt_Kenshin2", "Btn_Prt_Tyousa2"})
+            QCOMPARE(w.documentButton(name)->actions().size(), 1);
+        QString suggested;
+        const QString pdf = m_files.filePath(u"class.pdf"_qs);
+        w.setPdfFilePicker([&](QWidget *, const QString &offered) {
+            suggested = offered;
+            return m_files.filePath(u"class"_qs);   // the extension is added
+        });
+        w.documentButton("Btn_Prt_Kenshin2")->actions().first()->trigger();
+        QVERIFY2(f.warnings.size() == 1 && f.warnings.first().contains(u"5人分"_qs), qPrintable(f.warnings.join(u'\n')));
+        QVERIFY(suggested.endsWith(u"健康診断票_1年1組.pdf"_qs));
+        QPdfDocument document;
+        QCOMPARE(document.load(pdf), QPdfDocument::Error::None);
+        QCOMPARE(document.pageCount(), 5);
     }
 
     void mapOfTheHome()

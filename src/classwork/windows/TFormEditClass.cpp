@@ -98,6 +98,9 @@ TFormEditClass::TFormEditClass(DataSession &session, QWidget *parent)
     m_pickPhotoFile = [](QWidget *parent) {
         return QFileDialog::getOpenFileName(parent, t(PhotoDialogTitle), {}, t(PhotoFileFilter));
     };
+    m_pickPdfFile = [](QWidget *parent, const QString &suggested) {
+        return QFileDialog::getSaveFileName(parent, t(SavePdfTitle), suggested, t(PdfFileFilter));
+    };
     m_openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
 
     m_householdFields.loadLookups(session, this);
@@ -328,21 +331,24 @@ QList<TFormEditClass::DocumentButton> TFormEditClass::documentButtons()
     const auto sheet = [this](void (TFormEditClass::*handler)(DocumentMode), DocumentMode mode) {
         return [this, handler, mode] { (this->*handler)(mode); };
     };
+    const auto onePdf = [this](SheetDocument document, const char *title) {
+        return [this, document, title] { saveSheetDocumentPdf(document, title); };
+    };
     // Each form opens from one line here; a form not yet in the program has
     // no `open` and its button waits, disabled, with a hint.
     return {
         {"Btn_Youroku1_Form", FormSheet, Youroku1Hint, 0, 1, sheet(&TFormEditClass::PrintYouroku1, DocumentMode::Blank)},
         {"Btn_Youroku1_One", OnePupil, Youroku1Hint, 0, 2, sheet(&TFormEditClass::PrintYouroku1, DocumentMode::CurrentPupil)},
-        {"Btn_Youroku1_Class", WholeClass, Youroku1Hint, 0, 3, sheet(&TFormEditClass::PrintYouroku1, DocumentMode::WholeList)},
+        {"Btn_Youroku1_Class", WholeClass, Youroku1Hint, 0, 3, sheet(&TFormEditClass::PrintYouroku1, DocumentMode::WholeList), false, onePdf(SheetDocument::Youroku1, Youroku1)},
         {"Btn_Youroku2_Form", FormSheet, Youroku2Hint, 1, 1, sheet(&TFormEditClass::PrintYouroku2, DocumentMode::Blank)},
         {"Btn_Youroku2_One", OnePupil, Youroku2Hint, 1, 2, sheet(&TFormEditClass::PrintYouroku2, DocumentMode::CurrentPupil)},
-        {"Btn_Youroku2_Class", WholeClass, Youroku2Hint, 1, 3, sheet(&TFormEditClass::PrintYouroku2, DocumentMode::WholeList)},
+        {"Btn_Youroku2_Class", WholeClass, Youroku2Hint, 1, 3, sheet(&TFormEditClass::PrintYouroku2, DocumentMode::WholeList), false, onePdf(SheetDocument::Youroku2, Youroku2)},
         {"Btn_Prt_meihyou", NameSheet, nullptr, 2, 0, nameSheet},
         {"Btn_NameLabel", NameLabel, NameLabelHint, 2, 1, nameLabels},
         {"Btn_Prt_Kenshin1", Kenshin1, nullptr, 3, 0, sheet(&TFormEditClass::Btn_Prt_Kenshin1Click, DocumentMode::CurrentPupil)},
-        {"Btn_Prt_Kenshin2", KenshinClass, nullptr, 3, 1, sheet(&TFormEditClass::Btn_Prt_Kenshin1Click, DocumentMode::WholeList)},
+        {"Btn_Prt_Kenshin2", KenshinClass, nullptr, 3, 1, sheet(&TFormEditClass::Btn_Prt_Kenshin1Click, DocumentMode::WholeList), false, onePdf(SheetDocument::Kenshin, KenshinTitle)},
         {"Btn_Prt_Tyousa1", Tyousa1, nullptr, 4, 0, sheet(&TFormEditClass::Btn_Prt_Tyousa1Click, DocumentMode::CurrentPupil)},
-        {"Btn_Prt_Tyousa2", TyousaClass, nullptr, 4, 1, sheet(&TFormEditClass::Btn_Prt_Tyousa1Click, DocumentMode::WholeList)},
+        {"Btn_Prt_Tyousa2", TyousaClass, nullptr, 4, 1, sheet(&TFormEditClass::Btn_Prt_Tyousa1Click, DocumentMode::WholeList), false, onePdf(SheetDocument::Tyousa, TyousaTitle)},
         {"Btn_Zaigaku1", CertificateGeneral, nullptr, 5, 0, certificate(false)},
         {"Btn_Zaigaku2", CertificateTransfer, nullptr, 5, 1, certificate(true)},
         {"Btn_Textbook", Textbook, nullptr, 6, 0, [this] { Btn_TextbookClick(); }},

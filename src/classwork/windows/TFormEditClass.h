@@ -52,9 +52,17 @@ public:
         int column;
         std::function<void()> open;
         bool alwaysDisabled = false;
+        // A whole-class button's second use, from its context menu: every
+        // pupil's sheet into one PDF file.
+        std::function<void()> savePdf = {};
     };
 
     void setPhotoFilePicker(std::function<QString(QWidget *)> picker) { m_pickPhotoFile = std::move(picker); }
+    // Asks where the one PDF of a whole class goes; `suggested` is a full path.
+    void setPdfFilePicker(std::function<QString(QWidget *, const QString &suggested)> picker)
+    {
+        m_pickPdfFile = std::move(picker);
+    }
     void setUrlOpener(std::function<bool(const QUrl &)> opener) { m_openUrl = std::move(opener); }
     // What the document buttons open their forms with (the launcher's context).
     void setAppContext(AppContext *context) { m_context = context; }
@@ -85,6 +93,8 @@ public:
     void Btn_Prt_Kenshin1Click(documents::DocumentMode mode);
     void Btn_Prt_Tyousa1Click(documents::DocumentMode mode);
     void Btn_TextbookClick();
+    // Beside the printed run: the whole list's sheets into one PDF file.
+    void saveSheetDocumentPdf(SheetDocument document, const char *title);
 
 private:
     void printSheetDocument(SheetDocument document, documents::DocumentMode mode, const char *title);
@@ -132,6 +142,7 @@ private:
     QPushButton *m_map = nullptr;
     QPushButton *m_close = nullptr;
     std::function<QString(QWidget *)> m_pickPhotoFile;
+    std::function<QString(QWidget *, const QString &)> m_pickPdfFile;
     std::function<bool(const QUrl &)> m_openUrl;
     AppContext *m_context = nullptr;
 };

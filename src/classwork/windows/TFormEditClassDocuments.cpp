@@ -3,7 +3,11 @@
 #include "classwork/windows/TFormEditClass.h"
 #include "classwork/windows/TFormEditClassTexts.h"
 #include "classwork/windows/WorkbenchDocuments.h"
+#include "widgets/Prompts.h"
 #include "windows/RecordPane.h"
+
+#include <QDir>
+#include <QStandardPaths>
 
 namespace pelmora {
 
@@ -16,6 +20,24 @@ void TFormEditClass::printSheetDocument(SheetDocument document, documents::Docum
         return;
     runWorkbenchDocument(this, *m_context, *m_pupils->target(), [this] { return currentPupil(); }, document, mode,
                          QString::fromUtf8(title));
+}
+
+void TFormEditClass::saveSheetDocumentPdf(SheetDocument document, const char *title)
+{
+    if (!m_context || !postAll() || !m_pickPdfFile)
+        return;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString suggested = QDir(folder).filePath(
+        QString::fromUtf8(ClassPdfName).arg(QString::fromUtf8(title), currentClassValue("CLASS_NAME").toString()));
+    QString path = m_pickPdfFile(this, suggested);
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        path += QStringLiteral(".pdf");
+    const int pupils =
+        saveWorkbenchDocumentPdf(this, *m_context, *m_pupils->target(), [this] { return currentPupil(); }, document, path);
+    if (pupils > 0)
+        inform(this, QString::fromUtf8(ClassPdfSaved).arg(QString::number(pupils), QDir::toNativeSeparators(path)));
 }
 
 void TFormEditClass::PrintYouroku1(documents::DocumentMode mode)

@@ -13,6 +13,7 @@
 #include "widgets/LookupCombo.h"
 #include "widgets/NameEdit.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -304,6 +305,13 @@ QGroupBox *TFormEditClass::buildDocumentsBox()
         b->setEnabled(ready);
         if (ready)
             connect(b, &QPushButton::clicked, this, d.open);
+        if (ready && d.savePdf) {
+            auto *save = new QAction(t(SaveClassPdf), b);
+            connect(save, &QAction::triggered, this, d.savePdf);
+            b->addAction(save);
+            b->setContextMenuPolicy(Qt::ActionsContextMenu);
+            b->setToolTip(b->toolTip().isEmpty() ? t(SaveClassPdfHint) : b->toolTip() + u'\n' + t(SaveClassPdfHint));
+        }
         if (d.row < 2)
             records->addWidget(b, d.row, d.column);
         else

@@ -118,6 +118,12 @@ inline constexpr const char *TyousaClass = "児童調査票印刷（学級）";
 inline constexpr const char *CertificateGeneral = "在学証明書（一般用）";
 inline constexpr const char *CertificateTransfer = "在学証明書（転学用）";
 inline constexpr const char *Textbook = "教科用図書給与証明";
+inline constexpr const char *SaveClassPdf = "学級全員分を１つの PDF に保存...";
+inline constexpr const char *SaveClassPdfHint = "右クリック：学級全員分を１つの PDF ファイルに保存する";
+inline constexpr const char *SavePdfTitle = "PDF ファイルに保存";
+inline constexpr const char *PdfFileFilter = "PDF ファイル (*.pdf)";
+inline constexpr const char *ClassPdfName = "%1_%2.pdf";   // 書類名_学級名
+inline constexpr const char *ClassPdfSaved = "%1人分を「%2」に保存しました。";
 inline constexpr const char *NotAvailableYet = "この帳票はまだ利用できません。";
 
 } // namespace pelmora::editClassTexts

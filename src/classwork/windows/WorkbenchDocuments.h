@@ -23,4 +23,11 @@ void runWorkbenchDocument(QWidget *window, AppContext &context, NavigationTarget
                           const std::function<QVariant()> &currentPupil, SheetDocument document,
                           documents::DocumentMode mode, const QString &title);
 
+// The whole pupil list's sheets into one PDF file, written whole, without
+// questions; returns how many pupils it holds (0 after a failure, which is
+// told over the window).
+int saveWorkbenchDocumentPdf(QWidget *window, AppContext &context, NavigationTarget &pupils,
+                             const std::function<QVariant()> &currentPupil, SheetDocument document,
+                             const QString &pdfFile);
+
 } // namespace pelmora

@@ -12,7 +12,7 @@
 #include "reports/windows/PrintRangeBox.h"
 #include "reports/windows/PrintingBox.h"
 #include "reports/windows/ReportWindowTexts.h"
-#include "reports/windows/WaitCursor.h"
+#include "widgets/WaitCursor.h"
 #include "widgets/PlainMessageBox.h"
 
 #include <QAction>

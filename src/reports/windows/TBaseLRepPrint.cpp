@@ -9,7 +9,7 @@
 #include "reports/engine/ReportDocument.h"
 #include "reports/windows/PrintingBox.h"
 #include "reports/windows/ReportWindowTexts.h"
-#include "reports/windows/WaitCursor.h"
+#include "widgets/WaitCursor.h"
 #include "widgets/PlainMessageBox.h"
 
 #include <QAction>
