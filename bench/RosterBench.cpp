@@ -373,6 +373,12 @@ void runFormPdf(const QString &benchProgram, const QString &form, const QString 
                 bool everyPhoto)
 {
     QTemporaryDir dir;
+    // PELMORA_BENCH_KEEP=1 keeps the data and files, to run a child again
+    // under a profiler.
+    if (qEnvironmentVariableIsSet("PELMORA_BENCH_KEEP")) {
+        dir.setAutoRemove(false);
+        note(QStringLiteral("kept in %1").arg(dir.path()));
+    }
     const QString dataPath = dir.filePath(QStringLiteral("data"));
     QDir().mkpath(dataPath);
     fillSampleSchool(localData(dataPath), everyPhoto);

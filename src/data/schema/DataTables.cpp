@@ -82,7 +82,7 @@ QList<TableDef> build()
               {text("STAFF_ID", 6, Req), text("NAME", 20, Req)},
               key("STAFF_ID"), {}});
 
-    t.append({QStringLiteral("student_mst"), 3,
+    t.append({QStringLiteral("student_mst"), 4,
               {autoInc("STUDENT_ID"), integer("NENDO", Req), integer("GAKUNEN", Req), text("CLASS", 2),
                integer("BANGOU"), text("KOURYU_CLASS", 2), text("SEI", 20, Req), text("MEI", 20, Req),
                text("SEI_YOMI", 20, Req), text("MEI_YOMI", 20, Req), date("BIRTHDAY", Req),
@@ -102,7 +102,9 @@ QList<TableDef> build()
                index("Idx_Birth", "BIRTHDAY;BIRTH_ORDER"),
                index("Idx_Bangou", "BANGOU"),
                index("Idx_Yomi2", "SEX;SEI_YOMI;MEI_YOMI", false, false, true),
-               index("Idx_Umare2", "SEX;BIRTHDAY;BIRTH_ORDER;SEI_YOMI;MEI_YOMI", false, false, true)}});
+               index("Idx_Umare2", "SEX;BIRTHDAY;BIRTH_ORDER;SEI_YOMI;MEI_YOMI", false, false, true),
+               // A club's members are found without walking every pupil's photo.
+               index("Idx_Club", "CLUB_ID")}});
 
     t.append({QStringLiteral("tiku_mst"), 1,
               {autoInc("TIKU_ID"), text("TIKU", 20, Req), integer("ORD")},

@@ -112,12 +112,15 @@ void upgradeStudent(DataSession &session, SchemaCatalog &catalog, const TableDef
                 addColumn(session, def.name, *def.field(QString::fromLatin1(name)));
         version = 1;
     }
-    if (version == 1) {
-        replaceIndexes(session, catalog, def);
-        version = 2;
+    // Layout 2 renamed the indexes and layout 4 added the club index: both
+    // are the one replacement of every index below, after the columns.
+    if (version <= 2) {
+        if (!catalog.hasColumn(def.name, QStringLiteral("CLUB_ID")))
+            addColumn(session, def.name, *def.field(QStringLiteral("CLUB_ID")));
+        version = 3;
     }
-    if (version == 2 && !catalog.hasColumn(def.name, QStringLiteral("CLUB_ID")))
-        addColumn(session, def.name, *def.field(QStringLiteral("CLUB_ID")));
+    if (version == 3)
+        replaceIndexes(session, catalog, def);
 }
 
 } // namespace

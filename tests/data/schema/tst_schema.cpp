@@ -96,7 +96,7 @@ private Q_SLOTS:
         QCOMPARE(first.last().table, QStringLiteral("club_mst"));
         for (const TableStatus &t : first) {
             QCOMPARE(t.action, TableStatus::Action::Created);
-            QCOMPARE(t.version, t.table == QLatin1String("student_mst") ? 3 : 1);
+            QCOMPARE(t.version, t.table == QLatin1String("student_mst") ? 4 : 1);
         }
         QCOMPARE(count(QStringLiteral("address_mst")), 52);
         QCOMPARE(count(QStringLiteral("seisouyaku_mst")), 2);
@@ -245,20 +245,25 @@ private Q_SLOTS:
         QTest::newRow("0") << 0;
         QTest::newRow("1") << 1;
         QTest::newRow("2") << 2;
+        QTest::newRow("3, no club index") << 3;
     }
     void pupilsReachTheCurrentLayoutInOneRun()
     {
         QFETCH(int, fromVersion);
         const TableDef &def = dataTable(QStringLiteral("student_mst"));
-        QStringList missing{QStringLiteral("CLUB_ID")};
+        QStringList missing;
+        if (fromVersion < 3)
+            missing << QStringLiteral("CLUB_ID");
         if (fromVersion == 0)
             missing << QStringLiteral("PHOTO") << QStringLiteral("NEWCLASS");
-        createOldTable(s(), def, without(def.fields, missing), fromVersion, fromVersion == 2);
+        TableDef old = def;
+        old.indexes.removeIf([](const IndexDef &i) { return i.name == QLatin1String("Idx_Club"); });
+        createOldTable(s(), old, without(def.fields, missing), fromVersion, fromVersion >= 2);
         s().insert(def.name, pupil(7, QStringLiteral("山田")));
         s().syncAutoIncrement(def.name, QStringLiteral("STUDENT_ID"));
 
         SchemaRoutine(s()).run();
-        QCOMPARE(version(def.name), 3);
+        QCOMPARE(version(def.name), 4);
         const QStringList cols = columns(def.name);
         QCOMPARE(cols.mid(cols.size() - 3), (QStringList{QStringLiteral("PHOTO"), QStringLiteral("NEWCLASS"), QStringLiteral("CLUB_ID")}));
         SchemaCatalog c(s());
@@ -270,7 +275,7 @@ private Q_SLOTS:
     void newerLayoutIsRefusedUntouched()
     {
         const TableDef &def = dataTable(QStringLiteral("student_mst"));
-        createOldTable(s(), def, def.fields, 4);
+        createOldTable(s(), def, def.fields, 5);
         try {
             SchemaRoutine(s()).run();
             QFAIL("a newer layout was accepted");
