@@ -1,6 +1,8 @@
 #include "BenchDatabase.h"
 
 #include "data/engine/DataSession.h"
+#include "data/schema/SchemaRoutine.h"
+#include "sample/DemoSchool.h"
 
 #include <QDir>
 
@@ -25,6 +27,22 @@ ConnectionSettings freshBenchDatabase(const ConnectionSettings &settings, QTempo
     wipe.configure(settings);
     emptyServerDatabase(wipe);
     return fresh;
+}
+
+ConnectionSettings localBenchData(const QString &dataPath)
+{
+    ConnectionSettings settings;
+    settings.type = EngineType::Local;
+    settings.dataPath = dataPath;
+    settings.dataKey = QStringLiteral("quorvalent");
+    QDir().mkpath(dataPath);
+    return settings;
+}
+
+void fillDemoSchool(DataSession &session, int pupils)
+{
+    SchemaRoutine(session).run();
+    sample::DemoSchool(session, {pupils, false, 2026, 7737}).run();
 }
 
 } // namespace pelmora

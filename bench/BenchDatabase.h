@@ -17,4 +17,13 @@ void emptyServerDatabase(DataSession &session);
 // the local engine, the server database emptied for the server.
 ConnectionSettings freshBenchDatabase(const ConnectionSettings &settings, QTemporaryDir &dir, const QString &name);
 
+// The local encrypted engine on the data folder `dataPath` (made when
+// missing), with the benchmark's key.
+ConnectionSettings localBenchData(const QString &dataPath);
+
+// The tables and the made-up demo school of `pupils` pupils in an empty
+// database. The school year and seed are fixed, so pages and figures
+// compare across runs.
+void fillDemoSchool(DataSession &session, int pupils);
+
 } // namespace pelmora

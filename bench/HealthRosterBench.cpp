@@ -1,12 +1,11 @@
 #include "HealthRosterBench.h"
 
+#include "BenchDatabase.h"
 #include "BenchReport.h"
 
 #include "data/engine/DataSession.h"
-#include "data/schema/SchemaRoutine.h"
 #include "data/school/SchoolInfo.h"
 #include "exchange/export/HealthRosters.h"
-#include "sample/DemoSchool.h"
 #include "spreadsheet/SpreadsheetOps.h"
 
 #include <QDir>
@@ -19,14 +18,9 @@ void runHealthRosters()
     constexpr int Pupils = 1200;
     note(QStringLiteral("\n== health-check rosters to .xlsx (1,200 pupils) =="));
     QTemporaryDir dir;
-    ConnectionSettings settings;
-    settings.dataPath = dir.filePath(QStringLiteral("data"));
-    settings.dataKey = QStringLiteral("quorvalent");
-    QDir().mkpath(settings.dataPath);
     DataSession session(QStringLiteral("bench-health-rosters"));
-    session.configure(settings);
-    SchemaRoutine(session).run();
-    sample::DemoSchool(session, {Pupils, false, 2026, 7737}).run();
+    session.configure(localBenchData(dir.filePath(QStringLiteral("data"))));
+    fillDemoSchool(session, Pupils);
     const SchoolInfo school = SchoolInfo::read(session);
     const QList<int> grades{1, 2, 3, 4, 5, 6};
     const QDate day(2026, 6, 1);

@@ -1,9 +1,9 @@
 #include "LabelBench.h"
 
+#include "BenchDatabase.h"
 #include "BenchReport.h"
 
 #include "data/engine/DataSession.h"
-#include "data/schema/SchemaRoutine.h"
 #include "data/school/SchoolInfo.h"
 #include "reports/engine/PageContent.h"
 #include "reports/engine/PdfExport.h"
@@ -12,7 +12,6 @@
 #include "reports/labels/NameLabelReport.h"
 #include "reports/selection/SelectionModel.h"
 #include "reports/selection/SelectionTable.h"
-#include "sample/DemoSchool.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -99,14 +98,9 @@ void runLabelsPdf()
     note(QStringLiteral("\n== name labels to PDF (1,200 pupils, 21 x 4 sheet) =="));
     installReportFonts();
     QTemporaryDir dir;
-    ConnectionSettings settings;
-    settings.dataPath = dir.filePath(QStringLiteral("data"));
-    settings.dataKey = QStringLiteral("quorvalent");
-    QDir().mkpath(settings.dataPath);
     DataSession session(QStringLiteral("bench-labels"));
-    session.configure(settings);
-    SchemaRoutine(session).run();
-    sample::DemoSchool(session, {LabelPupils, false, 2026, 7737}).run();
+    session.configure(localBenchData(dir.filePath(QStringLiteral("data"))));
+    fillDemoSchool(session, LabelPupils);
 
     // The window hands the report a working table already read.
     SelectionTable table;

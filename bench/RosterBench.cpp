@@ -1,12 +1,12 @@
 #include "RosterBench.h"
 
+#include "BenchDatabase.h"
 #include "BenchReport.h"
 
 #include "app/settings/KihonSettings.h"
 #include "data/school/SchoolInfo.h"
 #include "common/Error.h"
 #include "data/engine/DataSession.h"
-#include "data/schema/SchemaRoutine.h"
 #include "reports/engine/PageContent.h"
 #include "reports/engine/PdfExport.h"
 #include "reports/engine/ReportDocument.h"
@@ -41,16 +41,6 @@ namespace {
 
 constexpr int Pupils = 1200;
 constexpr int Runs = 5;
-const QString DataKey = QStringLiteral("quorvalent");
-
-ConnectionSettings localData(const QString &dataPath)
-{
-    ConnectionSettings s;
-    s.type = EngineType::Local;
-    s.dataPath = dataPath;
-    s.dataKey = DataKey;
-    return s;
-}
 
 // A portrait for every pupil, as the photo list of a school that has taken
 // its photos prints them.
@@ -68,9 +58,7 @@ void fillSampleSchool(const ConnectionSettings &settings, bool everyPhoto = fals
 {
     DataSession session(QStringLiteral("bench-roster-fill"));
     session.configure(settings);
-    SchemaRoutine(session).run();
-    // The school year is fixed, so the pages compare across runs.
-    sample::DemoSchool(session, {Pupils, false, 2026, 7737}).run();
+    fillDemoSchool(session, Pupils);
     if (everyPhoto)
         addEveryPhoto(session);
 }
@@ -320,7 +308,7 @@ int runRosterChild(const QStringList &args)
     warmUpFonts();
     if (side == QLatin1String("ops")) {
         DataSession session(QStringLiteral("bench-roster"));
-        session.configure(localData(args.at(3)));
+        session.configure(localBenchData(args.at(3)));
         writeRosterOps(session, args.at(4), args.at(5), options);
         return 0;
     }
@@ -328,7 +316,7 @@ int runRosterChild(const QStringList &args)
     DataSession session(QStringLiteral("bench-roster"));
     PlainRoster pages;
     if (side == QLatin1String("engine")) {
-        session.configure(localData(args.at(3)));
+        session.configure(localBenchData(args.at(3)));
         session.database(); // a report window finds its session open
     } else {
         pages = readRosterOps(args.at(3));
@@ -358,7 +346,7 @@ namespace {
 QString largestClub(const QString &dataPath)
 {
     DataSession session(QStringLiteral("bench-club"));
-    session.configure(localData(dataPath));
+    session.configure(localBenchData(dataPath));
     QSqlQuery q = session.exec(QStringLiteral("SELECT CLUB_ID, COUNT(*) FROM student_mst WHERE CLUB_ID IS NOT NULL\n"
                                               "GROUP BY CLUB_ID ORDER BY COUNT(*) DESC, CLUB_ID"));
     if (!nextRow(q))
@@ -380,8 +368,7 @@ void runFormPdf(const QString &benchProgram, const QString &form, const QString 
         note(QStringLiteral("kept in %1").arg(dir.path()));
     }
     const QString dataPath = dir.filePath(QStringLiteral("data"));
-    QDir().mkpath(dataPath);
-    fillSampleSchool(localData(dataPath), everyPhoto);
+    fillSampleSchool(localBenchData(dataPath), everyPhoto);
     QStringList options;
     if (form == QLatin1String("club"))
         options << QStringLiteral("--club") << largestClub(dataPath);
@@ -478,10 +465,9 @@ void runRosterPdf(const QString &benchProgram)
     note(QStringLiteral("\n== year-end step of the sample school =="));
     QTemporaryDir dir;
     const QString dataPath = dir.filePath(QStringLiteral("data"));
-    QDir().mkpath(dataPath);
-    fillSampleSchool(localData(dataPath));
-    measureDiplomaNumbering(localData(dataPath));
-    measureNewClasses(localData(dataPath));
+    fillSampleSchool(localBenchData(dataPath));
+    measureDiplomaNumbering(localBenchData(dataPath));
+    measureNewClasses(localBenchData(dataPath));
 }
 
 void runPhotoListPdf(const QString &benchProgram)

@@ -1,5 +1,6 @@
 #include "SheetBench.h"
 
+#include "BenchDatabase.h"
 #include "BenchReport.h"
 
 #include "classwork/documents/ClassPupilIds.h"
@@ -7,9 +8,7 @@
 #include "common/Error.h"
 #include "data/engine/DataSession.h"
 #include "data/engine/QueryRows.h"
-#include "data/schema/SchemaRoutine.h"
 #include "data/school/SchoolInfo.h"
-#include "sample/DemoSchool.h"
 #include "spreadsheet/SpreadsheetEngine.h"
 
 #include <QDir>
@@ -38,14 +37,8 @@ struct SheetSchool
 
     SheetSchool()
     {
-        ConnectionSettings settings;
-        settings.type = EngineType::Local;
-        settings.dataPath = dir.filePath(QStringLiteral("data"));
-        settings.dataKey = QStringLiteral("quorvalent");
-        QDir().mkpath(settings.dataPath);
-        session.configure(settings);
-        SchemaRoutine(session).run();
-        sample::DemoSchool(session, {SchoolPupils, false, 2026, 7737}).run();
+        session.configure(localBenchData(dir.filePath(QStringLiteral("data"))));
+        fillDemoSchool(session, SchoolPupils);
         school = SchoolInfo::read(session);
         programFolder = dir.filePath(QStringLiteral("program"));
         QDir().mkpath(programFolder);
@@ -68,7 +61,7 @@ struct SheetSchool
     void previewForm(const QVariant &pupil)
     {
         documents::TemplateSheetTarget sheet(session, school, SheetDocument::Youroku1, programFolder,
-                                             [&pupil] { return pupil; }, {.preview = [](const QString &) {}});
+                                             [&pupil] { return pupil; }, {.preview = [](const QString &) {}, .print = {}});
         sheet.open();
         sheet.fillCurrent();
         sheet.preview();

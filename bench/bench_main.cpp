@@ -136,12 +136,8 @@ int main(int argc, char **argv)
         }
         const int selection = int(args.indexOf(QStringLiteral("--selection")));
         if (selection > 0 && selection + 1 < args.size()) {
-            ConnectionSettings kept;
-            kept.dataPath = args.at(selection + 1);
-            kept.dataKey = QStringLiteral("quorvalent");
-            QDir().mkpath(kept.dataPath);
             DataSession session(QStringLiteral("bench"));
-            session.configure(kept);
+            session.configure(localBenchData(args.at(selection + 1)));
             SchemaRoutine(session).run();
             if (session.scalar(QStringLiteral("SELECT COUNT(*) FROM student_mst")).toInt() == 0)
                 SampleSchool::make(Households, Pupils).store(session);
@@ -162,11 +158,7 @@ int main(int argc, char **argv)
         }
         const SampleSchool school = SampleSchool::make(Households, Pupils);
         QTemporaryDir dir;
-        ConnectionSettings local;
-        local.dataPath = dir.filePath(QStringLiteral("data"));
-        local.dataKey = QStringLiteral("quorvalent");
-        QDir().mkpath(local.dataPath);
-        runEngine(QStringLiteral("local engine (SQLCipher)"), local, school);
+        runEngine(QStringLiteral("local engine (SQLCipher)"), localBenchData(dir.filePath(QStringLiteral("data"))), school);
 
         const int pg = int(args.indexOf(QStringLiteral("--pg")));
         if (pg > 0 && pg + 1 < args.size())
