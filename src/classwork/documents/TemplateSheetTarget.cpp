@@ -8,7 +8,6 @@
 #include "spreadsheet/TemplateBook.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 

@@ -7,7 +7,6 @@
 #include "spreadsheet/SpreadsheetTexts.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QPdfDocument>
 #include <QPrinter>
