@@ -337,6 +337,11 @@ private Q_SLOTS:
             QCOMPARE(w.documentButton(name)->actions().size(), 1);
         QString suggested;
         const QString pdf = m_files.filePath(u"class.pdf"_qs);
+        // Cancelling the file dialog writes nothing and says nothing.
+        w.setPdfFilePicker([](QWidget *, const QString &) { return QString(); });
+        w.documentButton("Btn_Prt_Kenshin2")->actions().first()->trigger();
+        QVERIFY(f.warnings.isEmpty());
+        QVERIFY(QDir(m_files.path()).entryList({u"*.pdf"_qs}).isEmpty());
         w.setPdfFilePicker([&](QWidget *, const QString &offered) {
             suggested = offered;
             return m_files.filePath(u"class"_qs);   // the extension is added
