@@ -18,16 +18,35 @@ OutputFile::OutputFile(const QString &path) : m_file(path)
         fail(fileErrorsTexts::CannotCreate, errno);
 }
 
+qint64 OutputFile::CountedSaveFile::writeData(const char *data, qint64 length)
+{
+    if (m_cutShort)
+        return -1;   // the file has a hole already; nothing after it counts
+    qint64 written = 0;
+    while (written < length) {
+        errno = 0;
+        const qint64 n = QSaveFile::writeData(data + written, length - written);
+        if (n <= 0) {
+            // A short count without an error is a disk that filled during the write.
+            m_cutShort = true;
+            m_systemError = errno != 0 ? errno : ENOSPC;
+            return written > 0 ? written : -1;
+        }
+        written += n;
+    }
+    return written;
+}
+
 void OutputFile::write(const QByteArray &bytes)
 {
-    // A short count without an error is a disk that filled during the write.
-    errno = 0;
-    if (m_file.write(bytes) != bytes.size())
-        fail(fileErrorsTexts::CannotWrite, errno);
+    if (m_file.write(bytes) != bytes.size() || m_file.cutShort())
+        fail(fileErrorsTexts::CannotWrite, m_file.systemError());
 }
 
 void OutputFile::commit()
 {
+    if (m_file.cutShort())
+        fail(fileErrorsTexts::CannotWrite, m_file.systemError());
     // The last buffered bytes are written here; QSaveFile would not count a
     // failure of its own final flush against the commit.
     errno = 0;

@@ -17,8 +17,8 @@ public:
     explicit OutputFile(const QString &path);
 
     QString path() const { return m_file.fileName(); }
-    // For writers that take a device (the PDF writer); commit() still
-    // notices what they failed to write.
+    // For writers that take a device (the PDF writer). Such a writer may
+    // ignore a short count; the device keeps it, and commit() refuses.
     QIODevice &device() { return m_file; }
 
     void write(const QByteArray &bytes);
@@ -33,9 +33,27 @@ public:
     OutputFile &operator=(const OutputFile &) = delete;
 
 private:
+    // Counts every write, whoever makes it: QSaveFile takes a write that
+    // stopped short on a full disk as done when the system reported no
+    // error for the part written.
+    class CountedSaveFile : public QSaveFile
+    {
+    public:
+        using QSaveFile::QSaveFile;
+        bool cutShort() const { return m_cutShort; }
+        int systemError() const { return m_systemError; }
+
+    protected:
+        qint64 writeData(const char *data, qint64 length) override;
+
+    private:
+        bool m_cutShort = false;
+        int m_systemError = 0;
+    };
+
     [[noreturn]] void fail(const char *text, int systemError);
 
-    QSaveFile m_file;
+    CountedSaveFile m_file;
 };
 
 } // namespace pelmora

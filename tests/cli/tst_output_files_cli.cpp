@@ -1,16 +1,22 @@
 // Output files are written whole or not at all: when pelmora-cli export,
 // textbook-files or report cannot finish a file, it exits non-zero with a
-// Japanese message and a file already there keeps its content.
+// Japanese message and a file already there keeps its content. Below the
+// commands, OutputFile counts every byte any writer gives it.
 #include "CliRun.h"
 #include "TestSchool.h"
 
 #include "app/settings/KihonSettings.h"
+#include "common/Error.h"
+#include "common/OutputFile.h"
 #include "data/engine/DataSession.h"
 
 #include <QDir>
 #include <QFile>
 #include <QtTest>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace pelmora;
@@ -18,6 +24,8 @@ using namespace pelmora;
 namespace {
 
 const QByteArray Previous = "the previous good file\r\n";
+
+enum Writer { IgnoresCount, SmallWrites, Counted };
 
 QByteArray contentOf(const QString &path)
 {
@@ -128,6 +136,62 @@ private Q_SLOTS:
             QCOMPARE(contentOf(target), Previous);
         QCOMPARE(QDir(path(u"out"_qs)).entryList(QDir::Files), before);   // no temporary file left behind
         QVERIFY(!QFileInfo::exists(path(u"none"_qs)));
+    }
+
+    // The disk fills in the middle of one long write and has room again
+    // for the next ones (the last page of the file had some left): the
+    // system wrote part and said nothing, and the PDF writer does not look
+    // at the count. Files capped a little past what is written stand for
+    // that disk.
+    void aWriteCutShortIsAFailure_data()
+    {
+        QTest::addColumn<int>("writer");
+        QTest::newRow("a writer on the device that ignores the count") << int(IgnoresCount);
+        QTest::newRow("many small writes on the device") << int(SmallWrites);
+        QTest::newRow("OutputFile::write") << int(Counted);
+    }
+    void aWriteCutShortIsAFailure()
+    {
+        QFETCH(int, writer);
+        const QString target = path(u"out/short.pdf"_qs);
+        {
+            QFile previous(target);
+            QVERIFY(previous.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            previous.write(Previous);
+        }
+        const QStringList before = QDir(path(u"out"_qs)).entryList(QDir::Files);
+
+        rlimit unlimited{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &unlimited), 0);
+        const auto previousSignal = std::signal(SIGXFSZ, SIG_IGN);
+        const auto restore = qScopeGuard([&] {
+            setrlimit(RLIMIT_FSIZE, &unlimited);
+            std::signal(SIGXFSZ, previousSignal);
+        });
+        QString message;
+        try {
+            OutputFile file(target);
+            rlimit capped = unlimited;
+            capped.rlim_cur = 20000;
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &capped), 0);
+            const QByteArray bytes(37710, 'x');
+            if (writer == IgnoresCount)
+                file.device().write(bytes);
+            for (qsizetype at = 0; writer == SmallWrites && at < bytes.size(); at += 100)
+                file.device().write(bytes.mid(at, 100));
+            if (writer == Counted)
+                file.write(bytes);
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &unlimited), 0);   // room again
+            file.device().write("trailer\n");
+            file.commit();
+            QFAIL("a file cut short was committed");
+        } catch (const Error &e) {
+            message = e.message();
+        }
+        QVERIFY2(message.contains(u"に書き込めません"_qs) && message.contains(QDir::toNativeSeparators(target)),
+                 qPrintable(message));
+        QCOMPARE(contentOf(target), Previous);
+        QCOMPARE(QDir(path(u"out"_qs)).entryList(QDir::Files), before);   // no temporary file left behind
     }
 
     // A class file that cannot be written stops the run there: the files
