@@ -143,7 +143,11 @@ MjkImportCheck readMjkFile(const QString &path, MjkImportTable &table, const Rea
         throw Error(QStringLiteral("ファイル「%1」を開けません（%2）。").arg(path, fileErrorReason(file, FileUse::Read)),
                     Error::Kind::File);
     checkFileSize(file.size());
-    const QByteArray content = file.readAll();
+    // A pipe or a device tells no size: one byte past the limit is enough to refuse it.
+    const QByteArray content = file.isSequential() ? file.read(MaxMjkFileBytes + 1) : file.readAll();
+    if (content.size() > MaxMjkFileBytes)
+        throw Error(QString::fromUtf8(mjkImportTexts::StreamTooLarge).arg(megabytes(MaxMjkFileBytes)),
+                    Error::Kind::File);
     if (file.error() != QFileDevice::NoError)
         throw Error(QStringLiteral("ファイル「%1」を読めません（%2）。").arg(path, fileErrorReason(file, FileUse::Read)),
                     Error::Kind::File);

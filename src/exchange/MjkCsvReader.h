@@ -26,7 +26,8 @@ using ReadProgress = std::function<void(int rowsRead)>;
 // Returns NotAnImportFile when the path is empty, the file is empty or its
 // first line does not name every required column; the data lines are not read
 // then. Lines without any value are passed over. Throws Error when the file
-// cannot be read, when it is larger than MaxMjkFileBytes or its header names
+// cannot be read, when it is larger than MaxMjkFileBytes (a pipe or a device
+// is read no further than that) or its header names
 // more than MaxMjkColumns columns, when it is UTF-8 rather
 // than Shift_JIS (nothing is read then), when it holds a NUL byte
 // (refused whole: the pupils after it would otherwise be lost), when the

@@ -237,11 +237,14 @@ void TestMjkCsvReader::fileErrors()
         {u"/nonexistent/児童生徒.csv"_qs,
          u"ファイル「/nonexistent/児童生徒.csv」を開けません（フォルダ「/nonexistent」がありません）。"_qs},
         {dir.path(), u"ファイル「%1」を開けません（ファイルではなくフォルダです）。"_qs.arg(dir.path())},
+        // A device without end is read no further than the limit.
+        {u"/dev/zero"_qs, u"ファイルが大きすぎます（64 MB を超えています）。取り込めるのは 64 MB までです。"
+                          u"MJK から書き出した名簿のファイルか確かめてください。"_qs},
     };
     for (const auto &[path, message] : cases) {
         try {
             readMjkFile(path, table);
-            QFAIL("a file that cannot be opened was read");
+            QFAIL("a file that cannot be read was read");
         } catch (const Error &e) {
             QCOMPARE(e.kind(), Error::Kind::File);
             QCOMPARE(e.message(), message);

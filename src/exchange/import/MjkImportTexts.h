@@ -16,6 +16,9 @@ inline constexpr const char *NotShiftJis =
 // %1 the file's size, %2 the largest size taken, both in MB.
 inline constexpr const char *FileTooLarge =
     "ファイルが大きすぎます（%1 MB）。取り込めるのは %2 MB までです。MJK から書き出した名簿のファイルか確かめてください。";
+// %1 the largest size taken, in MB: a pipe or a device that gives more.
+inline constexpr const char *StreamTooLarge =
+    "ファイルが大きすぎます（%1 MB を超えています）。取り込めるのは %1 MB までです。MJK から書き出した名簿のファイルか確かめてください。";
 // %1 how many columns the header names, %2 the most taken.
 inline constexpr const char *TooManyColumns =
     "見出しの列が多すぎます（%1 列）。取り込めるのは %2 列までです。MJK から書き出した名簿のファイルか確かめてください。";
