@@ -16,6 +16,7 @@ int runNewClasses(CliContext &context, const QStringList &args)
     const int grade = newClassAssignment::gradeOf(given.positionals().first());
 
     context.signInAdministrator();
+    newClassAssignment::requireClasses(context.session(), grade);
     const BulkStep guard(context.session(), BulkStepKind::NewClasses);
     context.out() << guard.backupNote() << '\n';
     const int moved = newClassAssignment::apply(context.session(), grade);

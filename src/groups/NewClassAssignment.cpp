@@ -28,6 +28,14 @@ int gradeOf(const QString &text)
     return grade;
 }
 
+void requireClasses(DataSession &session, int grade)
+{
+    QSqlQuery q = session.exec(QStringLiteral("SELECT 1 FROM class_mst WHERE GAKUNEN = :GAKUNEN LIMIT 1"),
+                               {{QStringLiteral(":GAKUNEN"), grade}});
+    if (!nextRow(q))
+        throw Error(QString(groupsTexts::GradeWithoutClasses).arg(grade), Error::Kind::Conversion);
+}
+
 SqlCondition pupilsOfGrade(int grade)
 {
     return {QStringLiteral("GAKUNEN = :GAKUNEN"), {{QStringLiteral(":GAKUNEN"), grade}}};

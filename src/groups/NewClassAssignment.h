@@ -21,6 +21,10 @@ QList<int> gradeChoices(DataSession &session);
 // no whole number.
 int gradeOf(const QString &text);
 
+// Throws pelmora::Error when class_mst has no class of the grade: there is
+// nothing to move pupils into, and a backup for it would be wasted.
+void requireClasses(DataSession &session, int grade);
+
 SqlCondition pupilsOfGrade(int grade);
 QStringList pupilOrder();   // GAKUNEN, CLASS, BANGOU
 

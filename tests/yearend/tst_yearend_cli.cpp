@@ -1,5 +1,6 @@
 // pelmora-cli advance-grades and siblings on a local register: the counts
-// they print, the rows they write, and the refusals before any sign-in.
+// they print, the rows they write, and the refusals before any sign-in;
+// new-classes for a grade without classes, refused before the backup.
 #include "CliRun.h"
 #include "TestSchool.h"
 
@@ -7,6 +8,7 @@
 #include "data/engine/DataSession.h"
 #include "data/era/EraFormat.h"
 
+#include <QDir>
 #include <QtTest>
 
 using namespace pelmora;
@@ -55,6 +57,25 @@ private Q_SLOTS:
         QCOMPARE(session.scalar(QStringLiteral("SELECT BROTHERS FROM student_mst WHERE MEI = :M"),
                                 {{QStringLiteral(":M"), QStringLiteral("兄")}}).toString(),
                  QStringLiteral("1- 妹"));
+    }
+
+    void newClassesForAGradeWithoutClassesTakesNoBackup()
+    {
+        DataSession session(QStringLiteral("cli-test"));
+        KihonSettings(home()).KihondataRead(session);
+        test::TestSchool(session).classRoom(1, QStringLiteral("1"));
+        const QDir backups(session.settings().backupPath());
+        session.close();
+        const QStringList before = backups.entryList(QDir::Files);
+
+        const test::CliRun refused = cli({QStringLiteral("new-classes"), QStringLiteral("0")});
+        QCOMPARE(refused.exitCode, 1);
+        QVERIFY2(refused.err.contains(QStringLiteral("0 年の学級が登録されていません")), qPrintable(refused.err));
+        QCOMPARE(backups.entryList(QDir::Files), before);
+
+        const test::CliRun ran = cli({QStringLiteral("new-classes"), QStringLiteral("1")});
+        QVERIFY2(ran.exitCode == 0, qPrintable(ran.err));
+        QCOMPARE(backups.entryList(QDir::Files).size(), before.size() + 1);
     }
 
     void refusalsBeforeSignIn_data()

@@ -146,6 +146,7 @@ void TForm_NewClass::Btn_OKClick()
     QString backup;
     try {
         const int grade = newClassAssignment::gradeOf(m_grade->currentText());
+        newClassAssignment::requireClasses(m_session, grade);
         const BulkStep guard(m_session, BulkStepKind::NewClasses,
                              [this](const QString &text) { m_status->showMessage(text); });
         backup = guard.backupNote();
