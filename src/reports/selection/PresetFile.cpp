@@ -60,14 +60,21 @@ void PresetFile::read()
     QFile file(m_path);
     if (!file.exists())
         return;
-    const auto damaged = [this](const QString &reason) {
-        m_damage = QString(selectionTexts::PresetFileDamaged).arg(m_path, reason);
-    };
+    const auto damaged = [this](const QString &reason) { m_fault = reason; };
     if (!file.open(QIODevice::ReadOnly)) {
         damaged(fileErrorReason(file, FileUse::Read));
         return;
     }
-    const QByteArray bytes = file.readAll();
+    // One byte past the limit tells a pipe or a device that gives more.
+    const QByteArray bytes = file.size() > MaxBytes ? QByteArray() : file.read(MaxBytes + 1);
+    if (file.size() > MaxBytes || bytes.size() > MaxBytes) {
+        damaged(QString(selectionTexts::PresetTooLarge).arg(MaxBytes / (1024 * 1024)));
+        return;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        damaged(fileErrorReason(file, FileUse::Read));
+        return;
+    }
     QStringDecoder decoder(QStringDecoder::Utf8);
     const QString text = decoder.decode(bytes);
     if (decoder.hasError()) {
@@ -88,12 +95,22 @@ void PresetFile::read()
         }
         const qsizetype equals = line.indexOf(u'=');
         if (equals <= 0) {
-            if (m_damage.isEmpty())
+            if (m_fault.isEmpty())
                 damaged(QString(selectionTexts::PresetBadLine).arg(i + 1));
             continue;
         }
         m_sections.last().entries.append({line.left(equals).trimmed(), line.mid(equals + 1).trimmed()});
     }
+}
+
+QString PresetFile::damage() const
+{
+    return m_fault.isEmpty() ? QString() : QString(selectionTexts::PresetFileDamaged).arg(m_path, m_fault);
+}
+
+QString PresetFile::refusal() const
+{
+    return m_fault.isEmpty() ? QString() : QString(selectionTexts::PresetFileRefused).arg(m_path, m_fault);
 }
 
 const PresetFile::Section *PresetFile::section(const QString &name) const

@@ -19,14 +19,20 @@ public:
     static constexpr const char *FileName = "Preset.ini";
     static constexpr int Count = 7;
 
+    // A presets file is a few kilobytes; a larger one is not read at all.
+    static constexpr qint64 MaxBytes = 1024 * 1024;
+
     // Reads the file; a missing file is an empty one. A file that cannot be
-    // read whole (no permission, not UTF-8, a line that is no INI) keeps
-    // what it could read, and damage() says why.
+    // read whole (no permission, too large, not UTF-8, a line that is no
+    // INI) keeps what it could read, and damage() says why.
     explicit PresetFile(const QString &path);
 
     QString path() const { return m_path; }
-    // Empty, or the message naming the file and what was wrong with it.
-    QString damage() const { return m_damage; }
+    // Empty, or the message naming the file and what was wrong with it, for
+    // the window, which goes on with the defaults.
+    QString damage() const;
+    // The same for a command that was asked for a preset and refuses.
+    QString refusal() const;
 
     bool has(int preset) const;
     // The caption of the preset's load button.
@@ -58,7 +64,7 @@ private:
     void set(Section &section, const QString &key, const QString &value);
 
     QString m_path;
-    QString m_damage;
+    QString m_fault;   // what was wrong with the file, or empty
     QList<Section> m_sections; // the first one, nameless, holds lines before any section
     bool m_changed = false;
 };

@@ -49,8 +49,8 @@ LabelSettings labelSettings(const QHash<QString, QString> &options, const QStrin
     if (options.contains(PresetOption)) {
         const int preset = number(options, PresetOption);
         const PresetFile file(QDir(presetFolder).filePath(QString::fromLatin1(PresetFile::FileName)));
-        if (!file.damage().isEmpty())
-            throw Error(file.damage(), Error::Kind::Conversion);
+        if (!file.refusal().isEmpty())
+            throw Error(file.refusal(), Error::Kind::Conversion);
         if (!file.has(preset))
             throw Error(QString(selectionTexts::PresetMissing).arg(file.path(), QString::number(preset)),
                         Error::Kind::Conversion);

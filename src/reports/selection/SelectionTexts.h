@@ -18,6 +18,9 @@ inline constexpr const char *FirstPresetNameDefault = "プリセット１";
 
 inline constexpr const char *PresetFileDamaged =
     "ラベル設定ファイル「%1」を読み込めませんでした（%2）。既定の設定を使います。";
+inline constexpr const char *PresetFileRefused = "ラベル設定ファイル「%1」を読み込めません（%2）。";
+// %1 the largest size read, in MB.
+inline constexpr const char *PresetTooLarge = "ファイルが大きすぎます。読み込めるのは %1 MB までです";
 inline constexpr const char *PresetNotUtf8 = "文字コードが UTF-8 ではありません";
 inline constexpr const char *PresetBadLine = "%1 行目が設定の形式ではありません";
 inline constexpr const char *PresetMissing = "ラベル設定ファイル「%1」にプリセット%2 が登録されていません。";

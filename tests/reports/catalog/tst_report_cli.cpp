@@ -121,6 +121,13 @@ private Q_SLOTS:
         r = report({u"labels"_qs, u"--preset"_qs, u"1"_qs, u"--start"_qs, u"3,1"_qs, u"--pdf"_qs, file(u"none.pdf"_qs)});
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.err.contains(u"行は 1～2、列は 1～1"_qs), qPrintable(r.err));
+        // A presets file that cannot be read is refused, not said to be replaced by the defaults.
+        QVERIFY(presets.open(QIODevice::WriteOnly));
+        presets.write(QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\xff\xfe", 12));
+        presets.close();
+        r = report({u"labels"_qs, u"--preset"_qs, u"1"_qs, u"--pdf"_qs, file(u"none.pdf"_qs)});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(u"UTF-8 ではありません"_qs) && !r.err.contains(u"既定の設定"_qs), qPrintable(r.err));
         QVERIFY(!QFile::exists(file(u"none.pdf"_qs)));
     }
 

@@ -134,6 +134,8 @@ void TestLabelPresets::damagedFileKeepsDefaultsAndNamesTheFile_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("not UTF-8") << QByteArray("[Preset1]\nPresetName=\x83\x76\x83\x8a\xff\n");
     QTest::newRow("not INI") << QByteArray("[Preset1]\nGyousuu=10\nthis is no setting\n");
+    QTest::newRow("binary") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\xff\xfe", 12);
+    QTest::newRow("too large") << QByteArray("[Preset1]\nGyousuu=10\n").leftJustified(PresetFile::MaxBytes + 1, ';');
 }
 
 void TestLabelPresets::damagedFileKeepsDefaultsAndNamesTheFile()
@@ -143,6 +145,11 @@ void TestLabelPresets::damagedFileKeepsDefaultsAndNamesTheFile()
     writeFile(path, bytes);
     PresetFile file(path);
     QVERIFY(file.damage().contains(path));
+    // The window goes on with the defaults and says so; a command asked for
+    // a preset refuses, and does not say it goes on.
+    QVERIFY(file.damage().endsWith(u"既定の設定を使います。"_qs));
+    QVERIFY(file.refusal().contains(path));
+    QVERIFY(!file.refusal().contains(u"既定の設定"_qs));
     // Nothing is stored: the file stays as it was.
     QVERIFY(!file.changed());
     QFile raw(path);
