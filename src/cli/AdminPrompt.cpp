@@ -9,6 +9,8 @@
 #include <string>
 
 #include <csignal>
+#include <cstring>
+#include <vector>
 
 #include <termios.h>
 #include <unistd.h>
@@ -75,21 +77,53 @@ private:
     bool m_active = false;
 };
 
-// A script's password is read once and taken out of the environment, so no
-// program started later (pg_dump, LibreOffice) inherits it.
-const std::optional<QString> &passwordFromEnvironment()
+// The variable's value, taken out of the environment so that no program
+// started later (pg_dump, LibreOffice) inherits it, and wiped where it
+// was: removing a variable only drops the pointer to it, and its bytes stay
+// readable in /proc/PID/environ for the life of the process.
+std::optional<QString> takeVariable(const char *name)
 {
-    static const std::optional<QString> given = []() -> std::optional<QString> {
-        if (!qEnvironmentVariableIsSet(AdminPasswordVariable))
-            return std::nullopt;
-        const QString password = qEnvironmentVariable(AdminPasswordVariable);
-        qunsetenv(AdminPasswordVariable);
-        return password;
-    }();
-    return given;
+    const std::size_t length = std::strlen(name);
+    std::optional<QString> value;
+    std::vector<char *> entries;
+    for (char **e = environ; e && *e; ++e) {
+        if (std::strncmp(*e, name, length) != 0 || (*e)[length] != '=')
+            continue;
+        if (!value)
+            value = QString::fromLocal8Bit(*e + length + 1);   // the one getenv would give
+        entries.push_back(*e);
+    }
+    if (!value)
+        return std::nullopt;
+    unsetenv(name);
+    for (char *entry : entries)
+        explicit_bzero(entry, std::strlen(entry));
+    return value;
+}
+
+struct Secrets
+{
+    std::optional<QString> adminPassword;
+    std::optional<QString> newDataKey;
+};
+
+const Secrets &secrets()
+{
+    static const Secrets taken{takeVariable(AdminPasswordVariable), takeVariable(NewDataKeyVariable)};
+    return taken;
 }
 
 } // namespace
+
+void takeEnvironmentSecrets()
+{
+    secrets();
+}
+
+std::optional<QString> newDataKeyFromEnvironment()
+{
+    return secrets().newDataKey;
+}
 
 std::optional<QString> readSecretLine(QTextStream &err, const QString &prompt)
 {
@@ -116,7 +150,7 @@ std::optional<QString> readSecretLine(QTextStream &err, const QString &prompt)
 
 bool askAdministratorPassword(const std::function<bool(const QString &typed)> &accepts, QTextStream &err)
 {
-    if (const std::optional<QString> &given = passwordFromEnvironment()) {
+    if (const std::optional<QString> &given = secrets().adminPassword) {
         if (accepts(*given))
             return true;
         err << QString::fromUtf8(cliTexts::WrongPassword) << '\n';

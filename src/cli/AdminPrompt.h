@@ -13,6 +13,14 @@ inline constexpr const char *AdminPasswordVariable = "PELMORA_ADMIN_PASSWORD";
 inline constexpr int PasswordTries = 3;
 inline constexpr const char *NewDataKeyVariable = "PELMORA_NEW_DATA_KEY";
 
+// Takes the secrets scripts give in the environment (the administrator
+// password, a new data key) out of it, first thing in main, before any
+// thread or child could see them: once taken, neither the environment nor
+// /proc/PID/environ holds them.
+void takeEnvironmentSecrets();
+// PELMORA_NEW_DATA_KEY as it was given, if it was.
+std::optional<QString> newDataKeyFromEnvironment();
+
 // One line from standard input after prompt, read without echo on a
 // terminal (echo comes back however the prompt ends); nothing at the
 // input's end.

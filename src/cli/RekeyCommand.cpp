@@ -18,12 +18,8 @@ namespace {
 
 QString newKeyFromUser(CliContext &context)
 {
-    if (qEnvironmentVariableIsSet(NewDataKeyVariable)) {
-        const QString key = qEnvironmentVariable(NewDataKeyVariable);
-        // Children of this process need not see it.
-        qunsetenv(NewDataKeyVariable);
-        return key;
-    }
+    if (const std::optional<QString> key = newDataKeyFromEnvironment())
+        return *key;
     const std::optional<QString> key = readSecretLine(context.err(), QString::fromUtf8(rekeyTexts::NewKeyPrompt));
     if (!key)
         throw Error(QString::fromUtf8(rekeyTexts::NoKeyGiven));

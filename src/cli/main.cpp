@@ -1,6 +1,7 @@
 // pelmora-cli: the administrator's batch tool. The work is done by
 // pelmora_core; this file only picks the command and reports errors.
 #include "app/settings/HomeOption.h"
+#include "cli/AdminPrompt.h"
 #include "cli/CliApplication.h"
 #include "cli/CliContext.h"
 #include "cli/CliOptions.h"
@@ -18,6 +19,7 @@ using namespace pelmora::cli;
 
 int main(int argc, char *argv[])
 {
+    takeEnvironmentSecrets();
     const auto app = makeApplication(argc, argv);
     QTextStream err(stderr);
     const Command *command = nullptr;

@@ -1,6 +1,10 @@
 // The administrator password prompt of pelmora-cli on a terminal: echo is
 // off while it waits, and a Ctrl+C or a kill at the prompt gives the
-// terminal its echo back before the tool ends by that signal.
+// terminal its echo back before the tool ends by that signal. A secret
+// given in the environment is gone from /proc/PID/environ while it waits.
+#include "CliRun.h"
+
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -71,6 +75,52 @@ private Q_SLOTS:
         QCOMPARE(WTERMSIG(status), signal);
         QVERIFY2(echoOn(terminal), "the terminal was left without echo");
         close(terminal);
+    }
+
+    // Another program of the same user can read a process's environment as
+    // it was started; a secret given there is wiped once taken.
+    void secretsLeaveTheProcessEnvironment_data()
+    {
+        QTest::addColumn<QByteArray>("variable");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<QString>("waitsAt");   // a prompt that comes after the secret was taken
+        QTest::newRow("new data key") << QByteArray("PELMORA_NEW_DATA_KEY") << QByteArray("k3y-ne3ded-n0where")
+                                      << QStringLiteral("管理者パスワード");
+        QTest::newRow("administrator password") << QByteArray("PELMORA_ADMIN_PASSWORD") << QByteArray("kelpu")
+                                                << QStringLiteral("新しい暗号キー");
+    }
+    void secretsLeaveTheProcessEnvironment()
+    {
+        QFETCH(QByteArray, variable);
+        QFETCH(QByteArray, value);
+        QFETCH(QString, waitsAt);
+        const QString home = m_dir.filePath(QStringLiteral("home-") + QString::fromLatin1(variable));
+        const pelmora::test::CliRun schema = pelmora::test::runCli({QStringLiteral("--home"), home, QStringLiteral("schema")});
+        QVERIFY2(schema.exitCode == 0, qPrintable(schema.err));
+        const QByteArray homeBytes = home.toLocal8Bit();
+        int terminal = -1;
+        const pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
+        QVERIFY(pid >= 0);
+        if (pid == 0) {
+            unsetenv("PELMORA_ADMIN_PASSWORD");
+            unsetenv("PELMORA_NEW_DATA_KEY");
+            setenv(variable.constData(), value.constData(), 1);
+            execl(PELMORA_CLI, PELMORA_CLI, "--home", homeBytes.constData(), "rekey", static_cast<char *>(nullptr));
+            _exit(127);
+        }
+        const QByteArray shown = readUntil(terminal, waitsAt.toUtf8());
+        QFile environment(QStringLiteral("/proc/%1/environ").arg(pid));
+        const bool opened = environment.open(QIODevice::ReadOnly);
+        const QByteArray seen = environment.readAll();
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+        close(terminal);
+
+        QVERIFY2(shown.contains(waitsAt.toUtf8()), shown.constData());
+        QVERIFY(opened);
+        QVERIFY(seen.contains("PATH="));   // the rest of the environment is still there
+        QVERIFY(!seen.contains(variable));
+        QVERIFY(!seen.contains(value));
     }
 };
 
