@@ -2,7 +2,11 @@
 # Shows on a real full disk (a small tmpfs) that the MJK export, a roster PDF
 # and the textbook roster files stop with "ディスクの空き容量が不足しています",
 # exit non-zero and leave the previous good files as they were; the roster
-# files written before the disk filled are complete and named. Then, with
+# files written before the disk filled are complete and named. The report
+# PDFs (pta, completion, labels, club, bus) do the same with room for half
+# of each, where the disk fills in the middle of one of the PDF writer's long
+# writes and has room again for the next short ones; with 28 KB left, a PDF
+# either fails so or is whole. Then, with
 # the data folder itself on a small disk, that an MJK import stops naming
 # the full disk, claims exactly the rows the register holds, and leaves a
 # register that opens and passes its integrity check.
@@ -39,6 +43,13 @@ cli export --out "$csv" >/dev/null
 cli report roster --to 2 --pdf "$pdf" >/dev/null
 mkdir "$disk/rosters"
 before=$(sha256sum "$csv" "$pdf")
+reports=(pta completion labels "club --club 1" bus)
+mkdir "$disk/reports"
+for report in "${reports[@]}"; do
+    # shellcheck disable=SC2086 # the report's name and its options
+    cli report $report --pdf "$disk/reports/${report%% *}.pdf" >/dev/null || echo "  (report $report not written)"
+done
+reports_before=$(sha256sum "$disk"/reports/*)
 
 # Fill the disk, then give back three pages: room for a few roster files only.
 dd if=/dev/zero of="$disk/filler" bs=4k 2>/dev/null
@@ -69,7 +80,41 @@ written=$(ls "$disk/rosters" | wc -l)
 check "rosters name the $written files written" '[[ $out == *"出力済みの名簿ファイルは ${written}件です"* ]]'
 check "no roster file is empty" '[ -z "$(find "$disk/rosters" -type f -empty)" ]'
 left=$(ls -A "$disk" | LC_ALL=C sort | tr "\n" " ")
-check "no temporary file left ($left)" '[ "$left" = "filler roster.pdf rosters 児童生徒data.csv " ]'
+check "no temporary file left ($left)" '[ "$left" = "filler reports roster.pdf rosters 児童生徒data.csv " ]'
+
+# The report PDFs, each with room for half of it: the disk fills in the
+# middle of the PDF, which must fail and leave the previous one.
+leave_room() {
+    rm -f "$disk/filler"
+    dd if=/dev/zero of="$disk/filler" bs=4k 2>/dev/null
+    truncate -s "-$1" "$disk/filler"
+}
+for report in "${reports[@]}"; do
+    name=${report%% *}
+    half=$(( $(stat -c %s "$disk/reports/$name.pdf") / 2 / 4096 * 4 ))k
+    leave_room "$half"
+    # shellcheck disable=SC2086 # the report's name and its options
+    run report $report --pdf "$disk/reports/$name.pdf"
+    check "$name with $half left exits non-zero" '[ $rc -ne 0 ]'
+    check "$name with $half left names the full disk" '[[ $out == *ディスクの空き容量が不足しています* ]]'
+    check "$name with $half left says nothing was written" '[[ $out != *書き出しました* ]]'
+done
+check "previous report PDFs unchanged, nothing beside them" '[ "$(sha256sum "$disk"/reports/*)" = "$reports_before" ]'
+# With 28 KB left a small PDF may fit: then it is whole, never cut short.
+leave_room 28k
+for report in "${reports[@]}"; do
+    name=${report%% *}
+    # shellcheck disable=SC2086
+    run report $report --pdf "$disk/reports/$name.pdf"
+    if [ $rc -eq 0 ]; then
+        check "$name with 28k left is a whole PDF" 'pdfinfo "$disk/reports/$name.pdf" >/dev/null 2>&1'
+    else
+        check "$name with 28k left names the full disk" '[[ $out == *ディスクの空き容量が不足しています* ]]'
+        check "$name with 28k left keeps the previous PDF" \
+            '[ "$(sha256sum "$disk/reports/$name.pdf")" = "$(echo "$reports_before" | grep "/$name.pdf$")" ]'
+    fi
+done
+rm -f "$disk/filler"
 
 # The data folder on a disk that fills during an import.
 home2="$work/home2"
