@@ -100,9 +100,12 @@ Error DataSession::localOpenError(const QSqlError &e) const
     const int code = e.nativeErrorCode().toInt();
     if (code == SqlCipherDriver::WalRefused)
         return Error(QString::fromUtf8(dataFolderTexts::WalRefused).arg(e.driverText()), Error::Kind::Connection);
+    const int primary = code & 0xff;
     if (isLockError(e, EngineType::Local))
         return Error(QString::fromUtf8(dataFolderTexts::Busy).arg(file), Error::Kind::Lock);
-    switch (code & 0xff) {
+    switch (primary) {
+    case SQLITE_FULL:
+        return Error(QString::fromUtf8(dataFolderTexts::DiskFull).arg(folder, e.databaseText()), Error::Kind::File);
     case SQLITE_READONLY:
     case SQLITE_PERM:
         return Error(QString::fromUtf8(dataFolderTexts::ReadOnlyFile).arg(file), Error::Kind::File);

@@ -2,6 +2,7 @@
 #include "common/Error.h"
 #include "common/FileErrors.h"
 #include "data/engine/DataSession.h"
+#include "data/engine/SqlCipherDriver.h"
 #include "data/safety/BackupFolder.h"
 #include "data/safety/CipherFile.h"
 #include "data/safety/PageCopy.h"
@@ -102,7 +103,7 @@ void RegisterBackup::writeLocal(const QString &partial)
     // one self-contained file, and reading it later must not add companions.
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(target.handle(), "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_FULL)
+    if (errorCodeOf(target.handle(), rc) == SQLITE_FULL)
         throw diskFull(partial);
     if (rc != SQLITE_OK)
         throw Error(QString::fromUtf8(safetyTexts::LocalCopyFailed).arg(native(partial), target.errorText()),
