@@ -72,6 +72,9 @@ QString RegisterBackup::write(const QString &stepSlug)
         throw Error(QString::fromUtf8(safetyTexts::NoServerFolder), Error::Kind::File);
     const BackupFolder folder(path);
     folder.prepare();
+    // Backups run one at a time (the register lock): any partial file here
+    // is from one that was killed, and may hold the register unencrypted.
+    folder.removeLeftovers();
     const QString file = folder.newFile(QDateTime::currentDateTime(), stepSlug, suffix());
     writeTo(file);
     folder.keepNewest(m_session.settings().backupKeep);
