@@ -9,7 +9,8 @@
 # either fails so or is whole. Then, with
 # the data folder itself on a small disk, that an MJK import stops naming
 # the full disk, claims exactly the rows the register holds, and leaves a
-# register that opens and passes its integrity check.
+# register that opens and passes its integrity check, and that opening it on
+# a full data disk says so.
 # Needs root for mount; not part of the normal test run. Uses the built
 # pelmora-cli (PELMORA_BUILD_DIR, default build/).
 set -uo pipefail
@@ -152,6 +153,15 @@ check "the summary claims what the register holds ($claimed claimed, $held held)
 key=$(sqlite3 "$home2/kihonset.db" "SELECT DataKey FROM kihonset WHERE RecordID = 1")
 integrity=$(printf "PRAGMA key = '%s';\nPRAGMA integrity_check;\n" "$key" | sqlcipher "$data_disk/data/students.db" | grep -v '^ok$' | head -3)
 check "the register passes its integrity check" '[ -z "$integrity" ]'
+
+# Opening the register on a data disk that is full names the full disk.
+# Nobody has it open: the engine rebuilds its shared-memory index from the
+# log, and that needs room.
+rm -f "$data_disk/data/students.db-shm"
+dd if=/dev/zero of="$data_disk/filler" bs=4k 2>/dev/null
+run2 schema
+check "opening on a full data disk names it" '[[ $out == *ディスクの空き容量が不足しています* ]]'
+rm -f "$data_disk/filler"
 
 echo "failures: $failures"
 [ $failures = 0 ]

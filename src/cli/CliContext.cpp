@@ -30,7 +30,11 @@ KihonRecord CliContext::signInAdministrator()
         m_settings.write(record);
         m_out << QString(cliTexts::SettingsCreated).arg(m_settings.filePath()) << '\n';
     }
-    return m_settings.KihondataRead(m_session);
+    QString notice;
+    const KihonRecord read = m_settings.KihondataRead(m_session, &notice);
+    if (!notice.isEmpty())
+        m_err << notice << Qt::endl;
+    return read;
 }
 
 } // namespace pelmora::cli

@@ -36,9 +36,10 @@ int runRekey(CliContext &context, const QStringList &args)
     CliOptions().parse(args);
     context.signInAdministrator();
     const QString key = newKeyFromUser(context);
-    const QString backup = rekeyRegister(context.session(), key, [&context](const QString &newKey) {
+    const QString backup = rekeyRegister(context.session(), key, [&context](const QString &dataKey, const QString &pending) {
         KihonRecord record = context.settings().read();
-        record.dataKey = newKey;
+        record.dataKey = dataKey;
+        record.pendingDataKey = pending;
         context.settings().write(record);
     });
     context.session().close();

@@ -20,6 +20,7 @@ struct KihonRecord
     QString userName = QString::fromLatin1(settingsDefaults::UserName);
     QString userPW = QString::fromLatin1(settingsDefaults::UserPW);   // never shown or logged
     QString dataKey = QString::fromLatin1(settingsDefaults::DataKey); // never shown or logged
+    QString pendingDataKey;   // a key change not yet confirmed; never shown or logged
     QString sslMode = QString::fromLatin1(ConnectionSettings::DefaultSslMode);   // server: libpq sslmode
     int backupKeep = settingsDefaults::BackupKeep;   // backups kept before destructive steps
 

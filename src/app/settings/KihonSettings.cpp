@@ -6,6 +6,8 @@
 #include "data/engine/DbErrors.h"
 #include "data/engine/SqlCipherDriver.h"
 #include "data/engine/QueryRows.h"
+#include "data/safety/PendingKey.h"
+#include "data/safety/RegisterLock.h"
 
 #include <QDir>
 #include <QFile>
@@ -141,17 +143,19 @@ const QString CreateSql = QStringLiteral(
     "UserPW TEXT, "
     "DataKey TEXT, "
     "BackupKeep INTEGER, "
-    "SslMode TEXT)");
+    "SslMode TEXT, "
+    "PendingDataKey TEXT)");
 
 const QString SelectSql = QStringLiteral(
     "SELECT SyozokuName, AdminPassword, Password, DataPath, DBType, HostName, HostAddress, "
-    "PortNo, DataBaseName, UserName, UserPW, DataKey, BackupKeep, SslMode FROM kihonset WHERE RecordID = 1");
+    "PortNo, DataBaseName, UserName, UserPW, DataKey, BackupKeep, SslMode, PendingDataKey FROM kihonset WHERE RecordID = 1");
 
 const QString WriteSql = QStringLiteral(
     "INSERT OR REPLACE INTO kihonset (RecordID, SyozokuName, AdminPassword, Password, DataPath, DBType, "
-    "HostName, HostAddress, PortNo, DataBaseName, UserName, UserPW, DataKey, BackupKeep, SslMode) "
+    "HostName, HostAddress, PortNo, DataBaseName, UserName, UserPW, DataKey, BackupKeep, SslMode, PendingDataKey) "
     "VALUES (1, :SyozokuName, :AdminPassword, :Password, :DataPath, :DBType, "
-    ":HostName, :HostAddress, :PortNo, :DataBaseName, :UserName, :UserPW, :DataKey, :BackupKeep, :SslMode)");
+    ":HostName, :HostAddress, :PortNo, :DataBaseName, :UserName, :UserPW, :DataKey, :BackupKeep, :SslMode, "
+    ":PendingDataKey)");
 
 // Fields added after layout 1, each with the layout that brought it; rows
 // written before read them as the default until written again.
@@ -163,6 +167,7 @@ struct AddedField
 constexpr AddedField AddedFields[] = {
     {"BackupKeep", "INTEGER"},   // layout 2
     {"SslMode", "TEXT"},         // layout 3
+    {"PendingDataKey", "TEXT"},  // layout 4
 };
 
 void upgradeLayout(const KihonConnection &c)
@@ -211,6 +216,7 @@ KihonRecord recordFrom(const QSqlQuery &q)
     r.backupKeep = q.value(12).toInt() > 0 ? q.value(12).toInt() : settingsDefaults::BackupKeep;
     r.sslMode = ConnectionSettings::isSslMode(text(q, 13)) ? text(q, 13)
                                                            : QString::fromLatin1(ConnectionSettings::DefaultSslMode);
+    r.pendingDataKey = text(q, 14);
     return r;
 }
 
@@ -312,6 +318,7 @@ void KihonSettings::write(KihonRecord &record)
             {QStringLiteral(":DataKey"), stored(record.dataKey)},
             {QStringLiteral(":BackupKeep"), record.backupKeep},
             {QStringLiteral(":SslMode"), stored(record.sslMode)},
+            {QStringLiteral(":PendingDataKey"), stored(record.pendingDataKey)},
         });
         if (!db.commit())
             throw toError(db.lastError(), EngineType::Local);
@@ -325,14 +332,34 @@ void KihonSettings::write(KihonRecord &record)
     record.newPassword.clear();
 }
 
-KihonRecord KihonSettings::KihondataRead(DataSession &session) const
+void KihonSettings::configure(DataSession &session, const KihonRecord &record) const
 {
-    const KihonRecord record = read();
     ConnectionSettings settings = record.toConnectionSettings();
     // A server has no data folder: its backups go beside the settings.
     if (!record.isLocal())
         settings.backupFolder = QFileInfo(m_file).absoluteDir().filePath(QStringLiteral("backup"));
     session.configure(settings);   // closes an open session first
+}
+
+KihonRecord KihonSettings::KihondataRead(DataSession &session, QString *notice)
+{
+    KihonRecord record = read();
+    configure(session, record);
+    if (!record.isLocal() || record.pendingDataKey.isEmpty())
+        return record;
+    // A key change that has not confirmed its end. One still running holds
+    // the register: wait for it, or name it; then look again.
+    const RegisterLock lock(session, BulkStepKind::Rekey);
+    record = read();
+    configure(session, record);
+    const PendingKeyOutcome outcome = openWithPendingKey(session, record.pendingDataKey);
+    if (outcome == PendingKeyOutcome::None)
+        return record;
+    record.dataKey = session.settings().dataKey;
+    record.pendingDataKey.clear();
+    write(record);
+    if (notice)
+        *notice = pendingKeyNotice(outcome);
     return record;
 }
 

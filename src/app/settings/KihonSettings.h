@@ -20,7 +20,7 @@ public:
     static constexpr const char *ConnectionName = "KIHON";
     static constexpr const char *FileName = "kihonset.db";
     static constexpr const char *TableName = "kihonset";
-    static constexpr int LayoutVersion = 3;   // 2: BackupKeep, 3: SslMode
+    static constexpr int LayoutVersion = 4;   // 2: BackupKeep, 3: SslMode, 4: PendingDataKey
 
     explicit KihonSettings(const QString &programFolder);
 
@@ -44,9 +44,15 @@ public:
 
     // Reads the row and points the data session at the data folder or the
     // server; the session opens again with these values on the next access.
-    KihonRecord KihondataRead(DataSession &session) const;
+    // A pending data key (a key change cut short) is settled first, under
+    // the register lock: the key that opens the data file is stored, and
+    // notice says what happened. Throws the lock's error, naming the key
+    // change, while one still runs.
+    KihonRecord KihondataRead(DataSession &session, QString *notice = nullptr);
 
 private:
+    void configure(DataSession &session, const KihonRecord &record) const;
+
     QString m_file;
 };
 

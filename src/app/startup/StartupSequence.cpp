@@ -66,7 +66,10 @@ bool StartupSequence::demandAdministratorSetup(const KihonRecord &current)
 
 void StartupSequence::readSettings()
 {
-    m_record = m_settings.KihondataRead(m_session);
+    QString notice;
+    m_record = m_settings.KihondataRead(m_session, &notice);
+    if (!notice.isEmpty())
+        m_prompts.inform(notice);
     if (m_events.settingsRead)
         m_events.settingsRead(m_record);
 }

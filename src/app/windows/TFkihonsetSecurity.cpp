@@ -148,9 +148,10 @@ bool TFkihonset::storeRecord()
         }
         if (!confirm(this, kihonsetTexts::RekeyQuestion))
             return false;
-        const QString backup = rekeyRegister(*m_session, m_newDataKey, [this](const QString &key) {
+        const QString backup = rekeyRegister(*m_session, m_newDataKey, [this](const QString &key, const QString &pending) {
             KihonRecord stored = m_record;
             stored.dataKey = key;
+            stored.pendingDataKey = pending;
             m_settings.write(stored);
             m_record = stored;
         });

@@ -27,6 +27,9 @@ inline constexpr const char *Busy =
     "データファイル「%1」は他の Pelmora が使用中のため開けません。\nしばらく待ってから、もう一度実行してください。";
 inline constexpr const char *WrongKey =
     "データフォルダ「%1」のデータを開けません。\n暗号キーが正しくないか、データファイルが壊れています。\n%2";
+inline constexpr const char *DiskFull =
+    "データフォルダ「%1」のデータを開けません。ディスクの空き容量が不足しています。\n"
+    "空き容量を増やしてから、もう一度実行してください。\n%2";
 inline constexpr const char *NotOpened = "データフォルダ「%1」のデータを開けません。\n%2";
 inline constexpr const char *WalRefused =
     "データファイルを先行書き込みログ（WAL）モードにできません（%1）。\n"

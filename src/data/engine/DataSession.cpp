@@ -5,6 +5,8 @@
 #include "data/engine/SqlCipherDriver.h"
 #include "common/Error.h"
 #include "data/engine/QueryRows.h"
+#include "data/safety/RegisterLock.h"
+#include "data/safety/SafetyTexts.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -100,9 +102,17 @@ Error DataSession::localOpenError(const QSqlError &e) const
     const int code = e.nativeErrorCode().toInt();
     if (code == SqlCipherDriver::WalRefused)
         return Error(QString::fromUtf8(dataFolderTexts::WalRefused).arg(e.driverText()), Error::Kind::Connection);
+    const int primary = code & 0xff;
+    // A file that a key change is re-encrypting is neither busy for long nor
+    // under a wrong key: it is waiting for that step to end.
+    if ((isLockError(e, EngineType::Local) || primary == SQLITE_NOTADB)
+        && RegisterLock::runningLocalStep(m_settings.dataPath) == bulkStepSlug(BulkStepKind::Rekey))
+        return Error(QString::fromUtf8(safetyTexts::RekeyRunning), Error::Kind::Lock);
     if (isLockError(e, EngineType::Local))
         return Error(QString::fromUtf8(dataFolderTexts::Busy).arg(file), Error::Kind::Lock);
-    switch (code & 0xff) {
+    switch (primary) {
+    case SQLITE_FULL:
+        return Error(QString::fromUtf8(dataFolderTexts::DiskFull).arg(folder, e.databaseText()), Error::Kind::File);
     case SQLITE_READONLY:
     case SQLITE_PERM:
         return Error(QString::fromUtf8(dataFolderTexts::ReadOnlyFile).arg(file), Error::Kind::File);

@@ -11,6 +11,8 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+
 namespace pelmora {
 
 namespace {
@@ -18,7 +20,7 @@ namespace {
 QSqlError makeError(sqlite3 *db, const QString &what, QSqlError::ErrorType type, int code)
 {
     const QString native = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
-    return QSqlError(what, native, type, QString::number(code));
+    return QSqlError(what, native, type, QString::number(errorCodeOf(db, code)));
 }
 
 QMetaType metaTypeFor(const QString &declType)
@@ -42,6 +44,16 @@ QMetaType metaTypeFor(const QString &declType)
 }
 
 } // namespace
+
+int errorCodeOf(sqlite3 *db, int rc)
+{
+    if (db && (rc & 0xff) == SQLITE_IOERR) {
+        const int cause = sqlite3_system_errno(db);
+        if (cause == ENOSPC || cause == EDQUOT)
+            return SQLITE_FULL;
+    }
+    return rc;
+}
 
 SqlCipherDriver::SqlCipherDriver(QObject *parent) : QSqlDriver(parent) {}
 

@@ -10,6 +10,11 @@ namespace pelmora {
 
 class SqlCipherResult;
 
+// The engine's result code rc, except that a read or write the system refused
+// for a full disk (ENOSPC, EDQUOT), which the engine reports as a disk I/O
+// error, is told as SQLITE_FULL.
+int errorCodeOf(sqlite3 *db, int rc);
+
 // QtSql driver over the SQLCipher C API: the local engine's encrypted file.
 // The password given to open() is the cipher key. Opening fails closed when
 // the linked library is not a cipher build or when the key does not open the

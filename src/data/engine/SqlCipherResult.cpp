@@ -103,7 +103,7 @@ void SqlCipherResult::clearRows()
 void SqlCipherResult::setStatementError(const QString &text, int code)
 {
     const QString native = db() ? QString::fromUtf8(sqlite3_errmsg(db())) : QString();
-    setLastError(QSqlError(text, native, QSqlError::StatementError, QString::number(code)));
+    setLastError(QSqlError(text, native, QSqlError::StatementError, QString::number(errorCodeOf(db(), code))));
 }
 
 bool SqlCipherResult::reset(const QString &query)

@@ -36,6 +36,13 @@ QString ageKey(const QString &fileName)
     return m.captured(1) + QStringLiteral("-%1").arg(n, 6, 10, QLatin1Char('0'));
 }
 
+// A backup's partial file, or a companion the engine made beside it.
+const QRegularExpression &leftoverName()
+{
+    static const QRegularExpression name(QStringLiteral("^(.+)\\.part(?:-journal|-wal|-shm)?$"));
+    return name;
+}
+
 } // namespace
 
 void BackupFolder::prepare() const
@@ -86,6 +93,18 @@ QStringList BackupFolder::backups() const
     for (const auto &[key, file] : found)
         out << file;
     return out;
+}
+
+QStringList BackupFolder::removeLeftovers() const
+{
+    QStringList deleted;
+    const QFileInfoList files = QDir(m_path).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo &f : files) {
+        const QRegularExpressionMatch m = leftoverName().match(f.fileName());
+        if (m.hasMatch() && isBackupName(m.captured(1)) && QFile::remove(f.filePath()))
+            deleted << f.filePath();
+    }
+    return deleted;
 }
 
 QStringList BackupFolder::keepNewest(int keep) const

@@ -28,6 +28,11 @@ public:
     QStringList backups() const;
     static bool isBackupName(const QString &fileName);
 
+    // Deletes what a backup cut short left behind ("….db.part" and the
+    // engine's companions of it, "….dump.part"): only names of Pelmora's
+    // backups with those endings. Returns the files deleted.
+    QStringList removeLeftovers() const;
+
     // Deletes the oldest of Pelmora's backups beyond keep (at least one is
     // always kept). Returns the files deleted.
     QStringList keepNewest(int keep) const;

@@ -5,6 +5,10 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 namespace pelmora {
 
 namespace {
@@ -15,14 +19,16 @@ constexpr int ToolTimeoutMs = 30 * 60 * 1000;
 QProcessEnvironment serverEnvironment(const ConnectionSettings &server)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    // The settings decide the server, not what the shell happened to set.
-    for (const char *name : {"PGSERVICE", "PGPASSFILE", "PGOPTIONS", "PGHOSTADDR"})
+    // The settings decide the server, not what the shell happened to set:
+    // the tool connects exactly as the data session does, TLS mode included,
+    // so a dump never crosses the network in clear where the session would not.
+    for (const char *name : {"PGSERVICE", "PGPASSFILE", "PGOPTIONS", "PGHOSTADDR", "PGREQUIRESSL"})
         env.remove(QString::fromLatin1(name));
-    if (!server.hostName.isEmpty())
-        env.insert(QStringLiteral("PGHOST"), server.hostName);
-    else
-        env.insert(QStringLiteral("PGHOSTADDR"), server.hostAddress);
+    env.insert(QStringLiteral("PGHOST"), server.serverHost());
     env.insert(QStringLiteral("PGPORT"), QString::number(server.port));
+    env.insert(QStringLiteral("PGSSLMODE"), ConnectionSettings::isSslMode(server.sslMode)
+                                                ? server.sslMode
+                                                : QString::fromLatin1(ConnectionSettings::DefaultSslMode));
     env.insert(QStringLiteral("PGDATABASE"), server.databaseName);
     env.insert(QStringLiteral("PGUSER"), server.userName);
     env.insert(QStringLiteral("PGPASSWORD"), server.password);
@@ -42,6 +48,14 @@ PgToolRun runPgTool(const QString &program, const QStringList &args, const Conne
 {
     QProcess p;
     p.setProcessEnvironment(serverEnvironment(server));
+    // A tool left behind by a killed Pelmora would go on writing an
+    // unencrypted dump that nobody removes: it ends with us.
+    const pid_t parent = ::getpid();
+    p.setChildProcessModifier([parent] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(127);
+    });
     p.start(program, args);
     p.closeWriteChannel();
     if (!p.waitForStarted())

@@ -9,10 +9,11 @@
 namespace pelmora {
 
 // Runs a PostgreSQL client program (pg_dump, pg_restore) against the server
-// of the settings. Host, port, database, user and password go through the
-// environment (PGPASSWORD and friends), never the command line, where other
-// users of the machine could read them. Messages come in English (LC_ALL=C)
-// so a full disk can be told apart.
+// of the settings. Host, port, database, user, TLS mode and password go
+// through the child's environment alone (PGPASSWORD and friends), never the
+// command line, where other users of the machine could read them. The child
+// is killed when this process dies. Messages come in English (LC_ALL=C) so a
+// full disk can be told apart.
 struct PgToolRun
 {
     int exitCode = -1;

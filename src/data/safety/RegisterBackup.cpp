@@ -2,6 +2,7 @@
 #include "common/Error.h"
 #include "common/FileErrors.h"
 #include "data/engine/DataSession.h"
+#include "data/engine/SqlCipherDriver.h"
 #include "data/safety/BackupFolder.h"
 #include "data/safety/CipherFile.h"
 #include "data/safety/PageCopy.h"
@@ -71,6 +72,9 @@ QString RegisterBackup::write(const QString &stepSlug)
         throw Error(QString::fromUtf8(safetyTexts::NoServerFolder), Error::Kind::File);
     const BackupFolder folder(path);
     folder.prepare();
+    // Backups run one at a time (the register lock): any partial file here
+    // is from one that was killed, and may hold the register unencrypted.
+    folder.removeLeftovers();
     const QString file = folder.newFile(QDateTime::currentDateTime(), stepSlug, suffix());
     writeTo(file);
     folder.keepNewest(m_session.settings().backupKeep);
@@ -102,7 +106,7 @@ void RegisterBackup::writeLocal(const QString &partial)
     // one self-contained file, and reading it later must not add companions.
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(target.handle(), "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_FULL)
+    if (errorCodeOf(target.handle(), rc) == SQLITE_FULL)
         throw diskFull(partial);
     if (rc != SQLITE_OK)
         throw Error(QString::fromUtf8(safetyTexts::LocalCopyFailed).arg(native(partial), target.errorText()),

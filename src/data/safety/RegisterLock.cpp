@@ -6,6 +6,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QThread>
 
@@ -21,6 +22,19 @@ const QString ServerNamePrefix = QStringLiteral("pelmora:");
 constexpr std::chrono::milliseconds PollInterval{200};
 
 const QVariantMap KeyParam{{QStringLiteral(":K"), ServerLockKey}};
+
+QString lockFilePath(const QString &dataPath)
+{
+    return QDir(dataPath).filePath(QString::fromLatin1(RegisterLock::LockFileName));
+}
+
+// The lock files this program holds: its own step is not another's, though
+// flock() on a second descriptor would say so.
+QStringList &heldHere()
+{
+    static QStringList held;
+    return held;
+}
 
 } // namespace
 
@@ -53,7 +67,7 @@ RegisterLock::~RegisterLock()
 bool RegisterLock::tryLocal()
 {
     if (!m_file) {
-        const QString path = QDir(m_session.settings().dataPath).filePath(QString::fromLatin1(LockFileName));
+        const QString path = lockFilePath(m_session.settings().dataPath);
         m_file = std::make_unique<QFile>(path);
         if (!m_file->open(QIODevice::ReadWrite, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
             const QString reason = fileErrorReason(*m_file, FileUse::Write);
@@ -69,7 +83,21 @@ bool RegisterLock::tryLocal()
     m_file->seek(0);
     m_file->write(bulkStepSlug(m_kind).toLatin1() + '\n');
     m_file->flush();
+    heldHere().append(QFileInfo(m_file->fileName()).absoluteFilePath());
     return true;
+}
+
+QString RegisterLock::runningLocalStep(const QString &dataPath)
+{
+    QFile file(lockFilePath(dataPath));
+    if (heldHere().contains(QFileInfo(file.fileName()).absoluteFilePath()) || !file.open(QIODevice::ReadOnly))
+        return {};
+    // A shared lock is refused only while a step holds its exclusive one.
+    if (::flock(file.handle(), LOCK_SH | LOCK_NB) == 0) {
+        ::flock(file.handle(), LOCK_UN);
+        return {};
+    }
+    return QString::fromLatin1(file.readLine()).trimmed();
 }
 
 QString RegisterLock::holderLocal()
@@ -82,6 +110,7 @@ QString RegisterLock::holderLocal()
 
 void RegisterLock::releaseLocal()
 {
+    heldHere().removeOne(QFileInfo(m_file->fileName()).absoluteFilePath());
     m_file->resize(0);
     ::flock(m_file->handle(), LOCK_UN);
     m_file.reset();

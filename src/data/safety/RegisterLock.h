@@ -33,6 +33,10 @@ public:
     RegisterLock(DataSession &session, BulkStepKind kind, std::chrono::milliseconds wait = DefaultWait);
     ~RegisterLock();
 
+    // Local engine: the slug of the step holding the register of the data
+    // folder now, or empty when none does. Only looks; takes nothing.
+    static QString runningLocalStep(const QString &dataPath);
+
     RegisterLock(const RegisterLock &) = delete;
     RegisterLock &operator=(const RegisterLock &) = delete;
 

@@ -68,5 +68,13 @@ inline constexpr const char *RekeyNotStored =
     "データファイルの暗号キーは変更しましたが、新しい暗号キーを基本設定に書き込めませんでした。\n%1\n"
     "このままでは名簿を開けません。基本設定の暗号キーに新しい暗号キーを入力し直してください。\n"
     "変更前のデータはバックアップ「%2」にあります（元の暗号キーで開けます）。";
+inline constexpr const char *PendingKeyOld =
+    "前回の暗号キーの変更は途中で中断されていました。データファイルは元の暗号キーのままだったため、"
+    "元の暗号キーを使い続けます。暗号キーを変更するには、もう一度実行してください。";
+inline constexpr const char *PendingKeyNew =
+    "前回の暗号キーの変更は途中で中断されていました。データファイルは新しい暗号キーで暗号化済みだったため、"
+    "新しい暗号キーを基本設定に書き込みました。";
+inline constexpr const char *RekeyRunning =
+    "この名簿では暗号キーの変更が実行中です。終わってから、もう一度実行してください。";
 
 } // namespace pelmora::safetyTexts

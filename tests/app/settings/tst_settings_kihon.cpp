@@ -1,5 +1,6 @@
 // The settings table: the first row and its defaults, the password forms, the
-// owner-only file, and the connection the row describes.
+// owner-only file, the connection the row describes, and a pending data key
+// settled when the row is read.
 #include "app/settings/KihonSettings.h"
 #include "app/settings/PasswordHash.h"
 #include "common/Error.h"
@@ -255,6 +256,51 @@ private Q_SLOTS:
         QCOMPARE(settings.read().backupKeep, 7);
         QCOMPARE(settings.read().sslMode, QStringLiteral("require"));
         QCOMPARE(rowCount(settings.filePath()), 1);
+    }
+
+    void pendingKeyIsSettledWhenTheSettingsAreRead_data()
+    {
+        QTest::addColumn<bool>("fileChanged");   // the key change got as far as the file
+        QTest::addColumn<QString>("says");
+        QTest::newRow("killed before the file changed") << false << QStringLiteral("元の暗号キーを使い続けます");
+        QTest::newRow("killed before the key was stored") << true << QStringLiteral("新しい暗号キーを基本設定に書き込みました");
+    }
+
+    void pendingKeyIsSettledWhenTheSettingsAreRead()
+    {
+        QFETCH(bool, fileChanged);
+        const QString oldKey = QStringLiteral("old key"), newKey = QStringLiteral("new key");
+        KihonSettings settings(folder());
+        KihonRecord r = KihonRecord::firstStart(QDir(folder()).filePath(QStringLiteral("data")));
+        QVERIFY(QDir().mkpath(r.dataPath));
+        r.dataKey = oldKey;
+        settings.write(r);
+        DataSession session(QStringLiteral("tst-kihon"));
+        settings.KihondataRead(session);
+        session.exec(QStringLiteral("CREATE TABLE t (n INTEGER)"));
+        if (fileChanged)
+            session.rekey(newKey);
+        session.close();
+        r.pendingDataKey = newKey;
+        settings.write(r);
+
+        QString notice;
+        const KihonRecord read = settings.KihondataRead(session, &notice);
+        QVERIFY2(notice.contains(QStringLiteral("暗号キーの変更は途中で中断")), qPrintable(notice));
+        QFETCH(QString, says);
+        QVERIFY2(notice.contains(says), qPrintable(notice));
+        const QString opens = fileChanged ? newKey : oldKey;
+        QCOMPARE(read.dataKey, opens);
+        QCOMPARE(settings.read().dataKey, opens);
+        QVERIFY(settings.read().pendingDataKey.isEmpty());
+        QCOMPARE(session.settings().dataKey, opens);
+        QCOMPARE(session.scalar(QStringLiteral("SELECT COUNT(*) FROM t")).toInt(), 0);
+
+        // Settled once: the next reading has nothing to say.
+        session.close();
+        notice.clear();
+        settings.KihondataRead(session, &notice);
+        QVERIFY(notice.isEmpty());
     }
 
     void malformedHashNeverMatches_data()

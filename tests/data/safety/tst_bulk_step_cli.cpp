@@ -1,7 +1,7 @@
 // Bulk steps of pelmora-cli run one at a time on a register, on both engines:
 // two imports started a moment apart, an import beside a grade advance, a
-// step refused while another holds the register, and a grade advance stopped
-// by a backup that cannot be written.
+// step refused while another holds the register, a grade advance stopped by
+// a backup that cannot be written, and a backup killed half way.
 #include "CliRun.h"
 #include "TestEngine.h"
 
@@ -22,6 +22,17 @@ namespace {
 
 constexpr int Pupils = 120;
 const QString LockedOut = QStringLiteral("この名簿では別の処理（%1）が実行中です。");
+
+// Alive, and not a zombie left for whoever reaps it.
+bool running(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const qsizetype end = line.lastIndexOf(')');
+    return end > 0 && end + 2 < line.size() && line.at(end + 2) != 'Z' && line.at(end + 2) != 'X';
+}
 
 } // namespace
 
@@ -166,6 +177,46 @@ private Q_SLOTS:
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.err.contains(QStringLiteral("学年更新を中止しました")), qPrintable(r.err));
         QCOMPARE(advancedToNextYear(), 0);
+    }
+
+    void killedBackupTakesItsDumpAlongAndTheNextRemovesThePart()
+    {
+        if (test::engine() != EngineType::Server)
+            QSKIP("the local engine copies the file itself");
+        // A stand-in pg_dump that starts the dump file and then hangs.
+        const QString bin = m_dir.filePath(QStringLiteral("stand-in-%1").arg(m_run));
+        const QString pidFile = bin + QStringLiteral("/pid");
+        QVERIFY(QDir().mkpath(bin));
+        QFile script(bin + QStringLiteral("/pg_dump"));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nfor a; do case \"$a\" in --file=*) printf PGDMP > \"${a#--file=}\";; esac; done\n"
+                                    "echo $$ > '%1'\nexec sleep 600\n")
+                         .arg(pidFile)
+                         .toUtf8());
+        script.close();
+        QVERIFY(script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(bin) + ':' + path);
+        const std::unique_ptr<QProcess> backup = test::startCli(cli({QStringLiteral("backup")}));
+        qputenv("PATH", path);
+
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pidFile).size() > 0, 60000);
+        QFile pid(pidFile);
+        QVERIFY(pid.open(QIODevice::ReadOnly));
+        const qint64 dump = pid.readAll().trimmed().toLongLong();
+        QVERIFY(running(dump));
+        backup->kill();
+        backup->waitForFinished();
+        // The dump died with the program that started it.
+        QTRY_VERIFY_WITH_TIMEOUT(!running(dump), 10000);
+
+        const QDir folder(session().settings().backupPath());
+        session().close();
+        QCOMPARE(folder.entryList({QStringLiteral("*.dump.part")}, QDir::Files).size(), 1);
+        const test::CliRun next = test::runCli(cli({QStringLiteral("backup")}));
+        QVERIFY2(next.exitCode == 0, qPrintable(next.err));
+        QCOMPARE(folder.entryList({QStringLiteral("*.part")}, QDir::Files), QStringList());
+        QCOMPARE(folder.entryList({QStringLiteral("*.dump")}, QDir::Files).size(), 1);
     }
 };
 

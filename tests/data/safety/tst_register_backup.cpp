@@ -1,6 +1,9 @@
 // Backups and restore of the register on both engines: the round trip, the
-// refusal of a newer layout, retention, and what a failed backup stops.
+// refusal of a newer layout, retention and the partial files of a killed
+// backup, what a failed backup stops, and the server's TLS mode kept by the
+// client programs.
 #include "EmptyRegister.h"
+#include "TestEngine.h"
 #include "TestSchool.h"
 
 #include "common/Error.h"
@@ -13,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace pelmora;
@@ -93,16 +97,23 @@ private Q_SLOTS:
         QVERIFY_THROWS_EXCEPTION(Error, RegisterRestore(*m_session, text).check());
     }
 
-    void retentionKeepsTheNewestOfItsOwn()
+    void retentionKeepsTheNewestOfItsOwnAndLeftoversGo()
     {
         ConnectionSettings settings = m_session->settings();
         settings.backupKeep = 3;
         m_session->configure(settings);
         BackupFolder folder(backupPath());
         folder.prepare();
-        for (const char *other : {"notes.txt", "20200101-000000-grade-advance.db.part", "mine.dump"}) {
-            QFile f(QDir(backupPath()).filePath(QLatin1String(other)));
+        // What killed backups leave, of either engine, and files not ours.
+        const QStringList leftovers{QStringLiteral("20200101-000000-grade-advance.db.part"),
+                                    QStringLiteral("20200101-000000-grade-advance.db.part-journal"),
+                                    QStringLiteral("20200101-000001-siblings-2.dump.part")};
+        const QStringList others{QStringLiteral("notes.txt"), QStringLiteral("mine.dump"),
+                                 QStringLiteral("notes.txt.part")};
+        for (const QString &name : leftovers + others) {
+            QFile f(QDir(backupPath()).filePath(name));
             QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("PGDMP");
         }
         QStringList written;
         for (int i = 0; i < 5; ++i)
@@ -110,7 +121,44 @@ private Q_SLOTS:
         const QStringList kept = folder.backups();
         QCOMPARE(kept.size(), 3);
         QCOMPARE(kept, written.mid(2));   // the newest, even within one second
-        QCOMPARE(QDir(backupPath()).entryList(QDir::Files).size(), 6);   // the three others stay
+        const QStringList left = QDir(backupPath()).entryList(QDir::Files);
+        QCOMPARE(left.size(), 6);
+        for (const QString &name : others)
+            QVERIFY2(left.contains(name), qPrintable(name));
+    }
+
+    void serverToolsKeepTheTlsMode_data()
+    {
+        QTest::addColumn<QString>("sslMode");
+        QTest::addColumn<bool>("written");   // the test server offers no TLS
+        QTest::newRow("disable") << QStringLiteral("disable") << true;
+        QTest::newRow("prefer") << QStringLiteral("prefer") << true;
+        QTest::newRow("require") << QStringLiteral("require") << false;
+        QTest::newRow("verify-full") << QStringLiteral("verify-full") << false;
+    }
+
+    void serverToolsKeepTheTlsMode()
+    {
+        if (test::engine() != EngineType::Server)
+            QSKIP("the local engine starts no client program");
+        QFETCH(QString, sslMode);
+        QFETCH(bool, written);
+        ConnectionSettings settings = m_session->settings();
+        settings.sslMode = sslMode;
+        DataSession session(QStringLiteral("tls"));
+        session.configure(settings);
+        // What the shell set must not weaken the settings' mode.
+        qputenv("PGSSLMODE", "disable");
+        auto unset = qScopeGuard([] { qunsetenv("PGSSLMODE"); });
+        try {
+            const QString file = RegisterBackup(session).write(QStringLiteral("backup"));
+            QVERIFY2(written, "a dump went through a connection without TLS");
+            QVERIFY(QFileInfo::exists(file));
+        } catch (const Error &e) {
+            QVERIFY2(!written, qPrintable(e.message()));
+            QVERIFY2(e.message().contains(QStringLiteral("SSL")), qPrintable(e.message()));
+            QVERIFY(QDir(backupPath()).entryList({QStringLiteral("*.part")}, QDir::Files).isEmpty());
+        }
     }
 
     void failedBackupStopsTheStepBeforeItStarts()

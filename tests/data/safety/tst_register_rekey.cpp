@@ -1,17 +1,22 @@
 // Changing the data key: the round trip (old key refused after, new key
 // opens, data and backup there), and what refuses it before anything
 // changes: another connection on the file, a step holding the register, an
-// empty key, a server. A key that cannot be stored names the backup.
+// empty key, a server. A key that cannot be stored names the backup. The new
+// key is pending in the settings while the file changes, and opening with a
+// pending key finds the key that opens the file.
 #include "TestEngine.h"
 
 #include "common/Error.h"
 #include "data/engine/DataSession.h"
+#include "data/safety/PendingKey.h"
 #include "data/safety/RegisterLock.h"
 #include "data/safety/RegisterRekey.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace pelmora;
@@ -42,11 +47,19 @@ class TestRegisterRekey : public QObject
     QTemporaryDir m_dir;
     ConnectionSettings m_settings;
     std::unique_ptr<DataSession> m_session;
-    QStringList m_stored;
+    QStringList m_stored;   // "data key|pending key" as stored, in order
 
-    std::function<void(const QString &)> store()
+    StoreKeys store()
     {
-        return [this](const QString &key) { m_stored << key; };
+        return [this](const QString &key, const QString &pending) { m_stored << key + u'|' + pending; };
+    }
+
+    // The data file, closed, under key.
+    void encryptWith(const QString &key)
+    {
+        if (key != m_settings.dataKey)
+            m_session->rekey(key);
+        m_session->close();
     }
 
 private Q_SLOTS:
@@ -66,7 +79,8 @@ private Q_SLOTS:
         if (test::engine() == EngineType::Server)
             QSKIP("a server's data have no key of their own");
         const QString backup = rekeyRegister(*m_session, NewKey, store());
-        QCOMPARE(m_stored, QStringList{NewKey});
+        // Pending beside the old key while the file changes, then stored alone.
+        QCOMPARE(m_stored, (QStringList{m_settings.dataKey + u'|' + NewKey, NewKey + u'|'}));
         // The session goes on, and reopens, with the new key.
         QCOMPARE(m_session->scalar(QStringLiteral("SELECT name FROM t")).toString(), QStringLiteral("山田"));
         m_session->close();
@@ -126,7 +140,8 @@ private Q_SLOTS:
             QCOMPARE(e.kind(), kind);
             QVERIFY2(e.message().contains(message), qPrintable(e.message()));
         }
-        QVERIFY(m_stored.isEmpty());
+        // The settings end as they began: the old key, nothing pending.
+        QVERIFY2(m_stored.isEmpty() || m_stored.last() == m_settings.dataKey + u'|', qPrintable(m_stored.join(u',')));
         lock.reset();
         other.close();
         m_session->close();
@@ -138,14 +153,87 @@ private Q_SLOTS:
         if (test::engine() == EngineType::Server)
             QSKIP("a server's data have no key of their own");
         try {
-            rekeyRegister(*m_session, NewKey, [](const QString &) {
-                throw Error(QStringLiteral("基本設定ファイルを書き込めません。"), Error::Kind::File);
+            rekeyRegister(*m_session, NewKey, [](const QString &key, const QString &) {
+                if (key == NewKey)
+                    throw Error(QStringLiteral("基本設定ファイルを書き込めません。"), Error::Kind::File);
             });
             QFAIL("a key that was not stored was reported as changed");
         } catch (const Error &e) {
             const QString backupFolder = QDir::toNativeSeparators(m_settings.backupPath());
             QVERIFY2(e.message().contains(QStringLiteral("基本設定ファイルを書き込めません。")), qPrintable(e.message()));
             QVERIFY2(e.message().contains(backupFolder), qPrintable(e.message()));
+        }
+    }
+
+    void openingWithAPendingKeyFindsTheKeyOfTheFile_data()
+    {
+        QTest::addColumn<QString>("fileKey");       // what the file is encrypted with
+        QTest::addColumn<int>("outcome");           // PendingKeyOutcome, or -1: refused as a wrong key
+        QTest::newRow("cut short before the file changed") << QStringLiteral("test-key")
+                                                          << int(PendingKeyOutcome::OldKeyOpens);
+        QTest::newRow("cut short before the new key was stored") << NewKey << int(PendingKeyOutcome::NewKeyOpens);
+        QTest::newRow("neither key") << QStringLiteral("a third key") << -1;
+    }
+
+    void openingWithAPendingKeyFindsTheKeyOfTheFile()
+    {
+        if (test::engine() == EngineType::Server)
+            QSKIP("a server's data have no key of their own");
+        QFETCH(QString, fileKey);
+        QFETCH(int, outcome);
+        QCOMPARE(m_settings.dataKey, QStringLiteral("test-key"));
+        encryptWith(fileKey);
+        m_session->configure(m_settings);
+        if (outcome < 0) {
+            try {
+                openWithPendingKey(*m_session, NewKey);
+                QFAIL("a file neither key opens was opened");
+            } catch (const Error &e) {
+                QCOMPARE(e.kind(), Error::Kind::WrongKey);
+            }
+            // Nothing decided: the settings stay for the administrator.
+            QCOMPARE(m_session->settings().dataKey, m_settings.dataKey);
+            return;
+        }
+        QCOMPARE(int(openWithPendingKey(*m_session, NewKey)), outcome);
+        QCOMPARE(m_session->settings().dataKey, fileKey);
+        QCOMPARE(m_session->scalar(QStringLiteral("SELECT name FROM t")).toString(), QStringLiteral("山田"));
+        QVERIFY(!pendingKeyNotice(PendingKeyOutcome(outcome)).isEmpty());
+    }
+
+    void noPendingKeyNothingToSettle()
+    {
+        QCOMPARE(openWithPendingKey(*m_session, QString()), PendingKeyOutcome::None);
+        QCOMPARE(m_session->scalar(QStringLiteral("SELECT name FROM t")).toString(), QStringLiteral("山田"));
+    }
+
+    void openingDuringAKeyChangeSaysSo()
+    {
+        if (test::engine() == EngineType::Server)
+            QSKIP("a server's data have no key of their own");
+        encryptWith(NewKey);
+        // Another program's key change still holds the register.
+        const QString lockFile = QDir(m_settings.dataPath).filePath(QString::fromLatin1(RegisterLock::LockFileName));
+        QFile mark(lockFile);
+        QVERIFY(mark.open(QIODevice::WriteOnly));
+        mark.write("rekey\n");
+        mark.close();
+        QProcess changer;
+        changer.start(QStringLiteral("flock"), {QStringLiteral("--exclusive"), lockFile, QStringLiteral("sleep"),
+                                                QStringLiteral("600")});
+        QVERIFY(changer.waitForStarted());
+        auto stop = qScopeGuard([&changer] {
+            changer.kill();
+            changer.waitForFinished();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(!RegisterLock::runningLocalStep(m_settings.dataPath).isEmpty(), 10000);
+        try {
+            m_session->configure(m_settings);
+            m_session->database();
+            QFAIL("the file opened with the old key");
+        } catch (const Error &e) {
+            QCOMPARE(e.kind(), Error::Kind::Lock);
+            QVERIFY2(e.message().contains(QStringLiteral("暗号キーの変更が実行中")), qPrintable(e.message()));
         }
     }
 
