@@ -89,14 +89,19 @@ void TextItem::composeContent(PageContent &out, const QRectF &rect) const
     QFont font = laidOutFont();
     const QRectF inner = rect.adjusted(m_hMargin, m_vMargin, -m_hMargin, -m_vMargin);
     QStringList lines = layoutLines(text, inner.width(), QFontMetricsF(font));
-    if (m_shrinkLimit > 0 && m_wordWrap)
-        fitToBox(text, inner, font, lines);
+    qreal room = inner.height();
+    if (m_shrinkLimit > 0 && m_wordWrap) {
+        // The block may run into the margin on its far side, never over the
+        // rule: a centred one into both.
+        room = (m_alignment & Qt::AlignVCenter) ? rect.height() : rect.height() - m_vMargin;
+        fitToBox(text, inner.width(), room, font, lines);
+    }
     const QFontMetricsF metrics(font);
 
     const qreal lineHeight = metrics.height();
     const qreal height = blockHeight(lines.size(), metrics);
     const qreal top = blockTop(inner, height);
-    bool overflows = height > inner.height() + 0.5;
+    bool overflows = height > room + 0.5;
 
     const size_t first = out.ops().size();
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -150,25 +155,25 @@ qreal TextItem::neededHeight() const
     return blockHeight(lines.size(), metrics) + 2 * m_vMargin;
 }
 
-void TextItem::fitToBox(const QString &text, const QRectF &inner, QFont &font, QStringList &lines) const
+void TextItem::fitToBox(const QString &text, qreal width, qreal room, QFont &font, QStringList &lines) const
 {
     const auto fits = [&](const QStringList &broken, const QFont &f) {
-        return blockHeight(broken.size(), QFontMetricsF(f)) <= inner.height() + 0.5;
+        return blockHeight(broken.size(), QFontMetricsF(f)) <= room + 0.5;
     };
     for (int size = font.pixelSize() - 1; !fits(lines, font) && size >= m_shrinkLimit; --size) {
         font.setPixelSize(size);
-        lines = layoutLines(text, inner.width(), QFontMetricsF(font));
+        lines = layoutLines(text, width, QFontMetricsF(font));
     }
     if (fits(lines, font))
         return;
     // Still too long at the smallest legible size: the lines that fit, the
     // last of them ending in "…" so that the reader sees the text goes on.
     const QFontMetricsF metrics(font);
-    const qsizetype shown = qMax<qsizetype>(1, qFloor((inner.height() + leading()) / (metrics.height() + leading())));
+    const qsizetype shown = qMax<qsizetype>(1, qFloor((room + leading()) / (metrics.height() + leading())));
     lines = lines.mid(0, shown);
     const QString ellipsis(QChar(0x2026));
     QString last = lines.last();
-    while (!last.isEmpty() && pieceWidth(metrics, last + ellipsis) > inner.width())
+    while (!last.isEmpty() && pieceWidth(metrics, last + ellipsis) > width)
         last.chop(1);
     lines.last() = last + ellipsis;
 }

@@ -110,9 +110,9 @@ protected:
 private:
     QStringList layoutLines(const QString &text, qreal width, const QFontMetricsF &metrics) const;
     qreal blockHeight(qsizetype lines, const QFontMetricsF &metrics) const;
-    // Shrinks `font` and breaks `lines` again until they fit `inner`, as
-    // far as the shrink limit allows; then cuts the lines to the box.
-    void fitToBox(const QString &text, const QRectF &inner, QFont &font, QStringList &lines) const;
+    // Shrinks `font` and breaks `lines` again at `width` until they fit
+    // `room` high, as far as the shrink limit allows; then cuts the lines.
+    void fitToBox(const QString &text, qreal width, qreal room, QFont &font, QStringList &lines) const;
     void composeVertical(PageContent &out, const QRectF &rect, const QString &text) const;
     const QFont &laidOutFont() const;
     qreal pieceWidth(const QFontMetricsF &metrics, QStringView piece) const;
