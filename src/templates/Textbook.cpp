@@ -68,6 +68,7 @@ void certificate(Book &book, const Certificate &form)
     s.text(6, 0, 6, 2, "児童生徒氏名", label);
     Style name = left(14);
     name.ruled = false;
+    name.shrink = true; // a name as long as its fields narrows rather than run under the grade
     s.formula(6, 3, 6, P - 6, shown(2), name);
     s.ruleBelow(6, 3, P - 6);
     s.formula(6, P - 4, 6, P - 1, "IF(" + data(3) + "=\"\",\"第　　学年\",\"第\"&" + data(3) + "&\"学年\")", label);

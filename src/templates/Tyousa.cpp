@@ -39,7 +39,9 @@ void tyousa(Book &book)
     s.text(3, 2, 3, 5, "ふりがな", small(8));
     s.formula(3, 6, 3, 23, shown(2), left(8));
     s.text(4, 2, 5, 5, "氏　名");
-    s.formula(4, 6, 5, 23, shown(3), left(14));
+    Style name = left(14);
+    name.shrink = true; // a name as long as its fields narrows rather than run under 性別
+    s.formula(4, 6, 5, 23, shown(3), name);
     s.text(3, 24, 5, 26, "性別");
     s.formula(3, 27, 5, 35, sex(4), [] { Style t; t.size = 12; return t; }());
     s.text(6, 2, 6, 5, "生年月日");
@@ -57,7 +59,9 @@ void tyousa(Book &book)
     s.text(9, 0, 9, 5, "地　区");
     s.formula(9, 6, 9, 17, shown(8), left(10));
     s.text(9, 18, 9, 23, "登校班");
-    s.formula(9, 24, 9, 35, shown(9), left(10));
+    Style group = left(10);
+    group.shrink = true; // an area and a group number as long as their fields
+    s.formula(9, 24, 9, 35, shown(9), group);
     s.frame(7, 0, 9, 35);
 
     // The guardian and the numbers to call.

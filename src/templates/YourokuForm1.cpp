@@ -58,8 +58,11 @@ void yourokuForm1(Book &book, const SchoolKind &kind)
     s.formula(5, 6, 5, 25, "IF(" + data(5) + "&" + data(6) + "=\"\",\"\"," + data(5) + "&\"　\"&" + data(6) + ")",
               left(8));
     s.text(6, 2, 8, 5, "氏　名");
+    // A name as long as its fields narrows rather than run under 性別.
+    Style name = left(14);
+    name.shrink = true;
     s.formula(6, 6, 8, 25, "IF(" + data(7) + "&" + data(8) + "=\"\",\"\"," + data(7) + "&\"　\"&" + data(8) + ")",
-              left(14));
+              name);
     s.text(5, 26, 8, 28, "性別");
     Style big;
     big.size = 12;
@@ -84,12 +87,16 @@ void yourokuForm1(Book &book, const SchoolKind &kind)
 
     Style label;
     label.wrap = true;
-    // Pre-entry history: two lines of period and place.
+    // Pre-entry history: two lines of period and place. Each box is two
+    // rows high, so a place as long as its field (50 bytes and "在園")
+    // wraps onto a second line inside it.
+    Style history = unruledLeft;
+    history.wrap = true;
     s.text(19, 0, 22, 5, "入学前の経歴", label);
-    s.formula(19, 6, 20, 20, shown(14), unruledLeft);
-    s.formula(19, 21, 20, 35, shown(15), unruledLeft);
-    s.formula(21, 6, 22, 20, shown(16), unruledLeft);
-    s.formula(21, 21, 22, 35, shown(17), unruledLeft);
+    s.formula(19, 6, 20, 20, shown(14), history);
+    s.formula(19, 21, 20, 35, shown(15), history);
+    s.formula(21, 6, 22, 20, shown(16), history);
+    s.formula(21, 21, 22, 35, shown(17), history);
     s.frame(19, 6, 22, 35, LXW_BORDER_THIN);
 
     s.text(23, 0, 26, 5, "入学・編入学", label);

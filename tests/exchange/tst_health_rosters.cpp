@@ -47,7 +47,7 @@ QList<HealthRosterPupil> twoPupils()
 {
     return {{4, u"1"_qs, 1, true, u"山田"_qs, u"太郎"_qs, u"やまだ"_qs, u"たろう"_qs, QDate(2008, 4, 2)},
             // No number, no family reading, no birthday.
-            {6, u"特1"_qs, QVariant(), false, u"佐藤"_qs, u"花"_qs, QString(), u"はな"_qs, QDate()}};
+            {6, u"特1"_qs, QVariant(), false, u"佐藤"_qs, u"花"_qs, QString(), u"はな"_qs, QDate(), u"なかよし学級"_qs}};
 }
 
 QString packagePart(const QString &file, const char *part)
@@ -88,7 +88,7 @@ private Q_SLOTS:
 void TestHealthRosters::pupilsEnrolledTodayWithAClass()
 {
     test::TestSchool school(s());
-    school.classRoom(4, u"1"_qs).classRoom(5, u"1"_qs).classRoom(6, u"2"_qs);
+    school.classRoom(4, u"1"_qs).classRoom(5, u"1"_qs).classRoom(6, u"2"_qs).classRoom(9, u"7"_qs, u"なかよし学級"_qs);
     school.pupil({.grade = 4, .bangou = 2, .boy = false, .sei = u"佐藤"_qs, .mei = u"花"_qs});
     school.pupil({.grade = 4, .bangou = 1, .sei = u"山田"_qs, .mei = u"太郎"_qs, .birthday = QDate(2016, 4, 2)});
     school.pupil({.grade = 4, .classCode = u"3"_qs, .sei = u"学級"_qs, .mei = u"なし"_qs});   // no class record
@@ -96,6 +96,10 @@ void TestHealthRosters::pupilsEnrolledTodayWithAClass()
     school.pupil({.grade = 6, .classCode = u"2"_qs, .sei = u"転出"_qs, .mei = u"昨日"_qs, .moveOut = Today.addDays(-1)});
     school.pupil({.grade = 6, .classCode = u"2"_qs, .bangou = 3, .sei = u"転出"_qs, .mei = u"今日"_qs, .moveOut = Today});
     school.pupil({.grade = 6, .classCode = u"2"_qs, .sei = u"転入"_qs, .mei = u"明日"_qs, .moveIn = Today.addDays(1)});
+    // The special-support class: no class record of grade 4 with code 7,
+    // one of grade 9. Its pupils keep their own grade.
+    school.pupil({.grade = 4, .classCode = u"7"_qs, .bangou = 1, .sei = u"支援"_qs, .mei = u"四年"_qs});
+    school.pupil({.grade = 5, .classCode = u"7"_qs, .bangou = 2, .sei = u"支援"_qs, .mei = u"五年"_qs});
 
     auto names = [](const QList<HealthRosterPupil> &pupils) {
         QStringList out;
@@ -104,7 +108,7 @@ void TestHealthRosters::pupilsEnrolledTodayWithAClass()
         return out;
     };
     const QList<HealthRosterPupil> chosen = healthRosterPupils(s(), {4, 6}, Today);
-    QCOMPARE(names(chosen), (QStringList{u"山田太郎"_qs, u"佐藤花"_qs, u"転出今日"_qs}));
+    QCOMPARE(names(chosen), (QStringList{u"山田太郎"_qs, u"佐藤花"_qs, u"支援四年"_qs, u"転出今日"_qs}));
     const HealthRosterPupil &first = chosen.first();
     QCOMPARE(first.grade, 4);
     QCOMPARE(first.classCode, u"1"_qs);
@@ -112,8 +116,15 @@ void TestHealthRosters::pupilsEnrolledTodayWithAClass()
     QVERIFY(first.boy && !chosen.at(1).boy);
     QCOMPARE(first.birthday, QDate(2016, 4, 2));
     QCOMPARE(first.seiYomi, u"やまだ"_qs);
+    QVERIFY(first.supportClassName.isEmpty());
+    const HealthRosterPupil &support = chosen.at(2);
+    QCOMPARE(support.grade, 4);
+    QCOMPARE(support.classCode, u"7"_qs);
+    QCOMPARE(support.supportClassName, u"なかよし学級"_qs);
 
-    QCOMPARE(healthRosterPupils(s(), {1, 2, 3, 4, 5, 6}, Today).size(), 4);
+    // One row per enrolled pupil of the school, the support class's included.
+    QCOMPARE(names(healthRosterPupils(s(), {1, 2, 3, 4, 5, 6}, Today)),
+             (QStringList{u"山田太郎"_qs, u"佐藤花"_qs, u"支援四年"_qs, u"五年太郎"_qs, u"支援五年"_qs, u"転出今日"_qs}));
     QVERIFY(healthRosterPupils(s(), {}, Today).isEmpty());
 }
 
@@ -172,6 +183,8 @@ void TestHealthRosters::associationRoster()
     QCOMPARE(value(book, 1, 5).toString(), u"男"_qs);
     QCOMPARE(value(book, 1, 6).toString(), u"ﾔﾏﾀﾞ ﾀﾛｳ"_qs);
     QCOMPARE(value(book, 1, 7).toString(), u"山田 太郎"_qs);
+    QCOMPARE(value(book, 2, 1).toString(), u"なかよし学級"_qs);
+    QCOMPARE(value(book, 2, 2), QVariant(6.0));
     QCOMPARE(value(book, 2, 3).toString(), u"特1"_qs);
     QVERIFY(value(book, 2, 4).isNull());
     QCOMPARE(value(book, 2, 5).toString(), u"女"_qs);

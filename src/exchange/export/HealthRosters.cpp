@@ -51,11 +51,16 @@ QString healthRosterSql(qsizetype gradeCount)
     if (grades.isEmpty())
         grades << QStringLiteral("NULL");
     QStringList lines{
-        QStringLiteral("SELECT S.GAKUNEN, S.CLASS, S.BANGOU, S.SEI, S.MEI, S.SEI_YOMI, S.MEI_YOMI, S.SEX, S.BIRTHDAY"),
+        QStringLiteral("SELECT S.GAKUNEN, S.CLASS, S.BANGOU, S.SEI, S.MEI, S.SEI_YOMI, S.MEI_YOMI, S.SEX, S.BIRTHDAY,"),
+        QStringLiteral("CASE WHEN C.GAKUNEN IS NULL THEN K.CLASS_NAME END AS SUPPORT_NAME"),
         QStringLiteral("FROM student_mst S"),
-        // A pupil whose grade and class have no class record is on neither roster.
-        QStringLiteral("INNER JOIN class_mst C ON S.GAKUNEN = C.GAKUNEN AND S.CLASS = C.CLASS"),
+        QStringLiteral("LEFT JOIN class_mst C ON S.GAKUNEN = C.GAKUNEN AND S.CLASS = C.CLASS"),
+        // A pupil of a special-support class keeps the real grade; the class
+        // record is the one of grade 9 with the pupil's class code.
+        QStringLiteral("LEFT JOIN class_mst K ON K.GAKUNEN = 9 AND S.CLASS = K.CLASS"),
         QStringLiteral("WHERE S.GAKUNEN IN (%1)").arg(grades.join(QStringLiteral(", "))),
+        // A pupil whose class has no class record at all is on neither roster.
+        QStringLiteral("AND (C.GAKUNEN IS NOT NULL OR K.GAKUNEN IS NOT NULL)"),
     };
     lines << idioms::enrolledOnLines(QStringLiteral("S"));
     // STUDENT_ID keeps pupils without a number in the same order on both engines.
@@ -88,6 +93,7 @@ QList<HealthRosterPupil> healthRosterPupils(DataSession &session, const QList<in
         p.meiYomi = q.value(6).toString();
         p.boy = q.value(7).toBool();
         p.birthday = q.value(8).toDate();
+        p.supportClassName = q.value(9).toString();
         pupils << p;
     }
     return pupils;
@@ -133,6 +139,8 @@ SpreadsheetBook associationRosterBook(const QString &schoolName, const QList<Hea
 
     int row = 2;
     for (const HealthRosterPupil &p : pupils) {
+        if (!p.supportClassName.isEmpty())
+            ExcelSetCell(book, row, 2, p.supportClassName);
         ExcelSetCell(book, row, 3, QString::number(p.grade));
         ExcelSetCell(book, row, 4, p.classCode);
         ExcelSetCell(book, row, 5, number(p.bangou));

@@ -28,6 +28,7 @@ struct HealthRosterPupil
     QString seiYomi;   // readings as stored, in hiragana
     QString meiYomi;
     QDate birthday;
+    QString supportClassName; // the special-support class's name, for its pupils
 };
 
 // The grade boxes of the roster window for a school kind: the top grade,
@@ -46,8 +47,9 @@ struct HealthRosterGrades
 HealthRosterGrades healthRosterGrades(const QString &schoolKind);
 
 // The pupils of `grades` enrolled on `day` whose grade and class have a
-// class record, by grade, class and attendance number. The grades are bound
-// as values; an empty list gives no pupils.
+// class record, or whose class is a special-support class (grade 9 in
+// class_mst; they keep their own grade), by grade, class and attendance
+// number. The grades are bound as values; an empty list gives no pupils.
 QString healthRosterSql(qsizetype gradeCount);
 QVariantMap healthRosterParams(const QList<int> &grades, const QDate &day);
 QList<HealthRosterPupil> healthRosterPupils(DataSession &session, const QList<int> &grades,

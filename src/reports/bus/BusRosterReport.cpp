@@ -28,9 +28,10 @@ void BusRosterReport::prepare()
 
 QString BusRosterReport::phoneText(int number, const QString &schoolTel)
 {
-    // The first row of each column carries the number; the rows below repeat it.
+    // The first row of each column carries the whole number (the cell narrows
+    // a long one); the rows below repeat it.
     if (number % BusRosterLayout::Rows == 1)
-        return schoolTel.right(7);
+        return schoolTel;
     return QString::fromUtf8(busTexts::Ditto);
 }
 

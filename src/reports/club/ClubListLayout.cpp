@@ -46,8 +46,10 @@ void ClubListLayout::build(PageTemplate &page)
     addRuledCells(*header, 0, 53, true);
     addRuledCells(*header, CellWidth, 53, true);
 
+    // The footer only keeps the page's foot clear: the body is a little
+    // taller than its 25 rows, so a rule along the footer's top would stand
+    // apart under the table, which the grid's own bottom rule closes.
     footer = page.addLayoutPanel(PanelAlign::Bottom, FooterHeight);
-    footer->borders().top = Single;
 
     body = page.addLayoutPanel(PanelAlign::Client);
     LRGridPanel1 = body->addGridPanel(QRectF(0, 0, Width, Rows * CellHeight));

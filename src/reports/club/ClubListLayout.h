@@ -12,7 +12,7 @@ class TextItem;
 
 // The club member list's page: A4 portrait, the club's name and two sets
 // of column headings, a body of 2 × 25 member cells filled column by column
-// and a footer rule. Sizes are layout pixels.
+// and closed by a rule under its last row. Sizes are layout pixels.
 struct ClubListLayout
 {
     static constexpr qreal MarginTopBottom = 40;

@@ -28,6 +28,7 @@ struct CellStyle
     qreal vMargin = 0;
     QString family = kMinchoFamily;
     bool narrowToFit = false;
+    int shrinkLimit = 0; // a wrapped text too long for the cell shrinks to this size (TextItem::setShrinkLimit)
 };
 
 // Adds a text cell (a TextItem or one of its kinds) with its style and
@@ -40,6 +41,7 @@ Item *addCell(ItemContainer &container, const QRectF &rect, const CellStyle &sty
     item->setAlignment(style.alignment);
     item->setMargins(style.hMargin, style.vMargin);
     item->setNarrowToFit(style.narrowToFit);
+    item->setShrinkLimit(style.shrinkLimit);
     item->setText(text);
     return item;
 }

@@ -97,11 +97,13 @@ void CompletionLayout::buildRow(GridPanel &grid, qreal h)
     LRSex = frame(SexCol, centred);
     LRBirthday = frame(BirthdayCol, {.pixelSize = 13, .narrowToFit = true});
     frame(AddressCol, {}); // LRAddress: the frame of the address text
-    // Two lines of the address in a notice row, four in the register's.
+    // Two lines of the address in a notice row, four in the register's; a
+    // longer one shrinks inside the row rather than run over its rule.
     const qreal top = h > 30 ? 8 : 2;
     LRVAddress = addCell<VariableText>(grid, QRectF(AddressTextLeft, top, AddressTextWidth, h - 2 * top),
                                        {.pixelSize = h > 30 ? 13 : 11, .alignment = Qt::AlignLeft | Qt::AlignVCenter,
-                                        .family = kProportionalMinchoFamily});
+                                        .family = kProportionalMinchoFamily,
+                                        .shrinkLimit = kSmallestLegiblePixelSize});
     frame(GuardianCol, {});
     LRJhogosya = addCell<JustifiedText>(grid, cell(GuardianCol, h), spread);
     frame(RemarksCol, {}); // LRBikou stays empty

@@ -69,6 +69,8 @@ void DistrictReport::LRGridPanel1PrintPanel(int, int, const QRectF &, PrintStatu
         m_layout.address->setText(address.twoLines ? QString() : address.text);
         m_layout.addressLines[0]->setText(address.twoLines ? lines.value(0) : QString());
         m_layout.addressLines[1]->setText(address.twoLines ? lines.value(1) : QString());
+        // A long first line would otherwise print smaller than the second.
+        narrowAlike({m_layout.addressLines[0], m_layout.addressLines[1]});
         m_layout.phone->setText(field("TEL1").toString());
     } else {
         m_layout.address->setText(districtRows::walkingGroup(field("TOUKOU_ID"), field("TOUKOU_TIKU"), field("TOUKOU_HAN")));

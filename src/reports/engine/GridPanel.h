@@ -30,6 +30,15 @@ public:
     PrintDirection printDirection() const { return m_direction; }
     void setPrintDirection(PrintDirection direction) { m_direction = direction; }
 
+    // Rows that grow (a one-column list of the grid's own layout): a cell
+    // whose growing items need more than its row takes as many whole rows
+    // as they need, its growing items stretched over them. A cell that no
+    // longer fits the page leaves the rest of it ruled and empty, without
+    // its after-event, so the same record starts the next page; a cell
+    // taller than a page gets the page.
+    bool growingRows() const { return m_growingRows; }
+    void setGrowingRows(bool grow) { m_growingRows = grow; }
+
     // The rules around every cell printed with the grid's own layout.
     Borders &cellBorders() { return m_cellBorders; }
 
@@ -46,10 +55,15 @@ public:
 private:
     void checkCellSize() const;
     void composeCell(PageContent &out, GridCell cell, const QRectF &rect, bool bordersOnly);
+    void composeGrowing(PageContent &out, const QRectF &rect, const QSizeF &cellSize, bool bordersOnly);
+    // The events and contents of a cell whose onPrintPanel has given `status`.
+    void composeLayout(PageContent &out, const QRectF &rect, PrintStatus status, bool bordersOnly, qreal grown);
+    int rowsNeeded(qreal rowHeight) const;
 
     int m_rows = 1;
     int m_cols = 1;
     PrintDirection m_direction = PrintDirection::Horizontal;
+    bool m_growingRows = false;
     Borders m_cellBorders;
     std::vector<std::unique_ptr<SubPanel>> m_subPanels;
     SubPanel *m_active = nullptr;

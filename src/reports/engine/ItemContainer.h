@@ -28,10 +28,10 @@ protected:
     ItemContainer() = default;
     ~ItemContainer() = default;
 
-    void composeItems(PageContent &out, QPointF origin, bool bordersOnly) const
+    void composeItems(PageContent &out, QPointF origin, bool bordersOnly, qreal grown = 0) const
     {
         for (const auto &item : m_items)
-            item->compose(out, origin, bordersOnly);
+            item->compose(out, origin, bordersOnly, grown);
     }
 
 private:

@@ -40,10 +40,16 @@ NarrowedFont narrowedToFit(const QFont &font, qreal width, qreal room)
 {
     if (width <= room || room <= 0)
         return {font, 1};
+    const int stretch = font.stretch() > 0 ? font.stretch() : 100;
+    return narrowedBy(font, qBound(1, int(std::floor(stretch * room / width)), stretch) / qreal(stretch));
+}
+
+NarrowedFont narrowedBy(const QFont &font, qreal ratio)
+{
     // Qt draws a stretch the face does not have by scaling its glyphs, on
     // the screen and in PDF alike.
     const int stretch = font.stretch() > 0 ? font.stretch() : 100;
-    const int narrowed = qBound(1, int(std::floor(stretch * room / width)), stretch);
+    const int narrowed = qBound(1, qRound(stretch * ratio), stretch);
     NarrowedFont result{font, qreal(narrowed) / stretch};
     result.font.setStretch(narrowed);
     if (font.letterSpacingType() == QFont::AbsoluteSpacing && font.letterSpacing() != 0)

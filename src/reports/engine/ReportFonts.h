@@ -9,6 +9,10 @@ namespace pelmora {
 inline const QString kMinchoFamily = QStringLiteral("ＭＳ 明朝");
 inline const QString kProportionalMinchoFamily = QStringLiteral("ＭＳ Ｐ明朝");
 
+// The smallest size a long running text (an address) shrinks to before it
+// is cut with "…": about 6 points, still read on paper.
+inline constexpr int kSmallestLegiblePixelSize = 8;
+
 // Maps the layouts' typeface names onto the Mincho fonts installed here.
 // The desktop program and the command-line tool call it once at start.
 void installReportFonts();
@@ -33,5 +37,7 @@ struct NarrowedFont
 // fits keeps the font. The narrowing goes by whole per cents, rounded down,
 // so the text never comes out wider than the room.
 NarrowedFont narrowedToFit(const QFont &font, qreal width, qreal room);
+// `font` drawn narrower by `ratio` (whole per cents, as narrowedToFit gives).
+NarrowedFont narrowedBy(const QFont &font, qreal ratio);
 
 } // namespace pelmora

@@ -2,11 +2,13 @@
 
 namespace pelmora {
 
-void ReportItem::compose(PageContent &out, QPointF origin, bool bordersOnly) const
+void ReportItem::compose(PageContent &out, QPointF origin, bool bordersOnly, qreal grown) const
 {
     if (!m_visible)
         return;
-    const QRectF rect = m_geometry.translated(origin);
+    QRectF rect = m_geometry.translated(origin);
+    if (m_growsWithCell)
+        rect.setHeight(rect.height() + grown);
     if (!bordersOnly)
         composeContent(out, rect);
     composeFrame(out, rect);

@@ -20,6 +20,14 @@ public:
     void setHeight(qreal height) { m_geometry.setHeight(height); }
     void setWidth(qreal width) { m_geometry.setWidth(width); }
 
+    // An item that takes the whole height of a cell (its rules, a running
+    // text) grows with a cell that takes more than one row of its grid.
+    bool growsWithCell() const { return m_growsWithCell; }
+    void setGrowsWithCell(bool grows) { m_growsWithCell = grows; }
+    // The height the item's contents need at its width; an item without
+    // running text needs its own height.
+    virtual qreal neededHeight() const { return m_geometry.height(); }
+
     bool isVisible() const { return m_visible; }
     void setVisible(bool visible) { m_visible = visible; }
 
@@ -33,7 +41,8 @@ public:
 
     // Adds the item to a page; `origin` is the container's top-left corner.
     // With `bordersOnly` the item's contents stay out and its rules go in.
-    void compose(PageContent &out, QPointF origin, bool bordersOnly) const;
+    // `grown` is how much taller than its row the cell is.
+    void compose(PageContent &out, QPointF origin, bool bordersOnly, qreal grown = 0) const;
 
 protected:
     virtual void composeContent(PageContent &out, const QRectF &rect) const = 0;
@@ -42,6 +51,7 @@ protected:
 private:
     QRectF m_geometry;
     bool m_visible = true;
+    bool m_growsWithCell = false;
     Borders m_borders;
 };
 

@@ -6,6 +6,7 @@
 #include "reports/engine/VerticalText.h"
 
 #include <QFontMetricsF>
+#include <QtMath>
 
 namespace pelmora {
 
@@ -25,6 +26,30 @@ QFont TextItem::effectiveFont() const
     return font;
 }
 
+qreal TextItem::fitRatio() const
+{
+    const QString text = displayText();
+    if (text.isEmpty() || verticalText::isVertical(m_font))
+        return 1;
+    const QFont &font = laidOutFont();
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QString &line : text.split(u'\n'))
+        widest = qMax(widest, textWidth(metrics, line));
+    return narrowedToFit(font, widest, geometry().width() - 2 * m_hMargin).ratio;
+}
+
+void narrowAlike(std::initializer_list<TextItem *> items)
+{
+    qreal ratio = 1;
+    for (TextItem *item : items) {
+        item->setNarrowing(1);
+        ratio = qMin(ratio, item->fitRatio());
+    }
+    for (TextItem *item : items)
+        item->setNarrowing(ratio);
+}
+
 qreal TextItem::textWidth(const QFontMetricsF &metrics, const QString &line) const
 {
     // Measured as the line breaker measures, so a line it made fits.
@@ -41,10 +66,11 @@ const QFont &TextItem::laidOutFont() const
 qreal TextItem::pieceWidth(const QFontMetricsF &metrics, QStringView piece) const
 {
     qreal width = 0;
+    const quint64 size = quint64(qRound(metrics.height() * 64)) << 32;
     for (const char32_t c : piece.toUcs4()) {
-        auto known = m_advances.constFind(c);
+        auto known = m_advances.constFind(size | c);
         if (known == m_advances.constEnd())
-            known = m_advances.insert(c, metrics.horizontalAdvance(QString::fromUcs4(&c, 1)));
+            known = m_advances.insert(size | c, metrics.horizontalAdvance(QString::fromUcs4(&c, 1)));
         width += *known;
     }
     // The spacing after the last character is no part of the line's ink.
@@ -60,15 +86,22 @@ void TextItem::composeContent(PageContent &out, const QRectF &rect) const
         composeVertical(out, rect, text);
         return;
     }
-    const QFont &font = laidOutFont();
-    const QFontMetricsF metrics(font);
+    QFont font = laidOutFont();
     const QRectF inner = rect.adjusted(m_hMargin, m_vMargin, -m_hMargin, -m_vMargin);
-    const QStringList lines = layoutLines(text, inner.width(), metrics);
+    QStringList lines = layoutLines(text, inner.width(), QFontMetricsF(font));
+    qreal room = inner.height();
+    if (m_shrinkLimit > 0 && m_wordWrap) {
+        // The block may run into the margin on its far side, never over the
+        // rule: a centred one into both.
+        room = (m_alignment & Qt::AlignVCenter) ? rect.height() : rect.height() - m_vMargin;
+        fitToBox(text, inner.width(), room, font, lines);
+    }
+    const QFontMetricsF metrics(font);
 
     const qreal lineHeight = metrics.height();
-    const qreal blockHeight = lines.size() * lineHeight + (lines.size() - 1) * leading();
-    const qreal top = blockTop(inner, blockHeight);
-    bool overflows = blockHeight > inner.height() + 0.5;
+    const qreal height = blockHeight(lines.size(), metrics);
+    const qreal top = blockTop(inner, height);
+    bool overflows = height > room + 0.5;
 
     const size_t first = out.ops().size();
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -107,6 +140,44 @@ void TextItem::composeVertical(PageContent &out, const QRectF &rect, const QStri
     }
 }
 
+qreal TextItem::blockHeight(qsizetype lines, const QFontMetricsF &metrics) const
+{
+    return lines * metrics.height() + (lines - 1) * leading();
+}
+
+qreal TextItem::neededHeight() const
+{
+    const QString text = displayText();
+    if (text.isEmpty() || verticalText::isVertical(m_font))
+        return geometry().height();
+    const QFontMetricsF metrics(laidOutFont());
+    const QStringList lines = layoutLines(text, geometry().width() - 2 * m_hMargin, metrics);
+    return blockHeight(lines.size(), metrics) + 2 * m_vMargin;
+}
+
+void TextItem::fitToBox(const QString &text, qreal width, qreal room, QFont &font, QStringList &lines) const
+{
+    const auto fits = [&](const QStringList &broken, const QFont &f) {
+        return blockHeight(broken.size(), QFontMetricsF(f)) <= room + 0.5;
+    };
+    for (int size = font.pixelSize() - 1; !fits(lines, font) && size >= m_shrinkLimit; --size) {
+        font.setPixelSize(size);
+        lines = layoutLines(text, width, QFontMetricsF(font));
+    }
+    if (fits(lines, font))
+        return;
+    // Still too long at the smallest legible size: the lines that fit, the
+    // last of them ending in "…" so that the reader sees the text goes on.
+    const QFontMetricsF metrics(font);
+    const qsizetype shown = qMax<qsizetype>(1, qFloor((room + leading()) / (metrics.height() + leading())));
+    lines = lines.mid(0, shown);
+    const QString ellipsis(QChar(0x2026));
+    QString last = lines.last();
+    while (!last.isEmpty() && pieceWidth(metrics, last + ellipsis) > width)
+        last.chop(1);
+    lines.last() = last + ellipsis;
+}
+
 QStringList TextItem::layoutLines(const QString &text, qreal width, const QFontMetricsF &metrics) const
 {
     if (!m_wordWrap)
@@ -125,11 +196,16 @@ qreal TextItem::blockTop(const QRectF &inner, qreal blockHeight) const
 
 qreal TextItem::composeLine(PageContent &out, const LineSlot &slot, const QFont &font) const
 {
-    qreal width = textWidth(QFontMetricsF(font), slot.text);
+    const qreal natural = textWidth(QFontMetricsF(font), slot.text);
+    qreal width = natural;
     std::optional<NarrowedFont> narrowed;
+    if (m_narrowing < 1) {
+        narrowed = narrowedBy(font, m_narrowing);
+        width = natural * narrowed->ratio;
+    }
     if (m_narrowToFit && width > slot.width) {
-        narrowed = narrowedToFit(font, width, slot.width);
-        width *= narrowed->ratio;
+        narrowed = narrowedToFit(font, natural, slot.width);
+        width = natural * narrowed->ratio;
     }
     qreal x = slot.left;
     if (m_alignment & Qt::AlignRight)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <optional>
 
 class QFontMetricsF;
@@ -50,6 +51,21 @@ public:
     void setWordWrap(bool wrap) { m_wordWrap = wrap; }
     bool narrowToFit() const { return m_narrowToFit; }
     void setNarrowToFit(bool narrow) { m_narrowToFit = narrow; }
+    // A wrapped text too long for its box is drawn a pixel smaller at a
+    // time, down to `pixelSize`; what still does not fit ends its last
+    // visible line with "…". 0 (the default) leaves the text as it is.
+    int shrinkLimit() const { return m_shrinkLimit; }
+    void setShrinkLimit(int pixelSize) { m_shrinkLimit = pixelSize; }
+
+    // How much narrower the text must be drawn to fit its box's width (1
+    // when it fits), and a narrowing to draw it with, whatever it needs:
+    // items that show parts of one value are narrowed alike (narrowAlike).
+    qreal fitRatio() const;
+    void setNarrowing(qreal ratio) { m_narrowing = ratio; }
+
+    // The height the text takes at the item's width and font.
+    qreal neededHeight() const override;
+
     qreal charSpace() const { return m_charSpace; }
     void setCharSpace(qreal space)
     {
@@ -93,6 +109,10 @@ protected:
 
 private:
     QStringList layoutLines(const QString &text, qreal width, const QFontMetricsF &metrics) const;
+    qreal blockHeight(qsizetype lines, const QFontMetricsF &metrics) const;
+    // Shrinks `font` and breaks `lines` again at `width` until they fit
+    // `room` high, as far as the shrink limit allows; then cuts the lines.
+    void fitToBox(const QString &text, qreal width, qreal room, QFont &font, QStringList &lines) const;
     void composeVertical(PageContent &out, const QRectF &rect, const QString &text) const;
     const QFont &laidOutFont() const;
     qreal pieceWidth(const QFontMetricsF &metrics, QStringView piece) const;
@@ -106,12 +126,19 @@ private:
     qreal m_vMargin = 0;
     bool m_wordWrap = false;
     bool m_narrowToFit = false;
+    int m_shrinkLimit = 0;
+    qreal m_narrowing = 1;
     qreal m_charSpace = 0;
 
     // An item is laid out row after row with the same font; keeping it keeps
     // the font's engine and the measured characters.
     mutable std::optional<QFont> m_laidOutFont;
-    mutable QHash<char32_t, qreal> m_advances;
+    // By the font's height and the character: a shrunk text measures in its own size.
+    mutable QHash<quint64, qreal> m_advances;
 };
+
+// Narrows every item by the narrowing the widest of them needs, so that
+// the lines of one text (an address on two lines) come out in one size.
+void narrowAlike(std::initializer_list<TextItem *> items);
 
 } // namespace pelmora

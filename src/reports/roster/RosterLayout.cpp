@@ -145,10 +145,11 @@ void RosterLayout::buildRow(GridPanel &grid, const FieldSource *pupils)
     mother = addCell<JustifiedText>(grid, half(ParentsCol, 0, h, 1), {.pixelSize = 12, .alignment = Qt::AlignVCenter, .hMargin = 6});
     setRules(mother, None, None, Single, None);
 
-    // Three lines to a cell, top-aligned, so that a text too long for it
-    // keeps its first lines and the fourth falls below the rule unseen.
+    // Three lines to a cell, top-aligned. A longer text (an address with a
+    // building's name, many siblings) shrinks to fit, and past the smallest
+    // legible size ends its last line in "…".
     const CellStyle running{.pixelSize = 11, .alignment = Qt::AlignLeft | Qt::AlignTop, .hMargin = 3, .vMargin = 4,
-                            .family = kProportionalMinchoFamily};
+                            .family = kProportionalMinchoFamily, .shrinkLimit = kSmallestLegiblePixelSize};
     siblings = addCell<VariableText>(grid, columnRect(SiblingsCol, 0, h), running);
     setRules(siblings, Single, None, Single, None);
     address = addCell<VariableText>(grid, columnRect(AddressCol, 0, h), running);

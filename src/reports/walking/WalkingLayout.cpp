@@ -34,10 +34,11 @@ void heading(ItemContainer &header, Column c, const QString &text)
         ->setLines(Single);
 }
 
-// The frame of a column in a row: its right rule and the one under it.
+// The frame of a column in a row: its right rule and the one under it,
+// drawn down a row grown for a long member list.
 void frame(GridPanel &grid, Column c)
 {
-    listRowCell(grid, c, H, {}, Single);
+    listRowCell(grid, c, H, {}, Single)->setGrowsWithCell(true);
 }
 
 } // namespace
@@ -86,8 +87,13 @@ void WalkingLayout::buildRow(GridPanel &grid)
     for (Column c : {AreaCol, GroupCol, LeaderCol, MembersCol, MeetingCol})
         frame(grid, c);
 
+    // A group of more than 12 members (four lines of three) takes as many
+    // rows as its list needs; the area and group number stay in its middle.
+    grid.setGrowingRows(true);
     area = addCell<JustifiedText>(grid, part(AreaCol, 0, H), {.pixelSize = 13, .alignment = Qt::AlignVCenter, .hMargin = 6});
+    area->setGrowsWithCell(true);
     han = addCell(grid, part(GroupCol, 0, H), {.pixelSize = 13, .narrowToFit = true});
+    han->setGrowsWithCell(true);
 
     leaderClass = addCell(grid, part(LeaderCol, 2, 16), {.pixelSize = 11, .alignment = Qt::AlignLeft | Qt::AlignVCenter, .hMargin = 4});
     leaderName = addCell<JustifiedText>(grid, part(LeaderCol, 18, 24), {.pixelSize = 14, .alignment = Qt::AlignVCenter, .hMargin = 12});
@@ -97,6 +103,7 @@ void WalkingLayout::buildRow(GridPanel &grid)
                                     {.pixelSize = 11, .alignment = Qt::AlignLeft | Qt::AlignTop, .hMargin = 4, .vMargin = 4});
     members->setCharSpace(1);
     members->setLeading(2);
+    members->setGrowsWithCell(true);
 
     meetingPlace = addCell(grid, part(MeetingCol, 4, 32), {.pixelSize = 13, .hMargin = 4, .narrowToFit = true});
     meetingTime = addCell(grid, part(MeetingCol, 36, 22), {.pixelSize = 13});

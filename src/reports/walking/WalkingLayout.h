@@ -13,7 +13,8 @@ class VariableText;
 
 // The walking-group roster's page: A4 landscape, a header with the school
 // year, the title, the area and the column headings, and a body grid of 10
-// groups, one a row of 62. Sizes are layout pixels.
+// rows of 62, a group a row; a group whose members need more lines than a
+// row holds takes further rows. Sizes are layout pixels.
 struct WalkingLayout
 {
     static constexpr qreal MarginTop = 72;

@@ -21,8 +21,9 @@ class DataSession;
 // the top grade out.
 enum class WalkingMode { CurrentYear, NextYear };
 
-// The walking groups of each area, one a row, 10 a page; every area starts
-// a page, and an area without groups prints nothing.
+// The walking groups of each area, one a row (more for a long member list),
+// 10 rows a page; every area starts a page, and an area without groups
+// prints nothing.
 class WalkingReport : public Report
 {
 public:

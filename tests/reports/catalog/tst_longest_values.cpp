@@ -1,10 +1,13 @@
-// Every printed form of the catalog over a school whose names are as long
-// as their fields hold: each value prints whole, and no text overprints
-// another.
+// Every printed form of the catalog and every spreadsheet document over a
+// school whose names, addresses (with a building's name) and texts are as
+// long as their fields hold: each value prints whole, and no text
+// overprints another.
 #include "ReportPages.h"
 #include "TestSchool.h"
 #include "TestEngine.h"
 
+#include "classwork/documents/DocumentCells.h"
+#include "classwork/documents/TemplateSheetTarget.h"
 #include "data/school/SchoolInfo.h"
 #include "data/engine/DataSession.h"
 #include "data/schema/DataTables.h"
@@ -14,6 +17,8 @@
 #include "reports/engine/ReportDocument.h"
 #include "reports/engine/ReportFonts.h"
 
+#include <QPdfDocument>
+#include <QPdfSelection>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -25,6 +30,8 @@ namespace {
 const QString Kanji = QStringLiteral("勅使河原左衛門三郎丸鷹司綾小路鶴");
 const QString Kana = QStringLiteral("てしがわらさえもんさぶろうまる");
 const QString Digits = QStringLiteral("0901-2345-67890");
+// A building's name and room, as long as ADDRESS2 holds (30 CP932 bytes).
+const QString BuildingName = QStringLiteral("第二メゾン千代田タワー1201号室");
 
 // As many characters as `field` holds: a full-width character takes two of
 // its CP932 bytes, a half-width one a byte.
@@ -38,6 +45,48 @@ QString longest(const QString &table, const QString &field, const QString &chara
     return text;
 }
 
+// The characters of a rendered page with their boxes, blanks left out.
+struct PageCharacters
+{
+    QString text;
+    QList<QRectF> boxes;
+};
+
+PageCharacters pageCharacters(QPdfDocument &pdf, int page)
+{
+    PageCharacters out;
+    const QString all = pdf.getAllText(page).text();
+    for (int i = 0; i < all.size(); ++i) {
+        if (all.at(i).isSpace())
+            continue;
+        out.text += all.at(i);
+        out.boxes << pdf.getSelectionAtIndex(page, i, 1).boundingRectangle();
+    }
+    return out;
+}
+
+// Where `value` is not on the page whole, or one of its characters lies
+// over a character of another text (a text run under the next cell).
+QStringList missingOrOverprinted(const PageCharacters &page, QString value)
+{
+    value.remove(u' ');
+    value.remove(u'　');
+    const qsizetype at = page.text.indexOf(value);
+    if (at < 0)
+        return {value + u" is not whole on the page"_qs};
+    QStringList faults;
+    for (qsizetype i = at; i < at + value.size(); ++i) {
+        for (qsizetype j = 0; j < page.text.size(); ++j) {
+            if (j >= at && j < at + value.size())
+                continue;
+            const QRectF both = page.boxes.at(i).intersected(page.boxes.at(j));
+            if (both.width() > 1 && both.height() > 1)
+                faults << u"%1 of %2 over %3"_qs.arg(page.text.at(i)).arg(value).arg(page.text.at(j));
+        }
+    }
+    return faults;
+}
+
 } // namespace
 
 class TestLongestValues : public QObject
@@ -49,12 +98,16 @@ private Q_SLOTS:
     void cleanupTestCase();
     void everyFormPrintsLongestValuesWhole_data();
     void everyFormPrintsLongestValuesWhole();
+    void everyDocumentPrintsLongestValuesWhole_data();
+    void everyDocumentPrintsLongestValuesWhole();
 
 private:
     QTemporaryDir m_dir;
     std::unique_ptr<DataSession> m_session;
     Pupil m_pupil;
     int m_pupilId = 0;
+    int m_leaverId = 0;
+    QString m_address; // place name, street and building, as printed in one
     int m_clubId = 0;
 };
 
@@ -103,15 +156,30 @@ void TestLongestValues::initTestCase()
     // A sixth-grader leads the group and is on the year-end forms; his
     // household has the longest address and siblings (the district roster
     // and the year-end forms print them).
+    // The address is the place name of its postal code, the street and a
+    // building's name, each as long as its field.
+    m_session->exec(u"UPDATE address_mst SET ADDRESS = :A WHERE ZIPCODE = '1000001'"_qs,
+                    {{u":A"_qs, longest(u"address_mst"_qs, u"ADDRESS"_qs)}});
     household.insert(u"ZIPCODE"_qs, u"1000001"_qs);
     household.insert(u"ADDRESS"_qs, longest(u"parent_mst"_qs, u"ADDRESS"_qs));
-    household.insert(u"ADDRESS2"_qs, longest(u"parent_mst"_qs, u"ADDRESS2"_qs));
+    household.insert(u"ADDRESS2"_qs, BuildingName);
     Pupil leaver = m_pupil;
     leaver.household = school.household(household);
     leaver.brothers = longest(u"student_mst"_qs, u"BROTHERS"_qs);
     leaver.grade = 6;
     leaver.more.insert(u"DIPLOMA_NO"_qs, 99999);
+    for (const QString &field : {u"ZENREKI1"_qs, u"ZENREKI2"_qs})
+        leaver.more.insert(field, longest(u"student_mst"_qs, field));
     const int leader = school.pupil(leaver);
+    m_leaverId = leader;
+    // His first-grade sister puts the address on the class roster.
+    Pupil sister = leaver;
+    sister.grade = 1;
+    sister.bangou = 3;
+    sister.boy = false;
+    sister.brotherOrder = 2;
+    school.pupil(sister);
+    m_address = longest(u"address_mst"_qs, u"ADDRESS"_qs) + household.value(u"ADDRESS"_qs).toString() + BuildingName;
     m_session->exec(u"UPDATE toukou_mst SET HANTYO_ID = :L"_qs, {{u":L"_qs, leader}});
 }
 
@@ -155,10 +223,62 @@ void TestLongestValues::everyFormPrintsLongestValuesWhole()
         QVERIFY(printed.contains(longest(u"school_mst"_qs, u"SCHOOL_NAME"_qs)));
     else if (name == u"roster"_qs || name == u"count"_qs || name == u"name-sheet"_qs)
         QVERIFY(printed.contains(longest(u"class_mst"_qs, u"CLASS_NAME"_qs)));
+    // An address too long for its cell shrinks to fit, or shows that it
+    // goes on.
+    if (name == u"roster"_qs || name == u"district"_qs) {
+        QString shown = printed;
+        shown.remove(u' ');
+        shown.remove(u'　');
+        QVERIFY2(shown.contains(m_address) || shown.contains(u'…'), qPrintable(shown));
+    }
     if (name == u"roster"_qs || name == u"cleaning"_qs || name == u"club"_qs) {
         for (const QString &value : {m_pupil.sei, m_pupil.mei, m_pupil.seiYomi, m_pupil.meiYomi})
             QVERIFY2(printed.contains(value), qPrintable(value));
     }
+}
+
+void TestLongestValues::everyDocumentPrintsLongestValuesWhole_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("指導要録 様式１") << int(SheetDocument::Youroku1);
+    QTest::newRow("指導要録 様式２") << int(SheetDocument::Youroku2);
+    QTest::newRow("健康診断票") << int(SheetDocument::Kenshin);
+    QTest::newRow("児童調査票") << int(SheetDocument::Tyousa);
+    QTest::newRow("教科用図書給与証明書") << int(SheetDocument::Textbook);
+}
+
+void TestLongestValues::everyDocumentPrintsLongestValuesWhole()
+{
+    // A document reads the register as the forms do; what is checked here
+    // is the office suite's page, alike for both engines and a dozen
+    // seconds a document, so it is rendered once.
+    if (engine() != EngineType::Local)
+        QSKIP("the documents are rendered on the local engine's run");
+    QFETCH(int, kind);
+    const auto document = SheetDocument(kind);
+    QTemporaryDir out;
+    const QString pdf = out.filePath(u"sheet.pdf"_qs);
+    documents::TemplateSheetTarget sheet(*m_session, SchoolInfo::read(*m_session), document,
+                                         QStringLiteral(PELMORA_TEMPLATE_DIR), [this] { return QVariant(m_leaverId); },
+                                         {});
+    sheet.setKeptOutput(pdf);
+    sheet.open();
+    sheet.fillCurrent();
+    sheet.keep();
+    sheet.writeKept();
+    sheet.close();
+
+    QPdfDocument pages;
+    QCOMPARE(pages.load(pdf), QPdfDocument::Error::None);
+    const PageCharacters first = pageCharacters(pages, 0);
+    QStringList values{m_pupil.sei + m_pupil.mei};
+    // The nursery's name as long as its field, "在園" after it.
+    if (document == SheetDocument::Youroku1)
+        values << longest(u"student_mst"_qs, u"ZENREKI1"_qs) + u"在園"_qs;
+    QStringList faults;
+    for (const QString &value : values)
+        faults << missingOrOverprinted(first, value);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 QTEST_MAIN(TestLongestValues)

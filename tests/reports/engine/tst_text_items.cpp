@@ -25,6 +25,9 @@ private Q_SLOTS:
     void alignsInsideMargins();
     void variableTextWrapsWithoutMarkAtLineStart();
     void onlyOverflowingTextIsClipped();
+    void longTextShrinksThenEndsWithEllipsis_data();
+    void longTextShrinksThenEndsWithEllipsis();
+    void linesOfOneTextNarrowAlike();
     void verticalFontWritesTopDown();
     void fieldItemFollowsRecordSource();
 };
@@ -190,6 +193,73 @@ void TestTextItems::onlyOverflowingTextIsClipped()
 
     item.setText(u"東京都千代田区一ツ橋"_qs);
     QCOMPARE(compose(item).front().clip, QRectF(10, 10, 60, 20));
+}
+
+void TestTextItems::longTextShrinksThenEndsWithEllipsis_data()
+{
+    QTest::addColumn<int>("characters");
+    QTest::addColumn<bool>("whole");
+    // Three lines of 10 characters at 11 px in a box of 120 × 48.
+    QTest::newRow("fits as it is") << 25 << true;
+    QTest::newRow("shrinks") << 40 << true;
+    QTest::newRow("too long even at the smallest size") << 120 << false;
+}
+
+void TestTextItems::longTextShrinksThenEndsWithEllipsis()
+{
+    QFETCH(int, characters);
+    QFETCH(bool, whole);
+    const QString text = QString(characters, QChar(0x6728)); // 木
+    VariableText item;
+    item.setGeometry(QRectF(0, 0, 120, 48));
+    item.setFont(reportFont(11));
+    item.setMargins(3, 4);
+    item.setShrinkLimit(kSmallestLegiblePixelSize);
+    item.setText(text);
+
+    QString printed;
+    qreal bottom = 0;
+    for (const TextOp &op : compose(item)) {
+        QVERIFY2(op.clip.isNull(), qPrintable(op.text));
+        QVERIFY(op.font.pixelSize() >= kSmallestLegiblePixelSize);
+        QVERIFY(op.baseline.x() + advance(op) <= 120);
+        bottom = qMax(bottom, op.baseline.y() + QFontMetricsF(op.font).descent());
+        printed += op.text;
+    }
+    QVERIFY(bottom <= 48);
+    if (whole)
+        QCOMPARE(printed, text);
+    else
+        QVERIFY2(printed.endsWith(QChar(0x2026)) && printed.size() < text.size(), qPrintable(printed));
+}
+
+void TestTextItems::linesOfOneTextNarrowAlike()
+{
+    // The first line needs narrowing, the second would fit as it is: both
+    // come out in one width per character.
+    TextItem first, second;
+    for (TextItem *item : {&first, &second}) {
+        item->setGeometry(QRectF(0, 0, 100, 11));
+        item->setFont(reportFont(11));
+        item->setNarrowToFit(true);
+    }
+    first.setText(QString(20, QChar(0x6728)));
+    second.setText(QString(5, QChar(0x6728)));
+    narrowAlike({&first, &second});
+    const std::vector<TextOp> a = compose(first), b = compose(second);
+    QCOMPARE(a.size(), size_t(1));
+    QCOMPARE(b.size(), size_t(1));
+    QVERIFY(a.front().font.stretch() < 100);
+    QCOMPARE(b.front().font.stretch(), a.front().font.stretch());
+    QVERIFY(advance(a.front()) <= 100.5);
+
+    // Texts that fit are drawn as they are.
+    first.setText(QString(5, QChar(0x6728)));
+    narrowAlike({&first, &second});
+    for (const TextItem *item : {&first, &second}) {
+        const int stretch = compose(*item).front().font.stretch();
+        QVERIFY2(stretch == QFont::AnyStretch || stretch == QFont::Unstretched, qPrintable(QString::number(stretch)));
+    }
 }
 
 void TestTextItems::verticalFontWritesTopDown()

@@ -160,6 +160,13 @@ private Q_SLOTS:
         QVERIFY(test::textIn(laid[1], clubCell(0, 0)).endsWith(QStringLiteral("山田部員51")));
         QVERIFY(test::textIn(laid[1], clubCell(0, 1)).isEmpty());
         QVERIFY(test::hasRulesIn(laid[1], clubCell(1, 24)));
+        // The lowest rule of the page closes the table, right under its last row.
+        qreal lowest = 0;
+        for (const LineOp &op : laid[1].opsOf<LineOp>()) {
+            if (op.line.dy() == 0)
+                lowest = qMax(lowest, op.line.y1());
+        }
+        QCOMPARE(lowest, clubCell(0, 24).bottom());
     }
 
     void aClubWithoutMembersHasNothingToPrint()

@@ -104,13 +104,13 @@ void TestSelectionReports::busRosterFillsColumnsAndRunsOnToASecondPage()
     const auto cell = [&](int page, int col, int row) {
         return textIn(pages[size_t(page)], BusRosterLayout::cellRect(col, row));
     };
-    // Down the left column, then the right; the number at the top of each.
-    QCOMPARE(cell(0, 0, 0), u"1山田男134-5678"_qs);
+    // Down the left column, then the right; the whole number at the top of each.
+    QCOMPARE(cell(0, 0, 0), u"1山田男103-1234-5678"_qs);
     QCOMPARE(cell(0, 0, 1), u"2山田男2〃"_qs);
     QCOMPARE(cell(0, 0, 29), u"30山田男30〃"_qs);
-    QCOMPARE(cell(0, 1, 0), u"31山田男3134-5678"_qs);
+    QCOMPARE(cell(0, 1, 0), u"31山田男3103-1234-5678"_qs);
     QCOMPARE(cell(0, 1, 29), u"60山田男60〃"_qs);
-    QCOMPARE(cell(1, 0, 0), u"61山田男6134-5678"_qs);
+    QCOMPARE(cell(1, 0, 0), u"61山田男6103-1234-5678"_qs);
     // The rest of the last page: ruled rows, empty.
     QVERIFY(cell(1, 0, 1).isEmpty());
     QVERIFY(cell(1, 1, 29).isEmpty());

@@ -1,6 +1,7 @@
 // The walking-group roster over a small school: groups in the order of
 // their numbers, the leader and the members of a group, the meeting time,
-// ten groups a page, and the coming year's check.
+// ten groups a page, a group of 30 members over three rows, and the coming
+// year's check.
 #include "ReportPages.h"
 #include "TestEngine.h"
 #include "TestSchool.h"
@@ -31,6 +32,7 @@ private Q_SLOTS:
     void groupsInTheOrderOfTheirNumbers();
     void groupRowShowsLeaderMembersAndMeeting();
     void elevenGroupsTakeTwoPages();
+    void aLargeGroupGrowsAndMovesToTheNextPage();
     void nextYearCheck();
     void memberTexts();
     void meetingTime_data();
@@ -44,6 +46,8 @@ private:
         return textIn(page, QRectF(WalkingLayout::MarginSide, WalkingLayout::MarginTop, WalkingLayout::Width,
                                    WalkingLayout::HeaderHeight));
     }
+
+    static constexpr int LargeGroup = 30;
 
     QTemporaryDir m_dir;
     std::unique_ptr<DataSession> m_session;
@@ -87,6 +91,19 @@ void TestWalkingReport::initTestCase()
     // Another area with eleven groups.
     for (int i = 1; i <= 11; ++i)
         school.walkingGroup(2, QStringLiteral("南"), QString::number(i));
+
+    // A third: eight small groups, one of 30 members that no longer fits
+    // the two rows left on the page, and one after it.
+    for (int i = 1; i <= 8; ++i)
+        school.walkingGroup(3, QStringLiteral("西"), QString::number(i));
+    const int large = school.walkingGroup(3, QStringLiteral("西"), QStringLiteral("9"));
+    const int after = school.walkingGroup(3, QStringLiteral("西"), QStringLiteral("10"));
+    const int many = school.household({{QStringLiteral("TIKU_ID"), district}, {QStringLiteral("TOUKOU_ID"), large}});
+    for (int i = 1; i <= LargeGroup; ++i)
+        school.pupil({.household = many, .grade = 1 + i % 5, .bangou = i, .sei = QStringLiteral("西野"),
+                      .mei = QStringLiteral("児%1").arg(i, 2, 10, QLatin1Char('0'))});
+    const int single = school.household({{QStringLiteral("TIKU_ID"), district}, {QStringLiteral("TOUKOU_ID"), after}});
+    school.pupil({.household = single, .grade = 2, .sei = QStringLiteral("東野"), .mei = QStringLiteral("後続")});
 }
 
 void TestWalkingReport::cleanupTestCase()
@@ -136,7 +153,7 @@ void TestWalkingReport::groupRowShowsLeaderMembersAndMeeting()
 void TestWalkingReport::elevenGroupsTakeTwoPages()
 {
     const std::vector<PageContent> pages = layoutAll(WalkingMode::CurrentYear);
-    QCOMPARE(int(pages.size()), 3);
+    QCOMPARE(int(pages.size()), 5);
     QVERIFY2(header(pages[1]).contains(u"南"_qs), qPrintable(header(pages[1])));
     QVERIFY2(row(pages[1], 9).contains(u"南10"_qs), qPrintable(row(pages[1], 9)));
     QVERIFY2(row(pages[2], 0).contains(u"南11"_qs), qPrintable(row(pages[2], 0)));
@@ -146,10 +163,45 @@ void TestWalkingReport::elevenGroupsTakeTwoPages()
     }
 }
 
+void TestWalkingReport::aLargeGroupGrowsAndMovesToTheNextPage()
+{
+    const std::vector<PageContent> pages = layoutAll(WalkingMode::CurrentYear);
+    QCOMPARE(int(pages.size()), 5);
+    const PageContent &first = pages[3];
+    const PageContent &next = pages[4];
+    QVERIFY2(row(first, 7).contains(u"西8"_qs), qPrintable(row(first, 7)));
+    // The 30 members need three rows; two are left, and they stay empty
+    // and ruled.
+    for (int r : {8, 9}) {
+        QVERIFY2(row(first, r).isEmpty(), qPrintable(row(first, r)));
+        QVERIFY(hasRulesIn(first, WalkingLayout::rowRect(r)));
+    }
+    // On the next page the group takes rows 0 to 2 with every member
+    // readable, no rule across its members, and the next group follows.
+    const QRectF grown = WalkingLayout::rowRect(0).united(WalkingLayout::rowRect(2));
+    const QString members = textIn(next, grown);
+    QVERIFY2(members.contains(u"西9"_qs), qPrintable(members));
+    for (int i = 1; i <= LargeGroup; ++i) {
+        const QString name = u"西野児%1"_qs.arg(i, 2, 10, QLatin1Char('0'));
+        QVERIFY2(members.contains(name), qPrintable(name + u" in "_qs + members));
+    }
+    QVERIFY(!members.contains(u"後続"_qs));
+    QVERIFY2(row(next, 3).contains(u"西10"_qs) && row(next, 3).contains(u"東野後続"_qs), qPrintable(row(next, 3)));
+    const QStringList faults = overprintedOrCutTexts(next);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    for (const LineOp &op : next.opsOf<LineOp>()) {
+        const bool inside = op.line.dy() == 0 && op.line.y1() > grown.top() + 1 && op.line.y1() < grown.bottom() - 1;
+        const qreal left = qMin(op.line.x1(), op.line.x2()) - grown.left();
+        const qreal right = qMax(op.line.x1(), op.line.x2()) - grown.left();
+        QVERIFY2(!inside || right <= 300 || left >= 779,
+                 qPrintable(u"rule at y %1 from x %2 to %3"_qs.arg(op.line.y1()).arg(op.line.x1()).arg(op.line.x2())));
+    }
+}
+
 void TestWalkingReport::nextYearCheck()
 {
     const std::vector<PageContent> pages = layoutAll(WalkingMode::NextYear);
-    QCOMPARE(int(pages.size()), 3);
+    QCOMPARE(int(pages.size()), 5);
     const QString first = row(pages[0], 0);
     // The sixth-grade leader leaves in March: no leader, no district under
     // him; the new pupil (grade 0) is listed.
