@@ -3,6 +3,7 @@
 // window at once.
 #include "data/school/SchoolInfo.h"
 #include "app/settings/DataPathCheck.h"
+#include "app/settings/KihonSettings.h"
 #include "cli/CliContext.h"
 #include "cli/Commands.h"
 #include "cli/CliOptions.h"
@@ -85,7 +86,15 @@ int runDemoSchool(CliContext &context, const QStringList &args)
         return ExitError;
     }
 
-    printResult(context.out(), SchoolInfo::read(context.session()).name, result);
+    const QString school = SchoolInfo::read(context.session()).name;
+    // A complete school names its office: the main window's caption and
+    // 基本設定 take it from the settings.
+    KihonRecord named = context.settings().read();
+    if (named.syozokuName.trimmed().isEmpty()) {
+        named.syozokuName = school;
+        context.settings().write(named);
+    }
+    printResult(context.out(), school, result);
     if (firstStart)
         context.out() << QString::fromUtf8(cliTexts::DemoPasswords) << '\n';
     context.session().close();

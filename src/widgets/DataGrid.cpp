@@ -103,7 +103,7 @@ int DataGrid::firstEditableColumn(int row) const
 
 bool DataGrid::isEmptyEditable() const
 {
-    return model() && !m_browseOnly && model()->rowCount() == 0;
+    return model() && !m_browseOnly && m_appendEnabled && model()->rowCount() == 0;
 }
 
 bool DataGrid::isUntouchedAppend(int row) const
@@ -114,7 +114,7 @@ bool DataGrid::isUntouchedAppend(int row) const
 bool DataGrid::appendRow()
 {
     QAbstractItemModel *m = model();
-    if (!m || m_browseOnly)
+    if (!m || m_browseOnly || !m_appendEnabled)
         return false;
     const int last = m->rowCount() - 1;
     if (last >= 0 && isUntouchedAppend(last))
@@ -163,6 +163,16 @@ void DataGrid::moveToNextColumn()
         setCurrentIndex(m->index(current.row() + 1, firstVisibleColumn()));
     else if (appendRow())
         setCurrentIndex(m->index(m->rowCount() - 1, firstVisibleColumn()));
+}
+
+void DataGrid::moveDown()
+{
+    QAbstractItemModel *m = model();
+    const QModelIndex current = currentIndex();
+    if (!m || !current.isValid() || m_enterDownColumn < 0)
+        return;
+    const int row = current.row() + 1 < m->rowCount() ? current.row() + 1 : current.row();
+    setCurrentIndex(m->index(row, m_enterDownColumn));
 }
 
 void DataGrid::commitOpenEditor()
@@ -215,7 +225,9 @@ void DataGrid::keyPressEvent(QKeyEvent *event)
         // From an open cell editor it arrives here as well; the editor's own
         // close (closeEditor) moves on then, once.
         if (state() != EditingState) {
-            if (m_enterMovesNext)
+            if (m_enterDownColumn >= 0)
+                moveDown();
+            else if (m_enterMovesNext)
                 moveToNextColumn();
             else if (current.isValid())
                 Q_EMIT activated(current);
@@ -276,7 +288,11 @@ void DataGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint h
     QTableView::closeEditor(editor, submit ? QAbstractItemDelegate::NoHint : hint);
     // The view also closes the editor this way when the row changes; only
     // Enter moves on, and not past a value the model refused.
-    if (submit && open && !m_changingCurrent && m_enterMovesNext && !m_valueRefused)
+    if (!submit || !open || m_changingCurrent || m_valueRefused)
+        return;
+    if (m_enterDownColumn >= 0)
+        moveDown();
+    else if (m_enterMovesNext)
         moveToNextColumn();
 }
 

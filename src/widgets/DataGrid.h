@@ -16,7 +16,8 @@ namespace pelmora {
 // Alternate rows are tinted light green. Per column: an input mode, a
 // drop-down of names for a lookup column that stores the key, hidden columns
 // (QTableView's own). Enter moves to the next shown column where the window
-// asks for it, and from the last one to the next row.
+// asks for it, and from the last one to the next row; or, where a window
+// fills one column down the rows, to that column of the next row.
 //
 // As a browse grid (setBrowseOnly) it selects whole rows and edits nothing;
 // Ctrl+Del still deletes with the confirmation.
@@ -33,6 +34,10 @@ public:
     void setLookupColumn(int column, GridDelegate::Choices choices);
     void setEnterMovesToNextColumn(bool on) { m_enterMovesNext = on; }
     bool enterMovesToNextColumn() const { return m_enterMovesNext; }
+    // Enter goes to `column` of the next row (and stays on the last); -1 off.
+    void setEnterMovesDownIn(int column) { m_enterDownColumn = column; }
+    // Whether ↓, Insert, typing or a click may start a new row.
+    void setAppendEnabled(bool on) { m_appendEnabled = on; }
     void setBrowseOnly(bool on);
     void setDeleteEnabled(bool on) { m_deleteEnabled = on; }
 
@@ -40,6 +45,7 @@ public:
     bool appendRow();
     bool deleteCurrentRow();   // asks for confirmation first
     void moveToNextColumn();
+    void moveDown();   // to the Enter column of the next row
     // Writes what is typed in an open cell editor into the model and closes it.
     void commitOpenEditor();
     // Drops a row this grid appended that was left empty (nothing to post).
@@ -66,6 +72,8 @@ private:
 
     GridDelegate *m_delegate;
     bool m_enterMovesNext = false;
+    int m_enterDownColumn = -1;
+    bool m_appendEnabled = true;
     bool m_browseOnly = false;
     bool m_deleteEnabled = true;
     bool m_returning = false;

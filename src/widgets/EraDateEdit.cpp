@@ -119,6 +119,7 @@ bool EraDateEdit::acceptInput()
         m_refusing = true;
         warn(this, e.message());
         m_refusing = false;
+        Q_EMIT inputRefused();
         return false;
     }
     Q_EMIT dateAccepted(dateValue());

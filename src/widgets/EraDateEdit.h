@@ -33,6 +33,8 @@ public:
 
 Q_SIGNALS:
     void dateAccepted(const QVariant &value);
+    // A typed text was refused (after its message); the previous date shows.
+    void inputRefused();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

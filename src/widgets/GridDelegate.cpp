@@ -3,6 +3,7 @@
 #include "widgets/FieldWidth.h"
 #include "widgets/LookupCombo.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 
 namespace pelmora {
@@ -22,6 +23,8 @@ QWidget *GridDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem 
             auto *self = const_cast<GridDelegate *>(this);
             Q_EMIT self->commitData(combo);
         });
+        // The list shows each name whole, however narrow the column.
+        combo->view()->setMinimumWidth(combo->view()->sizeHintForColumn(0) + 24);
         return combo;
     }
     auto *edit = new QLineEdit(parent);
@@ -53,6 +56,15 @@ void GridDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, cons
             || edit->isModified())
             model->setData(index, edit->text());
     }
+}
+
+void GridDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+    // A drop-down in a narrow key column grows over its neighbours while it
+    // is open, so the chosen name reads whole.
+    if (auto *combo = qobject_cast<LookupCombo *>(editor))
+        combo->resize(qMax(option.rect.width(), combo->sizeHint().width()), combo->height());
 }
 
 } // namespace pelmora

@@ -5,8 +5,9 @@ namespace pelmora::widgetTexts {
 
 // Message boxes.
 inline constexpr const char *BoxTitle = "Pelmora";
-inline constexpr const char *Yes = "はい";
-inline constexpr const char *No = "いいえ";
+// As Qt's own Japanese question boxes have them, with the key that answers.
+inline constexpr const char *Yes = "はい(&Y)";
+inline constexpr const char *No = "いいえ(&N)";
 
 // The data navigator: each button's face and hint.
 inline constexpr const char *FirstGlyph = "|◀";
@@ -30,6 +31,11 @@ inline constexpr const char *CancelHint = "編集を取り消し";
 inline constexpr const char *RefreshGlyph = "↻";
 inline constexpr const char *RefreshHint = "データを最新の状態に更新";
 inline constexpr const char *NavigatorDeleteQuestion = "このデータを削除しますか？";
+
+// A saved workbook the desktop could not open; %1 the file.
+inline constexpr const char *NoSpreadsheetProgram =
+    "ブックを表計算ソフトで開けませんでした。表計算ソフトが入っていないか、この種類のファイルを開くように設定されていません。\n\n"
+    "ファイルは次の場所に保存されています。\n%1";
 
 // The data grid.
 inline constexpr const char *GridDeleteQuestion = "選択した行のデータを削除しますか？";

@@ -365,6 +365,21 @@ private Q_SLOTS:
         QVERIFY(opened.first().toEncoded().endsWith("1-2+3"));
     }
 
+    // A class with nobody listed has no pupil to certify: said, not passed over.
+    void certificateInAClassWithoutPupils()
+    {
+        f.school().classRoom(2, QStringLiteral("1"), QStringLiteral("2年1組"), QString());
+        TFormEditClass w(f.s());
+        w.classes()->navigator()->click(DataNavigator::Next);
+        w.classes()->navigator()->click(DataNavigator::Next);
+        QCOMPARE(w.className()->text(), QStringLiteral("2年1組"));
+        QVERIFY(listed(w).isEmpty());
+        for (const char *name : {"Btn_Zaigaku1", "Btn_Zaigaku2"})
+            w.documentButton(name)->click();
+        const QString said = QStringLiteral("在学証明書を印刷する児童生徒がいません。この学級には児童生徒が表示されていません。");
+        QCOMPARE(f.warnings, QStringList({said, said}));
+    }
+
     void closingPostsPupilAndHousehold()
     {
         TFormEditClass w(f.s());

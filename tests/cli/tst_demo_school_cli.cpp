@@ -23,6 +23,10 @@ private Q_SLOTS:
         QVERIFY(first.out.contains(QStringLiteral("見本小学校")));
         QVERIFY(first.out.contains(QStringLiteral("7737")));   // a fresh folder signs in with the defaults
         QVERIFY(first.err.contains(QStringLiteral("児童生徒マスタ登録処理")));
+        // The settings name the office, as the main window's caption shows it.
+        const pelmora::test::CliRun status
+            = pelmora::test::runCli({QStringLiteral("--home"), home, QStringLiteral("status")});
+        QVERIFY2(status.out.contains(QRegularExpression(QStringLiteral("所属名称: \\S*見本小学校"))), qPrintable(status.out));
 
         const pelmora::test::CliRun second = pelmora::test::runCli(command);
         QCOMPARE(second.exitCode, 1);

@@ -11,7 +11,9 @@
 #include "exchange/windows/TForm_KensinMeibo.h"
 #include "exchange/windows/TForm_NameFileSave.h"
 #include "sample/SampleMjkFile.h"
+#include "widgets/DesktopOpen.h"
 #include "widgets/Prompts.h"
+#include "widgets/WidgetTexts.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -34,6 +36,7 @@ class TestExchangeWindows : public QObject
     QTemporaryDir m_dir;
     std::unique_ptr<DataSession> m_session;
     QStringList m_warnings, m_notes;
+    QList<QUrl> m_opened;   // what the desktop was asked to open; no program takes it here
 
     DataSession &s() { return *m_session; }
     int count(const QString &table) { return s().scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table).toInt(); }
@@ -64,11 +67,16 @@ private Q_SLOTS:
         qputenv("XDG_CONFIG_HOME", m_dir.filePath(u"config"_qs).toLocal8Bit());
         prompts().warn = [this](QWidget *, const QString &text) { m_warnings << text; };
         prompts().inform = [this](QWidget *, const QString &text) { m_notes << text; };
+        desktopOpener() = [this](const QUrl &url) {
+            m_opened << url;
+            return false;
+        };
     }
     void init()
     {
         m_warnings.clear();
         m_notes.clear();
+        m_opened.clear();
         QString error;
         QVERIFY2(test::openEmptyRegister(m_session, m_dir, error), qPrintable(error));
     }
@@ -304,7 +312,9 @@ void TestExchangeWindows::healthRosterWrittenThenClosed()
     QCOMPARE(window.result(), int(QDialog::Accepted));
     QVERIFY(QFile::exists(answer));
     QCOMPARE(m_notes, QStringList{u"2 名の名簿をファイル「%1」に書き出しました。"_qs.arg(QDir::toNativeSeparators(answer))});
-    QVERIFY(m_warnings.isEmpty());
+    // Without a spreadsheet program the workbook stays where it was saved, and the clerk is told.
+    QCOMPARE(m_opened, QList<QUrl>{QUrl::fromLocalFile(answer)});
+    QCOMPARE(m_warnings, QStringList{QString::fromUtf8(widgetTexts::NoSpreadsheetProgram).arg(QDir::toNativeSeparators(answer))});
 }
 
 QTEST_MAIN(TestExchangeWindows)

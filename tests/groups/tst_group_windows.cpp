@@ -94,6 +94,49 @@ private Q_SLOTS:
         QCOMPARE(shown, QStringList({QStringLiteral("1/"), QStringLiteral("2/"), QStringLiteral("3/")}));
     }
 
+    // Typing 2 Enter 3 Enter fills the 新組 of two pupils, one under the
+    // other; their classes, numbers and names stay as stored.
+    void newClassesAreTypedDownTheColumn()
+    {
+        test::TestSchool school = f.school();
+        school.classRoom(2, QStringLiteral("1"));
+        const int first = school.pupil({.grade = 2, .classCode = QStringLiteral("1"), .bangou = 1});
+        const int second = school.pupil({.grade = 2, .classCode = QStringLiteral("1"), .bangou = 2});
+        const int last = school.pupil({.grade = 2, .classCode = QStringLiteral("1"), .bangou = 3});
+
+        TForm_NewClass w(f.s());
+        QVERIFY(test::RecordsFixture::activate(w));
+        w.gradeBox()->setCurrentText(QStringLiteral("2"));
+        Q_EMIT w.gradeBox()->activated(w.gradeBox()->currentIndex());
+        DatasetModel *model = w.pupils()->model();
+        const int newClass = model->columnOf(QStringLiteral("NEWCLASS"));
+        for (const char *shown : {"CLASS", "BANGOU", "SEI", "MEI"})
+            QVERIFY2(!(model->flags(model->index(0, model->columnOf(QString::fromLatin1(shown)))) & Qt::ItemIsEditable),
+                     shown);
+        QCOMPARE(w.grid()->currentIndex(), model->index(0, newClass));
+        w.grid()->setFocus();
+
+        for (const char *typed : {"2", "3"}) {
+            test::RecordsFixture::type(QString::fromLatin1(typed));
+            test::RecordsFixture::press(Qt::Key_Return);
+        }
+        QCOMPARE(w.grid()->currentIndex(), model->index(2, newClass));
+        // Enter on the last pupil stays there; no new row.
+        test::RecordsFixture::press(Qt::Key_Return);
+        test::RecordsFixture::press(Qt::Key_Down);
+        QCOMPARE(model->rowCount(), 3);
+        QCOMPARE(w.grid()->currentIndex(), model->index(2, newClass));
+
+        QVERIFY(w.FormClose());
+        QVERIFY(f.warnings.isEmpty());
+        QCOMPARE(pupilValue(first, "NEWCLASS"), QStringLiteral("2"));
+        QCOMPARE(pupilValue(second, "NEWCLASS"), QStringLiteral("3"));
+        QCOMPARE(pupilValue(last, "NEWCLASS"), QString());
+        for (const int id : {first, second, last})
+            QCOMPARE(pupilValue(id, "CLASS"), QStringLiteral("1"));
+        QCOMPARE(pupilValue(second, "BANGOU"), QStringLiteral("2"));
+    }
+
     void aGroupChosenInTheClassGridIsPostedOnTheClassSwitch()
     {
         test::TestSchool school = f.school();

@@ -280,6 +280,56 @@ private Q_SLOTS:
         QVERIFY(g->alternatingRowColors());
     }
 
+    // A row typed below the last and deleted before it was left was never
+    // stored: the deletion drops it, posts nothing and says nothing more.
+    void deletingANewRowCancelsIt_data()
+    {
+        QTest::addColumn<Factory>("factory");
+        QTest::addColumn<QVariantMap>("typed");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("staff with a name") << make<TForm_Staff>()
+                                           << QVariantMap{{QStringLiteral("STAFF_ID"), QStringLiteral("300")},
+                                                          {QStringLiteral("NAME"), QStringLiteral("鈴木 次郎")}}
+                                           << QStringLiteral("staff_mst");
+        QTest::newRow("staff without a name")
+            << make<TForm_Staff>() << QVariantMap{{QStringLiteral("STAFF_ID"), QStringLiteral("300")}}
+            << QStringLiteral("staff_mst");
+        QTest::newRow("district into an empty grid")
+            << make<TForm_Tiku>() << QVariantMap{{QStringLiteral("TIKU"), QStringLiteral("北町")}}
+            << QStringLiteral("tiku_mst");
+    }
+
+    void deletingANewRowCancelsIt()
+    {
+        QFETCH(Factory, factory);
+        QFETCH(QVariantMap, typed);
+        QFETCH(QString, table);
+        const QString count = QStringLiteral("SELECT COUNT(*) FROM %1").arg(table);
+        const int stored = f.scalar(count).toInt();
+        std::unique_ptr<MasterGridWindow> w(factory(f.s()));
+        w->show();
+        DataGrid *g = w->grid();
+        const int rows = w->model()->rowCount();
+        if (rows > 0)
+            g->setCurrentIndex(w->model()->index(rows - 1, g->horizontalHeader()->logicalIndex(0)));
+        QTest::keyClick(g, Qt::Key_Down);
+        QCOMPARE(w->model()->rowCount(), rows + 1);
+        for (auto it = typed.cbegin(); it != typed.cend(); ++it)
+            QVERIFY(typeCell(*w, rows, it.key(), it.value()));
+        // Another cell of the same row, as a click there.
+        g->setCurrentIndex(w->model()->index(rows, g->horizontalHeader()->logicalIndex(1)));
+        QTest::keyClick(g, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(f.questions.size(), 1);
+        QCOMPARE(w->model()->rowCount(), rows);
+        QVERIFY(!w->model()->isEditing());
+        QCoreApplication::processEvents();
+        QVERIFY2(f.warnings.isEmpty(), qPrintable(f.warnings.join(u'\n')));
+        QCOMPARE(f.scalar(count).toInt(), stored);
+        w->Button1Click();
+        QVERIFY(!w->isVisible());
+        QCOMPARE(f.scalar(count).toInt(), stored);
+    }
+
     void leavingARefusedRowKeepsIt()
     {
         TForm_Staff w(f.s());

@@ -264,6 +264,11 @@ private Q_SLOTS:
         QVERIFY(!place.isEmpty());
         QVERIFY(opened.first().toEncoded().endsWith("1-2+3"));
         QVERIFY(f.warnings.isEmpty());
+
+        // No browser took the address: said, not passed over.
+        w.setUrlOpener([](const QUrl &) { return false; });
+        w.Btn_MapClick();
+        QCOMPARE(f.warnings, QStringList{QStringLiteral("地図を表示できませんでした。地図を開くブラウザが見つかりません。")});
     }
 
     void guardianList()

@@ -4,6 +4,7 @@
 #include "widgets/Prompts.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QTimer>
 #include <QtTest>
@@ -65,6 +66,22 @@ private Q_SLOTS:
         QVERIFY(seen.opened);
         QCOMPARE(seen.format, Qt::PlainText);
         QCOMPARE(seen.text, text);
+    }
+
+    // Every question (a whole class's runs too) answers as Qt's own boxes
+    // do: はい(Y) / いいえ(N), Y and N on the keyboard.
+    void questionsAnswerWithYAndN()
+    {
+        QStringList buttons;
+        QTimer::singleShot(0, [&buttons] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            for (const QMessageBox::StandardButton b : {QMessageBox::Yes, QMessageBox::No})
+                buttons << box->button(b)->text();
+            QTest::keyClick(box, Qt::Key_Y);
+        });
+        QVERIFY(confirm(nullptr, QStringLiteral("次の児童生徒の印刷を続けますか？")));
+        QCOMPARE(buttons, QStringList({QStringLiteral("はい(&Y)"), QStringLiteral("いいえ(&N)")}));
     }
 };
 

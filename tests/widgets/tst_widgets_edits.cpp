@@ -11,6 +11,7 @@
 #include "widgets/NameEdit.h"
 #include "widgets/PhotoFrame.h"
 #include "widgets/Prompts.h"
+#include "widgets/WrappingStatusBar.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -424,6 +425,29 @@ private Q_SLOTS:
         edit.setCursorPosition(2);
         QTest::keyClicks(&edit, QStringLiteral("xy"));
         QCOMPARE(edit.text(), QStringLiteral("ab") + QString(18, u'c'));
+    }
+
+    // A status text longer than the window wraps and the bar grows to show
+    // it whole; a short one keeps one line.
+    void statusBarWrapsALongMessage()
+    {
+        QWidget window;
+        auto *bar = new WrappingStatusBar(&window);
+        auto *layout = new QVBoxLayout(&window);
+        layout->addStretch();
+        layout->addWidget(bar);
+        window.resize(320, 120);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        bar->showMessage(QStringLiteral("3 人の新組を学級にしました。"));
+        QCOMPARE(bar->messageLines(), 1);
+        const int oneLine = bar->minimumHeight();
+        const QString path = QStringLiteral("/home/school/pelmora/data/backup/20270331-154502-new-classes.db");
+        bar->showMessage(QStringLiteral("3 人の新組を学級にしました。　バックアップを作成しました：") + path);
+        QVERIFY2(bar->messageLines() >= 2, qPrintable(QString::number(bar->messageLines())));
+        QCoreApplication::processEvents();
+        QVERIFY(bar->height() >= oneLine + bar->fontMetrics().lineSpacing());
+        QVERIFY(bar->width() <= 320);
     }
 
     void keywordSearchBox()

@@ -18,6 +18,7 @@ using namespace pelmora;
 
 int main(int argc, char *argv[])
 {
+    installJapaneseLocale();   // before the application reads the system's locale
     PelmoraApplication app(argc, argv);
     installQtTranslations();
     installUiFonts();

@@ -4,10 +4,34 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace pelmora {
+
+namespace {
+
+// Texts Qt 6 moved to a context its Japanese file does not hold yet: the
+// file dialog's "Folder" and "Drive".
+class FileTypeTexts : public QTranslator
+{
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        static const QHash<QByteArray, QString> texts{{"Folder", QStringLiteral("フォルダ")},
+                                                      {"Drive", QStringLiteral("ドライブ")},
+                                                      {"File", QStringLiteral("ファイル")}};
+        if (qstrcmp(context, "QAbstractFileIconProvider") != 0)
+            return {};
+        return texts.value(QByteArray(source));
+    }
+};
+
+} // namespace
 
 void installUiFonts()
 {
@@ -38,7 +62,21 @@ bool installQtTranslations()
         delete translator;
         return false;
     }
-    return QCoreApplication::installTranslator(translator);
+    if (!QCoreApplication::installTranslator(translator))
+        return false;
+    QCoreApplication::installTranslator(new FileTypeTexts(QCoreApplication::instance()));
+    return true;
+}
+
+void installJapaneseLocale()
+{
+    // The file dialog writes its dates in the system's locale, which Qt
+    // reads from the environment once: the time locale is made Japanese
+    // before that unless LC_ALL decides everything. LC_TIME reaches no other
+    // program's language.
+    if (qEnvironmentVariableIsEmpty("LC_ALL"))
+        qputenv("LC_TIME", "ja_JP.UTF-8");
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
 }
 
 } // namespace pelmora

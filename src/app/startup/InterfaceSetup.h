@@ -15,4 +15,8 @@ void installUiFonts();
 // installed; those texts then stay English.
 bool installQtTranslations();
 
+// Japanese as the default locale, whatever the machine's: dates, numbers
+// and file types in Qt's dialogs read as in Japan.
+void installJapaneseLocale();
+
 } // namespace pelmora

@@ -3,6 +3,7 @@
 // status bar. The behaviour lives in TForm_main.cpp.
 #include "app/windows/AppIcons.h"
 #include "app/windows/TForm_main.h"
+#include "widgets/WrappingStatusBar.h"
 
 #include <QAction>
 #include <QGridLayout>
@@ -259,10 +260,10 @@ QStringList TForm_main::toolBarActions() const
 
 void TForm_main::buildStatusBar()
 {
-    m_statusLabel = new QLabel(this);
-    m_statusLabel->setObjectName(QStringLiteral("StatusText"));
-    statusBar()->setSizeGripEnabled(false);
-    statusBar()->addWidget(m_statusLabel, 1);
+    // A long text (a backup's path) wraps rather than ending at the edge.
+    auto *bar = new WrappingStatusBar(this);
+    bar->setObjectName(QStringLiteral("StatusText"));
+    setStatusBar(bar);
 }
 
 } // namespace pelmora

@@ -35,11 +35,12 @@ inline constexpr const char *KeepDataKey = "変更しないときは空欄";
 inline constexpr const char *DataKeyNote =
     "ローカルデータベースエンジンのデータファイルを暗号化するキーです。"
     "データファイルがあるときは、バックアップを作成してから新しいキーで暗号化し直します。";
-inline constexpr const char *SslMode = "TLS モード（サーバ接続）";
-inline constexpr const char *SslPrefer = "prefer：サーバが対応していれば暗号化（これまでどおり）";
-inline constexpr const char *SslRequire = "require：暗号化できなければ接続しない";
-inline constexpr const char *SslVerifyFull = "verify-full：暗号化し、サーバの証明書と名前も確認（要証明書）";
-inline constexpr const char *SslOther = "%1：基本設定ファイルに書かれているモード";
+inline constexpr const char *SslMode = "通信の暗号化（サーバ接続）";
+inline constexpr const char *SslPrefer = "サーバが対応していれば暗号化する（これまでどおり）";
+inline constexpr const char *SslRequire = "必ず暗号化する（できなければ接続しない）";
+inline constexpr const char *SslVerifyFull = "暗号化し、サーバの証明書と名前も確かめる（証明書が必要）";
+// %1 the mode as the settings file holds it.
+inline constexpr const char *SslOther = "基本設定ファイルに書かれた方式（%1）";
 inline constexpr const char *CurrentConnection = "現在の接続：";
 inline constexpr const char *StateEncryptedFile = "ローカル（暗号化されたデータファイル）";
 inline constexpr const char *StateEncryptedConnection = "サーバ（通信は暗号化されています）";

@@ -14,6 +14,7 @@
 #include "common/Error.h"
 #include "data/engine/DataSession.h"
 
+#include <QStatusBar>
 #include <QAction>
 #include <QLabel>
 #include <QShortcut>
@@ -64,7 +65,7 @@ QString TForm_main::titlePanelText() const
 
 QString TForm_main::statusText() const
 {
-    return m_statusLabel->text();
+    return statusBar()->currentMessage();
 }
 
 bool TForm_main::isUserTabEnabled() const
@@ -79,9 +80,9 @@ bool TForm_main::adminContentsVisible() const
 
 void TForm_main::showStatus(const QString &text)
 {
-    m_statusLabel->setText(text);
+    statusBar()->showMessage(text);
     // Long runs keep the event loop busy: paint the count now.
-    m_statusLabel->repaint();
+    statusBar()->repaint();
 }
 
 bool TForm_main::FormShow()

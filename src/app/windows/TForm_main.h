@@ -117,7 +117,6 @@ private:
     QWidget *m_userPage = nullptr;
     QWidget *m_adminContents = nullptr;
     QLabel *m_titlePanel = nullptr;
-    QLabel *m_statusLabel = nullptr;
     QToolBar *m_toolBar = nullptr;
     QPointer<HelpWindow> m_help;
 };

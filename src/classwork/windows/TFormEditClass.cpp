@@ -319,8 +319,10 @@ QList<TFormEditClass::DocumentButton> TFormEditClass::documentButtons()
     const auto certificate = [this](bool transfer) {
         return [this, transfer] {
             const QVariant pupil = currentPupil();
-            if (pupil.isNull())
+            if (pupil.isNull()) {
+                warn(this, QString::fromUtf8(NoPupilForCertificate));
                 return;
+            }
             QHash<QString, QString> options{{QStringLiteral("--pupil"), pupil.toString()}};
             if (transfer)
                 options.insert(QStringLiteral("--transfer"), QString());

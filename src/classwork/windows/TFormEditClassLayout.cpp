@@ -26,6 +26,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace pelmora {
@@ -34,6 +35,8 @@ using namespace panelParts;
 using namespace editClassTexts;
 
 namespace {
+
+constexpr int NavigatorButtonWidth = 24;
 
 // What the workbench only shows is on sky blue, as its swatch explains.
 const QColor SkyBlue(0xA6, 0xCA, 0xF0);
@@ -111,10 +114,11 @@ QWidget *TFormEditClass::buildListSide()
     auto *sortBox = new QGroupBox(t(SortBox), side);
     sortBox->setToolTip(t(SortHint));
     m_sort = new QButtonGroup(this);
-    auto *sortLayout = new QHBoxLayout(sortBox);
-    sortLayout->addWidget(choice(m_sort, int(ClassSortKey::Number), SortNumber, sortBox));
-    sortLayout->addWidget(choice(m_sort, int(ClassSortKey::Reading), SortReading, sortBox));
-    sortLayout->addWidget(choice(m_sort, int(ClassSortKey::Birthday), SortBirthday, sortBox));
+    // Two rows, as the sex choices: the list side stays narrow.
+    auto *sortLayout = new QGridLayout(sortBox);
+    sortLayout->addWidget(choice(m_sort, int(ClassSortKey::Number), SortNumber, sortBox), 0, 0);
+    sortLayout->addWidget(choice(m_sort, int(ClassSortKey::Reading), SortReading, sortBox), 0, 1);
+    sortLayout->addWidget(choice(m_sort, int(ClassSortKey::Birthday), SortBirthday, sortBox), 1, 0);
     m_sort->button(int(ClassSortKey::Number))->setChecked(true);
 
     auto *sexBox = new QGroupBox(t(SexBox), side);
@@ -148,7 +152,11 @@ QWidget *TFormEditClass::buildListSide()
     layout->addWidget(grid, 1);
     layout->addWidget(m_renumber);
     layout->addWidget(m_pupils->navigator());
-    side->setFixedWidth(qMax(m_pupils->navigator()->sizeHint().width(), chars(side, 17)));
+    // Narrower navigator buttons keep the list side at the list's own width,
+    // so the workbench fits a 1024 × 768 screen.
+    for (QToolButton *b : m_pupils->navigator()->findChildren<QToolButton *>())
+        b->setFixedWidth(NavigatorButtonWidth);
+    side->setFixedWidth(qMax(m_pupils->navigator()->sizeHint().width(), chars(side, 16)));
     return side;
 }
 
@@ -317,7 +325,10 @@ QGroupBox *TFormEditClass::buildDocumentsBox()
         else
             others->addWidget(b, d.row, d.column);
     }
+    for (QGridLayout *grid : {records, others})
+        grid->setHorizontalSpacing(2);
     auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(4, layout->contentsMargins().top(), 4, layout->contentsMargins().bottom());
     layout->addLayout(records);
     layout->addLayout(others);
     return box;
@@ -386,6 +397,8 @@ void TFormEditClass::buildLayout()
     middle->addLayout(notes);
 
     auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(3);
     layout->addWidget(buildListSide());
     layout->addLayout(middle, 1);
     layout->addWidget(buildRightSide());

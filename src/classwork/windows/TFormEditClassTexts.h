@@ -117,6 +117,8 @@ inline constexpr const char *Tyousa1 = "児童調査票印刷（個人）";
 inline constexpr const char *TyousaClass = "児童調査票印刷（学級）";
 inline constexpr const char *CertificateGeneral = "在学証明書（一般用）";
 inline constexpr const char *CertificateTransfer = "在学証明書（転学用）";
+inline constexpr const char *NoPupilForCertificate =
+    "在学証明書を印刷する児童生徒がいません。この学級には児童生徒が表示されていません。";
 inline constexpr const char *Textbook = "教科用図書給与証明";
 inline constexpr const char *SaveClassPdf = "学級全員分を１つの PDF に保存...";
 inline constexpr const char *SaveClassPdfHint = "右クリック：学級全員分を１つの PDF ファイルに保存する";

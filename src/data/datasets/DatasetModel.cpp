@@ -293,15 +293,18 @@ bool DatasetModel::removeRows(int row, int count, const QModelIndex &parent)
                 return fail(e, r);
             }
         }
-        beginRemoveRows({}, r, r);
-        m_data.removeAt(r);
+        // The row's pending edit goes before the views hear of the removal:
+        // a view moving off the row would post it (a new row never stored
+        // would be stored, an incomplete one refused).
         if (r == m_editRow) {
             m_editRow = -1;
             m_inserting = false;
             m_editValues.clear();
-        } else if (m_editRow > r) {
-            --m_editRow;
         }
+        beginRemoveRows({}, r, r);
+        m_data.removeAt(r);
+        if (m_editRow > r)
+            --m_editRow;
         endRemoveRows();
     }
     return true;

@@ -6,6 +6,7 @@
 #include "exchange/MjkCsvReader.h"
 #include "exchange/import/MjkImport.h"
 #include "widgets/Prompts.h"
+#include "widgets/WrappingStatusBar.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -76,7 +77,7 @@ void TForm_Import::buildLayout()
     m_sourceGrid = makeGrid("DBGrid1", &m_table);
     m_stepGrid = makeGrid("DBGrid2", &m_stepRows);
 
-    m_statusBar = new QStatusBar(this);
+    m_statusBar = new WrappingStatusBar(this);
     m_statusBar->setObjectName(QStringLiteral("StatusBar1"));
     m_statusBar->setSizeGripEnabled(false);
 

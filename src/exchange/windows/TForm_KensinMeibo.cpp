@@ -5,10 +5,10 @@
 #include "exchange/export/HealthRosters.h"
 #include "exchange/export/HealthRostersTexts.h"
 #include "spreadsheet/SpreadsheetOps.h"
+#include "widgets/DesktopOpen.h"
 #include "widgets/Prompts.h"
 
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -16,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace pelmora {
@@ -131,7 +130,7 @@ bool TForm_KensinMeibo::showBook(const SpreadsheetBook &book, const QString &fil
     inform(this, QString::fromUtf8(Saved).arg(QString::number(pupils), QDir::toNativeSeparators(path)));
     // The workbook opens in the desktop's spreadsheet program, where the
     // user prints or edits it.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    openSavedWorkbook(this, path);
     return true;
 }
 

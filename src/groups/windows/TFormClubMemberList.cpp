@@ -5,9 +5,9 @@
 #include "groups/ClubExport.h"
 #include "records/windows/PanelParts.h"
 #include "spreadsheet/SpreadsheetOps.h"
+#include "widgets/DesktopOpen.h"
 #include "widgets/Prompts.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -17,7 +17,6 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableWidget>
-#include <QUrl>
 
 namespace pelmora {
 
@@ -182,7 +181,7 @@ void TFormClubMemberList::BtnListExportClick()
     inform(this, QString(Exported).arg(QString::number(m_members.size()), QDir::toNativeSeparators(path)));
     // The workbook opens in the desktop's spreadsheet program, where the
     // user prints or edits it.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    openSavedWorkbook(this, path);
 }
 
 } // namespace pelmora

@@ -10,6 +10,7 @@
 #include "records/windows/PanelParts.h"
 #include "widgets/DataGrid.h"
 #include "widgets/Prompts.h"
+#include "widgets/WrappingStatusBar.h"
 #include "windows/RecordPane.h"
 
 #include <QComboBox>
@@ -31,14 +32,16 @@ struct Shown
     const char *title;
     int widthChars;
     bool centred;
+    bool editable;
 };
-constexpr Shown Columns[] = {{"CLASS", ClassColumn, 3, true},
-                             {"BANGOU", NumberColumn, 3, true},
-                             {"SEI", SeiColumn, 7, false},
-                             {"MEI", MeiColumn, 7, false},
-                             {"NEWCLASS", NewClassColumn, 3, true}};
+// Only 新組 is typed here; the pupil editor changes the rest.
+constexpr Shown Columns[] = {{"CLASS", ClassColumn, 3, true, false},
+                             {"BANGOU", NumberColumn, 3, true, false},
+                             {"SEI", SeiColumn, 7, false, false},
+                             {"MEI", MeiColumn, 7, false, false},
+                             {"NEWCLASS", NewClassColumn, 3, true, true}};
 
-// The pupil rows the grid edits: the five columns and the key.
+// The pupil rows the grid shows: the five columns and the key.
 DatasetDef gradePupils()
 {
     const DatasetDef all = dataset(QStringLiteral("TStudents"));
@@ -49,6 +52,7 @@ DatasetDef gradePupils()
         ColumnDef c = *all.column(QString::fromLatin1(s.field));
         c.label = QString::fromUtf8(s.title);
         c.centred = s.centred;
+        c.readOnly = !s.editable;
         def.columns << c;
     }
     return def;
@@ -60,7 +64,7 @@ TForm_NewClass::TForm_NewClass(DataSession &session, QWidget *parent)
     : RecordWindow(parent), m_session(session), m_pupils(new ModelPane(session, gradePupils(), this)),
       m_grade(new QComboBox(this)), m_grid(new DataGrid(this)),
       m_apply(new QPushButton(QString::fromUtf8(ApplyNewClass), this)),
-      m_close(new QPushButton(QString::fromUtf8(Close), this)), m_status(new QStatusBar(this))
+      m_close(new QPushButton(QString::fromUtf8(Close), this)), m_status(new WrappingStatusBar(this))
 {
     setObjectName(QStringLiteral("TForm_NewClass"));
     setWindowTitle(QString::fromUtf8(NewClassCaption));
@@ -73,7 +77,10 @@ TForm_NewClass::TForm_NewClass(DataSession &session, QWidget *parent)
 
     DatasetModel *model = m_pupils->model();
     m_grid->setModel(model);
-    m_grid->setEnterMovesToNextColumn(true);
+    // Typing down the 新組 column: Enter goes to the next pupil's 新組.
+    const int newClass = model->columnOf(QStringLiteral("NEWCLASS"));
+    m_grid->setEnterMovesDownIn(newClass);
+    m_grid->setAppendEnabled(false);   // pupils are added in the pupil editor
     m_grid->setColumnHidden(model->columnOf(QStringLiteral("STUDENT_ID")), true);
     int width = 0;
     for (const Shown &s : Columns) {
@@ -81,9 +88,7 @@ TForm_NewClass::TForm_NewClass(DataSession &session, QWidget *parent)
         m_grid->setColumnWidth(c, panelParts::chars(m_grid, s.widthChars));
         width += m_grid->columnWidth(c);
     }
-    m_grid->setColumnInputMode(model->columnOf(QStringLiteral("CLASS")), InputMode::Latin);
-    m_grid->setColumnInputMode(model->columnOf(QStringLiteral("NEWCLASS")), InputMode::Latin);
-    m_grid->setColumnInputMode(model->columnOf(QStringLiteral("BANGOU")), InputMode::Latin);
+    m_grid->setColumnInputMode(newClass, InputMode::Latin);
     m_grid->setMinimumWidth(width + 60);
     m_grid->setMinimumHeight(m_grid->verticalHeader()->defaultSectionSize() * 18);
 
@@ -136,6 +141,9 @@ void TForm_NewClass::ComboGakunenSelect()
         return;
     }
     m_pupils->load(newClassAssignment::pupilsOfGrade(grade), newClassAssignment::pupilOrder());
+    DatasetModel *model = m_pupils->model();
+    if (model->rowCount() > 0)
+        m_grid->setCurrentIndex(model->index(0, model->columnOf(QStringLiteral("NEWCLASS"))));
 }
 
 void TForm_NewClass::Btn_OKClick()

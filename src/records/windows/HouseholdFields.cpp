@@ -107,7 +107,8 @@ void HouseholdFields::openMap(const std::function<bool(const QUrl &)> &open, QWi
         return;
     }
     try {
-        open(webMapUrl(place, rest));
+        if (!open(webMapUrl(place, rest)))
+            warn(window, t(panelTexts::NoBrowser));
     } catch (const Error &e) {
         warn(window, e.message());
     }

@@ -14,5 +14,6 @@ inline constexpr const char *PhotoDisplayOff = "しない";
 inline constexpr const char *PhotoDisplayHint = "画像を表示すると、動作が遅くなります。必要に応じて切り替えてください。";
 
 inline constexpr const char *NoAddress = "地図に表示する住所がありません。";
+inline constexpr const char *NoBrowser = "地図を表示できませんでした。地図を開くブラウザが見つかりません。";
 
 } // namespace pelmora::panelTexts

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -203,13 +204,19 @@ void LabelSettingsPanel::BtnLoadPresetClick(int preset)
 void LabelSettingsPanel::FontButtonClick()
 {
     QFont current = verticalText::uprightFont(m_font.font());
+    // The dialog lists installed faces only: a preset's name that maps to
+    // one ("ＭＳ 明朝") opens on the face the labels print in.
+    const QString printedFace = QFontInfo(current).family();
+    current.setFamily(printedFace);
     current.setPointSize(m_font.size);
     bool ok = false;
     const QFont chosen = QFontDialog::getFont(&ok, current, this, QString::fromUtf8(texts::FontButton),
                                               QFontDialog::ScalableFonts);
     if (!ok)
         return;
-    m_font.name = chosen.family();
+    // The same face again keeps the preset's own name.
+    if (chosen.family() != printedFace)
+        m_font.name = chosen.family();
     m_font.size = chosen.pointSize() > 0 ? chosen.pointSize() : m_font.size;
     m_font.bold = chosen.bold();
     m_font.italic = chosen.italic();

@@ -60,5 +60,9 @@ inline constexpr const char *PdfFilter = "PDF ファイル (*.pdf)";
 inline constexpr const char *PdfSaved = "%1 ページを %2 に保存しました．";
 inline constexpr const char *Printed = "%1 ページを印刷しました．";
 inline constexpr const char *PageNotRendered = "%1 ページはまだ表示の準備ができていません．";
+// %1 the report's pages, %2 the page asked for.
+inline constexpr const char *PreviewPageCount = "この帳票は %1 ページです．%2 ページはありません．";
+inline constexpr const char *RangePastTheEnd =
+    "この帳票は %1 ページです．印刷範囲（%2 ページから）には保存するページがありません．";
 
 } // namespace pelmora::reportWindowTexts

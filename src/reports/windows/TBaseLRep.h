@@ -94,6 +94,11 @@ private:
 
     void startPreview(int zoom);
     void renderStep(bool show);
+    // Renders the live preview on until `page` is there or the report ends.
+    void renderThrough(int page);
+    // How many pages the report has: the live preview rendered to its end,
+    // or else the pages laid out once without it.
+    int pageTotal();
     void stopPump();
     void printJob();
     void offerPdfInstead();

@@ -22,6 +22,7 @@
 #include <QStatusBar>
 
 #include <cstdio>
+#include <limits>
 
 namespace pelmora {
 
@@ -123,6 +124,25 @@ void TBaseLRep::renderStep(bool show)
     updateActions();
 }
 
+void TBaseLRep::renderThrough(int page)
+{
+    while (m_previewLive && !isFinished() && m_preview->pagesRendered() < page)
+        renderStep(false);
+}
+
+int TBaseLRep::pageTotal()
+{
+    const WaitCursor wait;
+    if (m_previewLive) {
+        renderThrough(std::numeric_limits<int>::max());
+        return m_preview->pagesRendered();
+    }
+    m_document->restart();
+    while (!m_document->finished())
+        m_document->layoutNextPage();
+    return m_document->pageCount();
+}
+
 void TBaseLRep::ActFirstPageExecute()
 {
     m_preview->showFirst();
@@ -217,11 +237,21 @@ bool TBaseLRep::commitRangeBox(PrintRangeBox *box, bool from)
     PageRange &range = m_report->page().setup().printRange;
     (from ? range.first : range.last) = page;
     if (page > 0 && m_preview && m_preview->viewCount() > 0) {
+        {
+            const WaitCursor wait;
+            renderThrough(page);
+        }
         if (m_preview->goToPage(page)) {
             showCurrentView();
         } else {
             QApplication::beep();
-            tell(QString(reportWindowTexts::PageNotRendered).arg(page));
+            // A live preview has now shown every page; one stopped part-way
+            // (by a PDF save) has not.
+            if (m_previewLive && isFinished())
+                tell(QString(reportWindowTexts::PreviewPageCount)
+                         .arg(QString::number(m_preview->pagesRendered()), QString::number(page)));
+            else
+                tell(QString(reportWindowTexts::PageNotRendered).arg(page));
         }
     }
     updateCounter();

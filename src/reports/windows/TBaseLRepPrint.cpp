@@ -110,6 +110,16 @@ void TBaseLRep::ActSavePdfExecute()
         else if (ask.clickedButton() != all)
             return;
     }
+    // Said before a file is asked for: a range past the last page has
+    // nothing to save.
+    if (chosen.first > 0 && m_report->master()) {
+        const int pages = pageTotal();
+        updateActions();
+        if (chosen.first > pages) {
+            refuse(QString(reportWindowTexts::RangePastTheEnd).arg(QString::number(pages), QString::number(chosen.first)));
+            return;
+        }
+    }
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QString file = QFileDialog::getSaveFileName(this, reportWindowTexts::SavePdf,
                                                 QDir(folder).filePath(m_report->page().setup().title + QStringLiteral(".pdf")),

@@ -10,6 +10,10 @@
 
 namespace pelmora {
 
+namespace {
+constexpr int TitleBarButtonsRoom = 140;   // close and maximise buttons, icon, margins
+}
+
 TFormNumInput::TFormNumInput(QWidget *parent, int maximum) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TFormNumInput"));
@@ -43,6 +47,9 @@ TFormNumInput::TFormNumInput(QWidget *parent, int maximum) : QDialog(parent)
 void TFormNumInput::setTexts(const QString &caption, const QString &prompt, const QString &unit)
 {
     setWindowTitle(caption);
+    // Wide enough that the title bar shows the whole caption beside its
+    // buttons (the window manager draws it in about the interface font).
+    setMinimumWidth(fontMetrics().horizontalAdvance(caption) + TitleBarButtonsRoom);
     m_prompt->setText(prompt);
     m_unit->setText(unit);
 }

@@ -1,13 +1,15 @@
 #include "reports/windows/TForm_InputDate.h"
 
 #include "reports/windows/TForm_InputDateTexts.h"
-#include "data/era/EraFormat.h"
+#include "widgets/EraDateEdit.h"
+#include "widgets/Prompts.h"
 
-#include <QDateEdit>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+
+#include <utility>
 
 namespace pelmora {
 
@@ -16,18 +18,15 @@ TForm_InputDate::TForm_InputDate(QWidget *parent, const QDate &today) : QDialog(
     setObjectName(QStringLiteral("TForm_InputDate"));
     setWindowTitle(inputDateTexts::Caption);
     auto *layout = new QGridLayout(this);
-    layout->addWidget(new QLabel(inputDateTexts::Prompt, this), 0, 0, 1, 2);
+    layout->addWidget(new QLabel(inputDateTexts::Prompt, this), 0, 0);
 
-    m_dateEdit = new QDateEdit(this);
+    m_dateEdit = new EraDateEdit(this);
     m_dateEdit->setObjectName(QStringLiteral("DateEdit1"));
-    m_dateEdit->setCalendarPopup(true);
-    m_dateEdit->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
+    // Room for the widest era date and the calendar button.
+    m_dateEdit->setMinimumWidth(m_dateEdit->fontMetrics().horizontalAdvance(QString(inputDateTexts::WidestEraDate)) + 40);
     layout->addWidget(m_dateEdit, 1, 0);
-    // The era form beside it, as the report will print it.
-    m_eraDate = new QLabel(this);
-    m_eraDate->setMinimumWidth(m_eraDate->fontMetrics().horizontalAdvance(QString(inputDateTexts::WidestEraDate)));
-    layout->addWidget(m_eraDate, 1, 1);
-    connect(m_dateEdit, &QDateEdit::dateChanged, this, [this] { showEraDate(); });
+    connect(m_dateEdit, &EraDateEdit::inputRefused, this, [this] { m_refused = true; });
+    connect(m_dateEdit, &QLineEdit::textEdited, this, [this] { m_refused = false; });
 
     auto *buttons = new QDialogButtonBox(this);
     QPushButton *okButton = buttons->addButton(inputDateTexts::Ok, QDialogButtonBox::AcceptRole);
@@ -36,7 +35,7 @@ TForm_InputDate::TForm_InputDate(QWidget *parent, const QDate &today) : QDialog(
     buttons->addButton(inputDateTexts::Cancel, QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("BitBtn2"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons, 2, 0, 1, 2);
+    layout->addWidget(buttons, 2, 0);
 
     setDate(today);
 }
@@ -49,12 +48,28 @@ QDate TForm_InputDate::date() const
 void TForm_InputDate::setDate(const QDate &date)
 {
     m_dateEdit->setDate(date);
-    showEraDate();
 }
 
-void TForm_InputDate::showEraDate()
+void TForm_InputDate::done(int result)
 {
-    m_eraDate->setText(eraDateText(m_dateEdit->date()));
+    if (result == QDialog::Accepted) {
+        // A date refused as OK was clicked (the edit lost the focus to the
+        // button) must not count on the date that came back: the clerk
+        // corrects it first.
+        bool refused = std::exchange(m_refused, false);
+        if (!refused && !m_dateEdit->acceptInput())
+            refused = std::exchange(m_refused, false);   // told by the edit
+        else if (!refused && !m_dateEdit->date().isValid()) {
+            warn(this, QString::fromUtf8(inputDateTexts::DateRequired));
+            refused = true;
+        }
+        if (refused) {
+            m_dateEdit->setFocus();
+            m_dateEdit->selectAll();
+            return;
+        }
+    }
+    QDialog::done(result);
 }
 
 } // namespace pelmora

@@ -3,12 +3,13 @@
 #include <QDate>
 #include <QDialog>
 
-class QDateEdit;
-class QLabel;
-
 namespace pelmora {
 
-// "集計日": asks for the reference date of a count, preset to today.
+class EraDateEdit;
+
+// "集計日": asks for the reference date of a count, preset to today. The
+// date is typed as every date of the program is (2026/2/1, 令和8年2月1日,
+// R8.2.1); a date that does not exist is refused and the dialog stays open.
 class TForm_InputDate : public QDialog
 {
     Q_OBJECT
@@ -17,12 +18,13 @@ public:
 
     QDate date() const;
     void setDate(const QDate &date);
+    EraDateEdit *dateEdit() const { return m_dateEdit; }
+
+    void done(int result) override;
 
 private:
-    void showEraDate();
-
-    QDateEdit *m_dateEdit = nullptr; // DateEdit1
-    QLabel *m_eraDate = nullptr;
+    EraDateEdit *m_dateEdit = nullptr; // DateEdit1
+    bool m_refused = false;   // a typed date was refused since the last OK
 };
 
 } // namespace pelmora

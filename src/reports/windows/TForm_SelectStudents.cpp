@@ -18,6 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QRadioButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -103,12 +104,13 @@ QWidget *TForm_SelectStudents::buildSelection()
     m_classes = new QComboBox(group);
     m_classes->setObjectName(QStringLiteral("ComboBox2"));
     m_classes->addItems(selectionQueries::classNames(*m_context.session));
-    m_grades->hide();
-    m_classes->hide();
-    auto *lists = new QHBoxLayout;
-    lists->addWidget(m_grades);
-    lists->addWidget(m_classes);
-    box->addLayout(lists);
+    // One place for both lists, as wide as the wider: switching the view
+    // neither widens the window nor moves the panel.
+    m_lists = new QStackedWidget(group);
+    m_lists->addWidget(new QWidget(m_lists));   // the whole school: no list
+    m_lists->addWidget(m_grades);
+    m_lists->addWidget(m_classes);
+    box->addWidget(m_lists);
 
     auto *all = new QPushButton(QString::fromUtf8(texts::SelectAll), group);
     all->setObjectName(QStringLiteral("Btn_SelectAll"));
@@ -120,6 +122,8 @@ QWidget *TForm_SelectStudents::buildSelection()
     tickButtons->addWidget(all);
     tickButtons->addWidget(none);
     m_count = new QLabel(group);
+    // Room for the counts of a large school, so the panel keeps its width.
+    m_count->setMinimumWidth(m_count->fontMetrics().horizontalAdvance(QString(texts::TickedCount).arg(QStringLiteral("88888"), QStringLiteral("88888"))));
     tickButtons->addWidget(m_count, 1);
     box->addLayout(tickButtons);
 
@@ -144,16 +148,14 @@ void TForm_SelectStudents::showClass(const QString &className)
     m_extraction->button(Class)->setChecked(true);
     const int index = m_classes->findText(className);
     m_classes->setCurrentIndex(index >= 0 ? index : 0);
-    m_grades->hide();
-    m_classes->show();
+    m_lists->setCurrentWidget(m_classes);
     ComboBox2Change();
 }
 
 void TForm_SelectStudents::RadioGroup1Click()
 {
     const int choice = m_extraction->checkedId();
-    m_grades->setVisible(choice == Grade);
-    m_classes->setVisible(choice == Class);
+    m_lists->setCurrentIndex(choice == Grade ? 1 : choice == Class ? 2 : 0);
     if (choice == Grade) {
         m_grades->setCurrentIndex(0);
         ComboBox1Change();

@@ -6,6 +6,7 @@
 
 class QButtonGroup;
 class QComboBox;
+class QStackedWidget;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -70,6 +71,7 @@ private:
     QButtonGroup *m_extraction = nullptr;
     QComboBox *m_grades = nullptr;
     QComboBox *m_classes = nullptr;
+    QStackedWidget *m_lists = nullptr;
     QLabel *m_count = nullptr;
     LabelSettingsPanel *m_labels = nullptr;
     QPushButton *m_busButton = nullptr;

@@ -2,13 +2,12 @@
 #include "spreadsheet/windows/SheetWindowTexts.h"
 
 #include "spreadsheet/SpreadsheetOps.h"
+#include "widgets/DesktopOpen.h"
 #include "widgets/Prompts.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QUrl>
 
 namespace pelmora {
 
@@ -25,8 +24,8 @@ QString ExcelShow(QWidget *parent, const SpreadsheetBook &book, const QString &f
         return {};
     ExcelSaveAs(book, path);
     // The file is saved either way; without a spreadsheet application the
-    // status bar still says where it is.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // message and the status bar say where it is.
+    openSavedWorkbook(parent, path);
     return path;
 }
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
@@ -40,6 +41,16 @@ private Q_SLOTS:
         const QList<QPushButton *> shown = files.findChildren<QPushButton *>();
         QVERIFY(std::any_of(shown.begin(), shown.end(),
                             [](const QPushButton *b) { return b->text().startsWith(QStringLiteral("開く")); }));
+    }
+
+    void localeAndFileTypesAreJapanese()
+    {
+        installJapaneseLocale();
+        installQtTranslations();
+        QCOMPARE(QLocale().language(), QLocale::Japanese);
+        QCOMPARE(QLocale().toString(QDate(2026, 12, 14), QLocale::ShortFormat), QStringLiteral("2026/12/14"));
+        // The file dialog's type column.
+        QCOMPARE(QFileIconProvider().type(QFileInfo(QDir::tempPath())), QStringLiteral("フォルダ"));
     }
 
     void interfaceFontIsTheUdGothic()

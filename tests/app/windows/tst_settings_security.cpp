@@ -112,6 +112,9 @@ private Q_SLOTS:
 
         auto *mode = dlg.findChild<QComboBox *>(QStringLiteral("SslMode"));
         QCOMPARE(mode->currentData().toString(), QStringLiteral("prefer"));
+        // Each choice is said in Japanese; the stored values stay libpq's.
+        for (int i = 0; i < mode->count(); ++i)
+            QVERIFY2(!mode->itemText(i).contains(mode->itemData(i).toString()), qPrintable(mode->itemText(i)));
         mode->setCurrentIndex(mode->findData(QStringLiteral("require")));
         confirmDialog(dlg);
         QCOMPARE(dlg.result(), int(QDialog::Accepted));

@@ -6,8 +6,13 @@
 
 #include "reports/engine/PreviewControl.h"
 #include "reports/windows/TBaseLRep.h"
+#include "reports/windows/TForm_InputDate.h"
+#include "widgets/EraDateEdit.h"
 
 #include <QAction>
+#include <QFileDialog>
+#include <QStatusBar>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -78,6 +83,9 @@ private Q_SLOTS:
     void printsOnlyTheRangeAndStopsAfterIt();
     void rangeOutsideTheReportPrintsNothing_data();
     void rangeOutsideTheReportPrintsNothing();
+    void rangePastTheEndSaysHowManyPages();
+    void countDateRefusesADayThatDoesNotExist_data();
+    void countDateRefusesADayThatDoesNotExist();
     void printWithoutPrinterOffersPdf();
     void savesWholeReportOrRangeAsPdf();
 
@@ -342,6 +350,68 @@ void TestReportWindow::rangeOutsideTheReportPrintsNothing()
     QCOMPARE(boxes.texts, QStringList{message});
     QVERIFY(!QFile::exists(file));
     QVERIFY(!w.findChild<QDialog *>(u"PrintingBox"_qs)->isVisible());
+}
+
+void TestReportWindow::rangePastTheEndSaysHowManyPages()
+{
+    DemoWindow w(100); // ten pages
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.action("ActPreview")->trigger();
+    // The range box says at once how many pages there are, rendered or not.
+    typeInto(w.box("Edit1"), u"30"_qs);
+    w.box("Edit2")->setFocus();
+    auto *status = w.findChild<QStatusBar *>();
+    QVERIFY(status);
+    QTRY_COMPARE(status->currentMessage(), u"この帳票は 10 ページです．30 ページはありません．"_qs);
+
+    // PDF保存 of that range says so before it asks for a file.
+    bool fileAsked = false;
+    QTimer fileDialogs;
+    connect(&fileDialogs, &QTimer::timeout, &w, [&fileAsked] {
+        if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+            fileAsked = true;
+            dialog->reject();
+        }
+    });
+    fileDialogs.start(20);
+    MessageBoxes boxes; // takes the range only, the default
+    w.action("ActSavePdf")->trigger();
+    QVERIFY(!fileAsked);
+    QCOMPARE(boxes.texts.size(), 2);
+    QCOMPARE(boxes.texts.last(), u"この帳票は 10 ページです．印刷範囲（30 ページから）には保存するページがありません．"_qs);
+}
+
+void TestReportWindow::countDateRefusesADayThatDoesNotExist_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("message");
+    const QDate today(2026, 4, 1);
+    QTest::newRow("30 February") << u"2026/02/30"_qs << today << u"2026/02/30 は正しい日付ではありません。"_qs;
+    QTest::newRow("30 February, era") << u"令和8年2月30日"_qs << today << u"令和8年2月30日 は正しい日付ではありません。"_qs;
+    QTest::newRow("no date") << u"あした"_qs << today << u"「あした」は日付として読めません。2026/4/1、令和8年4月1日、R8.4.1 のように入力してください。"_qs;
+    QTest::newRow("empty") << QString() << QDate() << u"集計の基準日を入力してください。"_qs;
+    QTest::newRow("3 February") << u"2026/02/03"_qs << QDate(2026, 2, 3) << QString();
+    QTest::newRow("era letter") << u"R8.2.28"_qs << QDate(2026, 2, 28) << QString();
+}
+
+void TestReportWindow::countDateRefusesADayThatDoesNotExist()
+{
+    QFETCH(QString, typed);
+    QFETCH(QDate, date);
+    QFETCH(QString, message);
+    TForm_InputDate dialog(nullptr, QDate(2026, 4, 1));
+    dialog.show();
+    dialog.dateEdit()->setText(typed);
+    MessageBoxes boxes;
+    dialog.accept();
+    // Refused: the dialog stays open for the clerk to correct the date.
+    QCOMPARE(boxes.texts, message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(dialog.isVisible(), !message.isEmpty());
+    QCOMPARE(dialog.result(), message.isEmpty() ? int(QDialog::Accepted) : int(QDialog::Rejected));
+    QCOMPARE(dialog.date(), date);
 }
 
 void TestReportWindow::printWithoutPrinterOffersPdf()

@@ -20,6 +20,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
+#include <QFontDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -52,10 +53,12 @@ private Q_SLOTS:
     void openerDecidesWhatShows_data();
     void openerDecidesWhatShows();
     void tickButtonsWorkOnTheCurrentViewOnly();
+    void switchingViewsKeepsTheWindowStill();
     void startRowIsBoundByRows();
     void presetsRegisterAndAreWrittenAtClosing();
     void damagedPresetsFileKeepsDefaults();
     void nothingTickedPrintsNothing();
+    void fontDialogOpensOnTheLabelFont();
 
 private:
     QString presetPath() const { return QDir(m_context.programFolder).filePath(u"Preset.ini"_qs); }
@@ -147,6 +150,22 @@ void TestSelectStudents::tickButtonsWorkOnTheCurrentViewOnly()
     QCOMPARE(tickedCount(window), 9);
 }
 
+void TestSelectStudents::switchingViewsKeepsTheWindowStill()
+{
+    TForm_SelectStudents window(m_context, SelectionOpener::NameLabel);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QSize size = window.size();
+    const QPoint panel = window.labelSettings()->pos();
+    for (const int view : {TForm_SelectStudents::Grade, TForm_SelectStudents::Class, TForm_SelectStudents::School,
+                           TForm_SelectStudents::Class}) {
+        window.extraction()->button(view)->click();
+        QCoreApplication::processEvents();
+        QCOMPARE(window.size(), size);
+        QCOMPARE(window.labelSettings()->pos(), panel);
+    }
+}
+
 void TestSelectStudents::startRowIsBoundByRows()
 {
     TForm_SelectStudents window(m_context, SelectionOpener::NameLabel);
@@ -233,6 +252,34 @@ void TestSelectStudents::nothingTickedPrintsNothing()
     window.Btn_LabelClick();
     QCOMPARE(opened, u"TLRNameLabel"_qs);
     QCOMPARE(boxes.texts, QStringList{u"印刷対象データがありません．"_qs});
+}
+
+void TestSelectStudents::fontDialogOpensOnTheLabelFont()
+{
+    QFile file(presetPath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Preset1]\nPresetName=明朝\nFont.name=ＭＳ 明朝\nFont.size=14\n");
+    file.close();
+    TForm_SelectStudents window(m_context, SelectionOpener::NameLabel);
+    window.show();
+    LabelSettingsPanel *panel = window.labelSettings();
+    QCOMPARE(panel->settings().font.name, u"ＭＳ 明朝"_qs);
+    QFont shown;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&shown] {
+        if (auto *dialog = qobject_cast<QFontDialog *>(QApplication::activeModalWidget())) {
+            shown = dialog->currentFont();
+            dialog->accept();
+        }
+    });
+    poll.start(20);
+    window.findChild<QPushButton *>(u"FontButton"_qs)->click();
+    // The Mincho face the labels print in, not the interface's gothic.
+    QCOMPARE(shown.family(), u"BIZ UDMincho"_qs);
+    QCOMPARE(shown.pointSize(), 14);
+    // Taken as it opened, the preset keeps its name.
+    QCOMPARE(panel->settings().font.name, u"ＭＳ 明朝"_qs);
+    window.reject();
 }
 
 QTEST_MAIN(TestSelectStudents)
