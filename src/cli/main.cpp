@@ -7,6 +7,7 @@
 #include "cli/CliTexts.h"
 #include "cli/Commands.h"
 #include "common/Error.h"
+#include "spreadsheet/WorkFolder.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -19,6 +20,8 @@ using namespace pelmora::cli;
 int main(int argc, char *argv[])
 {
     const auto app = makeApplication(argc, argv);
+    // Filled workbooks and pages that a killed run left go first.
+    workFolder::removeLeftovers();
     QTextStream err(stderr);
     const Command *command = nullptr;
     try {

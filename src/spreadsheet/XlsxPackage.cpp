@@ -4,6 +4,7 @@
 // the target through OutputFile.
 #include "spreadsheet/XlsxPackage.h"
 #include "spreadsheet/SpreadsheetTexts.h"
+#include "spreadsheet/WorkFolder.h"
 
 #include "common/Error.h"
 #include "common/OutputFile.h"
@@ -119,7 +120,7 @@ void XlsxPackage::reindex()
 
 void XlsxPackage::write(const QString &path) const
 {
-    QTemporaryDir work;
+    QTemporaryDir work(workFolder::pattern(QStringLiteral("draft")));
     if (!work.isValid())
         throw Error(QString(spreadsheetTexts::WorkbookNotWritten).arg(work.errorString()), Error::Kind::File);
     const QString draft = work.filePath(QStringLiteral("book.xlsx"));
@@ -143,6 +144,7 @@ void XlsxPackage::write(const QString &path) const
         zip_discard(zip);
         throw Error(QString(spreadsheetTexts::WorkbookNotWritten).arg(reason), Error::Kind::File);
     }
+    workFolder::keepPrivate(draft);
     commitWorkbookDraft(draft, path);
 }
 
