@@ -29,7 +29,8 @@ engines() { pgrep -f "soffice.*$TMPDIR" | wc -l; }
 
 for signal in TERM INT HUP KILL; do
     echo "\$ pelmora-cli document youroku1 --class 3-1 --pdf x.pdf, then SIG$signal while the engine works"
-    cli document youroku1 --class 3-1 --pdf "$work/x.pdf" >/dev/null 2>&1 &
+    # The program itself, not a subshell around it, is what gets the signal.
+    "$cli_bin" --home "$home" document youroku1 --class 3-1 --pdf "$work/x.pdf" >/dev/null 2>&1 &
     pid=$!
     for _ in $(seq 600); do [ "$(engines)" -gt 0 ] && break; sleep 0.05; done
     sleep 0.5

@@ -44,7 +44,7 @@ inline constexpr const char *WorkFolderFailed = "作業用の一時フォルダ�
 inline constexpr const char *TempNotWritable = "書き込む権限がありません";
 inline constexpr const char *TempMissing = "フォルダがありません";
 // %1 the program that made it, %2 PDF file name, %3 why (one of the four below)
-inline constexpr const char *PdfUnusable = "%1 の作った PDF「%2」を使えません（%3）。";
+inline constexpr const char *PdfUnusable = "%1が作った PDF「%2」を使えません（%3）。";
 inline constexpr const char *EngineName = "表計算エンジン（LibreOffice）";
 inline constexpr const char *PdfMissing = "ファイルがありません";
 inline constexpr const char *PdfEmpty = "0 バイトの空のファイルです";
