@@ -4,7 +4,8 @@
 # or PDF in the temporary folder and no engine running; that after SIGKILL
 # the engine still ends with the program and the next start removes the
 # folder the killed run left; and that an engine PDF of 0 bytes (as on a
-# full temporary folder) is refused and leaves the previous file.
+# full temporary folder) is refused and leaves the previous file; as root,
+# that a full temporary folder (a small tmpfs) is named as the cause.
 # Run by hand; not part of the normal test run. Uses the built pelmora-cli
 # (PELMORA_BUILD_DIR, default build/).
 set -uo pipefail
@@ -70,6 +71,23 @@ rc=$?
 echo "    $out (exit $rc)"
 check "refused" '[ $rc = 1 ] && [[ $out == *"0 バイト"* ]]'
 check "the previous PDF kept" 'cmp -s "$work/good.pdf" "$work/before.pdf"'
+
+if [ "$(id -u)" = 0 ]; then
+    small="$work/small"
+    mkdir "$small" && mount -t tmpfs -o size=1m tmpfs "$small"
+    for free in 0 200 400; do
+        rm -f "$small/filler"
+        dd if=/dev/zero of="$small/filler" bs=1k count=$((1024 - free)) 2>/dev/null
+        echo "\$ document kenshin --pupil 5 with ${free} KB free in the temporary folder"
+        out=$(TMPDIR="$small" cli document kenshin --pupil 5 --pdf "$work/good.pdf" 2>&1)
+        rc=$?
+        echo "    $out (exit $rc)"
+        check "refused, naming the full temporary folder" '[ $rc = 1 ] && [[ $out == *"一時フォルダ「$small」のディスクの空き容量が不足"* ]]'
+        check "the previous PDF kept" 'cmp -s "$work/good.pdf" "$work/before.pdf"'
+        check "nothing left there" '[ "$(ls -A "$small")" = filler ]'
+    done
+    umount "$small"
+fi
 
 echo "failures: $failures"
 [ $failures = 0 ]

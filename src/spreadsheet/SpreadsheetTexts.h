@@ -37,7 +37,7 @@ inline constexpr const char *EngineTimeout =
 inline constexpr const char *EngineNoFolder = "表計算エンジンの作業フォルダを作成できませんでした。";
 // %1 the temporary folder
 inline constexpr const char *TempFull =
-    "一時フォルダ「%1」のディスクの空き容量が不足しているため、表計算エンジン（LibreOffice）が帳票を作れませんでした。\n"
+    "一時フォルダ「%1」のディスクの空き容量が不足しているため、帳票やブックを作成できませんでした。\n"
     "不要なファイルを削除して空きを作ってから、もう一度実行してください。";
 // %1 the temporary folder, %2 why
 inline constexpr const char *WorkFolderFailed = "作業用の一時フォルダを「%1」に作成できません（%2）。";

@@ -115,10 +115,10 @@ void ExcelSaveAs(const SpreadsheetBook &book, const QString &path)
 {
     QTemporaryDir work(workFolder::pattern(QStringLiteral("book")));
     if (!work.isValid())
-        throw Error(QString(spreadsheetTexts::WorkbookNotWritten).arg(work.errorString()), Error::Kind::File);
+        throw draftNotWritten(QDir::tempPath(), work.errorString());
     const QString draft = work.filePath(QStringLiteral("book.xlsx"));
     if (const QString fault = writeTo(book, draft); !fault.isEmpty())
-        throw Error(QString(spreadsheetTexts::WorkbookNotWritten).arg(fault), Error::Kind::File);
+        throw draftNotWritten(work.path(), fault);
     workFolder::keepPrivate(draft);
     commitWorkbookDraft(draft, path);
 }

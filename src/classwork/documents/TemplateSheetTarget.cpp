@@ -205,7 +205,13 @@ void TemplateSheetTarget::fillBlank()
 QString TemplateSheetTarget::saveActive(const QString &baseName)
 {
     const QString path = QDir(workPath()).filePath(baseName + QStringLiteral(".xlsx"));
-    book().save(path, true);
+    try {
+        book().save(path, true);
+    } catch (const Error &) {
+        if (tempFolderFull(workPath()))
+            throw Error(tempFolderFullMessage(), Error::Kind::File);
+        throw;
+    }
     workFolder::keepPrivate(path);
     return path;
 }
