@@ -8,6 +8,7 @@
 #include "cli/CliTexts.h"
 #include "cli/Commands.h"
 #include "common/Error.h"
+#include "spreadsheet/WorkFolder.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -21,6 +22,8 @@ int main(int argc, char *argv[])
 {
     takeEnvironmentSecrets();
     const auto app = makeApplication(argc, argv);
+    // Filled workbooks and pages that a killed run left go first.
+    workFolder::removeLeftovers();
     QTextStream err(stderr);
     const Command *command = nullptr;
     try {

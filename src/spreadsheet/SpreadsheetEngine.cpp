@@ -1,18 +1,22 @@
 // LibreOffice run headless as a converter. Each call starts it once for all
-// its files, in its own process group so that a run past the time limit
-// ends with everything it started.
+// its files, in its own process group so that a run past the time limit, a
+// stopped run and the end of this program end everything it started.
 #include "spreadsheet/SpreadsheetEngine.h"
+#include "spreadsheet/EngineChild.h"
+#include "spreadsheet/PdfCheck.h"
+#include "spreadsheet/RunProgress.h"
 #include "spreadsheet/SpreadsheetTexts.h"
+#include "spreadsheet/WorkFolder.h"
 
 #include "common/Error.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QUrl>
 
 #include <signal.h>
@@ -49,7 +53,22 @@ bool writeText(const QString &path, const char *text)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(text) == qint64(qstrlen(text)) && file.flush();
+    return file.open(QIODevice::WriteOnly) && file.write(text) == qint64(qstrlen(text)) && file.flush()
+           && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// The files done so far, in order: a PDF is done once it is there and the
+// engine's lock file beside it (held while it writes) is gone.
+int filesDone(const QStringList &outputs)
+{
+    int done = 0;
+    for (const QString &output : outputs) {
+        const QFileInfo info(output);
+        if (!info.isFile() || QFileInfo::exists(info.dir().filePath(QStringLiteral(".~lock.") + info.fileName() + u'#')))
+            break;
+        ++done;
+    }
+    return done;
 }
 
 // The last lines of what the engine said, enough to tell what went wrong.
@@ -64,12 +83,38 @@ QString summary(const QByteArray &said)
     return text;
 }
 
+// The engine's process group while it runs, ended with everything in it
+// when the call ends, however it ends.
+class EngineGroup
+{
+public:
+    explicit EngineGroup(QProcess &process) : m_process(process), m_group(process.processId())
+    {
+        workFolder::addEngineGroup(m_group);
+    }
+    ~EngineGroup()
+    {
+        end();
+        workFolder::removeEngineGroup(m_group);
+    }
+    void end()
+    {
+        ::kill(-pid_t(m_group), SIGKILL);
+        m_process.waitForFinished(5000);
+    }
+    EngineGroup(const EngineGroup &) = delete;
+    EngineGroup &operator=(const EngineGroup &) = delete;
+
+private:
+    QProcess &m_process;
+    qint64 m_group;
+};
+
 } // namespace
 
 struct SpreadsheetEngine::Private
 {
-    QTemporaryDir root{QDir::tempPath() + QStringLiteral("/pelmora-engine-XXXXXX")};
-    bool prepared = false;
+    QString root;   // in the work folder, made with the profile
 };
 
 SpreadsheetEngine &SpreadsheetEngine::instance()
@@ -109,27 +154,41 @@ QString SpreadsheetEngine::program() const
 
 QString SpreadsheetEngine::fontConfigFile() const
 {
-    return d->root.filePath(QStringLiteral("fonts.conf"));
+    return d->root.isEmpty() ? QString() : QDir(d->root).filePath(QStringLiteral("fonts.conf"));
+}
+
+QString SpreadsheetEngine::tempFolder() const
+{
+    return QDir(d->root).filePath(QStringLiteral("tmp"));
 }
 
 void SpreadsheetEngine::prepareProfile()
 {
-    if (d->prepared)
+    // The work folder goes at the end of the program; a profile made before
+    // (a test's engine outliving one) is made again.
+    if (!d->root.isEmpty() && QFileInfo(fontConfigFile()).isFile())
         return;
-    if (!d->root.isValid()
-        || !writeText(d->root.filePath(QStringLiteral("profile/user/registrymodifications.xcu")), ProfileSettings)
-        || !writeText(fontConfigFile(), FontConfig))
+    d->root = QDir(workFolder::path()).filePath(QStringLiteral("engine-%1").arg(quintptr(this), 0, 16));
+    if (!QDir().mkpath(tempFolder())
+        || !QFile::setPermissions(d->root, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)
+        || !writeText(QDir(d->root).filePath(QStringLiteral("profile/user/registrymodifications.xcu")), ProfileSettings)
+        || !writeText(fontConfigFile(), FontConfig)) {
+        const QString root = d->root;
+        d->root.clear();
+        if (tempFolderFull(root))
+            throw Error(tempFolderFullMessage(), Error::Kind::File);
         throw Error(QString::fromUtf8(engineTexts::EngineNoFolder), Error::Kind::File);
-    d->prepared = true;
+    }
 }
 
 QStringList SpreadsheetEngine::convert(const QStringList &files, const QString &filter, const QString &extension,
-                                       const QString &outDir)
+                                       const QString &outDir, RunProgress *progress)
 {
     const QString engine = program();
     prepareProfile();
     if (!QDir().mkpath(outDir))
-        throw Error(QString::fromUtf8(engineTexts::EngineNoFolder), Error::Kind::File);
+        throw Error(tempFolderFull(outDir) ? tempFolderFullMessage() : QString::fromUtf8(engineTexts::EngineNoFolder),
+                    Error::Kind::File);
     QStringList outputs;
     QSet<QString> names;
     for (const QString &file : files) {
@@ -146,47 +205,83 @@ QStringList SpreadsheetEngine::convert(const QStringList &files, const QString &
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("FONTCONFIG_FILE"), fontConfigFile());
+    // The engine's own temporary files (copies of what it converts) stay
+    // in the work folder too.
+    env.insert(QStringLiteral("TMPDIR"), tempFolder());
     process.setProcessEnvironment(env);
-    process.setChildProcessModifier([] { ::setpgid(0, 0); });
+    engineChild::prepare(process, true);
     QStringList arguments{
-        QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(d->root.filePath(QStringLiteral("profile"))).toString(),
+        QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(QDir(d->root).filePath(QStringLiteral("profile"))).toString(),
         QStringLiteral("--headless"), QStringLiteral("--invisible"), QStringLiteral("--norestore"),
         QStringLiteral("--nologo"), QStringLiteral("--nodefault"), QStringLiteral("--nolockcheck"),
         QStringLiteral("--convert-to"), filter, QStringLiteral("--outdir"), outDir};
     for (const QString &file : files)
         arguments << QFileInfo(file).absoluteFilePath();
+    const bool pdf = extension == QLatin1String("pdf");
+    const QString rendering = QString::fromUtf8(pdf ? engineTexts::Rendering : engineTexts::Calculating);
+    if (progress)
+        progress->show(rendering, 0, int(files.size()));
     process.start(engine, arguments);
     if (!process.waitForStarted())
         throw Error(QString::fromUtf8(engineTexts::EngineMissing).arg(engine));
-    const qint64 group = process.processId();
-    // A start, then each file in turn: the limit grows with the files.
-    const int limit = m_timeLimit + int(files.size() - 1) * m_timeLimit / 4;
-    const bool done = process.waitForFinished(limit);
-    // Whatever it left running goes with it.
-    ::kill(-pid_t(group), SIGKILL);
-    if (!done) {
-        process.waitForFinished(5000);
-        throw Error(QString::fromUtf8(engineTexts::EngineTimeout).arg(limit / 1000));
-    }
+    EngineGroup group(process);
+
+    // One time limit for each file: the clock starts again at each file done.
+    int done = 0;
+    QElapsedTimer clock;
+    clock.start();
+    engineChild::waitFor(
+        process, progress,
+        [&] {
+            const int now = filesDone(outputs);
+            if (now > done) {
+                done = now;
+                clock.restart();
+                if (progress)
+                    progress->show(rendering, done, int(files.size()));
+            }
+            if (clock.elapsed() > m_timeLimit) {
+                group.end();
+                throw Error(QString::fromUtf8(engineTexts::EngineTimeout)
+                                .arg(QFileInfo(files.value(done)).fileName())
+                                .arg(done + 1)
+                                .arg(files.size())
+                                .arg(m_timeLimit / 1000));
+            }
+        },
+        [&group] { group.end(); });
     const QString said = summary(process.readAllStandardError() + process.readAllStandardOutput());
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    const bool failed = process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0;
+    if (failed && tempFolderFull(outDir))
+        throw Error(tempFolderFullMessage(), Error::Kind::File);
+    if (failed)
         throw Error(QString::fromUtf8(engineTexts::EngineFailed).arg(process.exitCode()).arg(said));
-    for (int i = 0; i < outputs.size(); ++i)
-        if (!QFileInfo(outputs[i]).isFile())
+    for (int i = 0; i < outputs.size(); ++i) {
+        if (!QFileInfo(outputs[i]).isFile()) {
+            if (tempFolderFull(outDir))
+                throw Error(tempFolderFullMessage(), Error::Kind::File);
             throw Error(QString::fromUtf8(engineTexts::EngineNoOutput).arg(QFileInfo(files[i]).fileName(), said));
+        }
+        workFolder::keepPrivate(outputs[i]);
+        if (pdf)
+            checkedPdfPages(outputs[i], QString::fromUtf8(engineTexts::EngineName));
+    }
+    if (progress)
+        progress->show(rendering, int(files.size()), int(files.size()));
     return outputs;
 }
 
-QStringList SpreadsheetEngine::renderPdf(const QStringList &workbooks, const QString &outDir)
+QStringList SpreadsheetEngine::renderPdf(const QStringList &workbooks, const QString &outDir, RunProgress *progress)
 {
     if (workbooks.isEmpty())
         return {};
-    return convert(workbooks, QStringLiteral("pdf:calc_pdf_Export"), QStringLiteral("pdf"), outDir);
+    return convert(workbooks, QStringLiteral("pdf:calc_pdf_Export"), QStringLiteral("pdf"), outDir, progress);
 }
 
-QString SpreadsheetEngine::recalculate(const QString &workbook, const QString &outDir)
+QString SpreadsheetEngine::recalculate(const QString &workbook, const QString &outDir, RunProgress *progress)
 {
-    return convert({workbook}, QStringLiteral("xlsx:Calc MS Excel 2007 XML"), QStringLiteral("xlsx"), outDir).value(0);
+    return convert({workbook}, QStringLiteral("xlsx:Calc MS Excel 2007 XML"), QStringLiteral("xlsx"), outDir, progress)
+        .value(0);
 }
 
 } // namespace pelmora

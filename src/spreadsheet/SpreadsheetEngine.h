@@ -7,14 +7,18 @@
 
 namespace pelmora {
 
+class RunProgress;
+
 // The calculating and rendering engine behind the spreadsheet documents:
 // LibreOffice Calc run headless, one process per call, with a profile of
-// its own kept for the life of this program (removed when it ends) and a
-// font set-up that maps the templates' Mincho names to the installed
-// Mincho fonts. A call that runs longer than the time limit is ended with
-// every process it started. Failures throw pelmora::Error with a Japanese
-// message: the engine missing (and what to install), the engine failing
-// (its exit and what it said), the time limit.
+// its own in the work folder (see WorkFolder.h) and a font set-up that maps
+// the templates' Mincho names to the installed Mincho fonts. Each file of a
+// call has the time limit: a file not done within it ends the call with
+// every process it started. Every PDF is checked before it is returned.
+// Failures throw pelmora::Error with a Japanese message: the engine missing
+// (and what to install), the engine failing (its exit and what it said),
+// the file past the time limit, an empty or broken PDF, a full temporary
+// folder.
 class SpreadsheetEngine
 {
 public:
@@ -28,7 +32,7 @@ public:
     // Another program (tests point it at one that does not exist); empty:
     // look for soffice, then libreoffice, on the PATH.
     void setProgram(const QString &program);
-    // For one file; each further file of a call adds a quarter of it.
+    // For each file of a call, the engine's start counted with the first.
     void setTimeLimit(int milliseconds) { m_timeLimit = milliseconds; }
     int timeLimit() const { return m_timeLimit; }
 
@@ -36,23 +40,27 @@ public:
     QString program() const;
 
     // Renders each workbook to a PDF of the same base name in `outDir`, all
-    // in one engine start; returns the PDF paths in the order given. The
-    // base names must differ.
-    QStringList renderPdf(const QStringList &workbooks, const QString &outDir);
+    // in one engine start; returns the PDF paths in the order given, each
+    // read and holding at least one page. The base names must differ.
+    // `progress`, when given, hears of each PDF done and may stop the run
+    // (RunCancelled).
+    QStringList renderPdf(const QStringList &workbooks, const QString &outDir, RunProgress *progress = nullptr);
     // A copy of `workbook` with every formula calculated, in `outDir`.
-    QString recalculate(const QString &workbook, const QString &outDir);
+    QString recalculate(const QString &workbook, const QString &outDir, RunProgress *progress = nullptr);
 
     // The fontconfig file the engine runs with.
     QString fontConfigFile() const;
 
 private:
-    QStringList convert(const QStringList &files, const QString &filter, const QString &extension, const QString &outDir);
+    QStringList convert(const QStringList &files, const QString &filter, const QString &extension, const QString &outDir,
+                        RunProgress *progress);
     void prepareProfile();
+    QString tempFolder() const;
 
     struct Private;
     std::unique_ptr<Private> d;
     QString m_program;
-    int m_timeLimit = 120000;
+    int m_timeLimit = 60000;
 };
 
 } // namespace pelmora

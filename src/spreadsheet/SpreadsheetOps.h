@@ -58,6 +58,7 @@ void ExcelSaveAs(const SpreadsheetBook &book, const QString &path);
 // The template side: a workbook opened from a template file, patched and
 // then rendered (see TemplateBook, SpreadsheetEngine). Columns from 1.
 class TemplateBook;
+class RunProgress;
 
 // Throws pelmora::Error naming the file and its folder when it is missing
 // or unreadable.
@@ -67,8 +68,8 @@ void ExcelSelectSheet(TemplateBook &book, const QString &name);
 void ExcelSetCell(TemplateBook &book, int row, int column, const QString &text);
 // The cell's value on the active sheet; of a formula cell, the value the
 // engine calculates from the cells as they are now (one engine run when
-// cells changed since the last one).
-QVariant ExcelGetCell(TemplateBook &book, int row, int column);
+// cells changed since the last one; `progress` hears of it and may stop it).
+QVariant ExcelGetCell(TemplateBook &book, int row, int column, RunProgress *progress = nullptr);
 void ExcelSelectCell(TemplateBook &book, int row, int column);
 void ExcelSetBorder(TemplateBook &book, int index, int style);
 // Discards the filled workbook.

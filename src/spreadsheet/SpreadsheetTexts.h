@@ -31,10 +31,28 @@ inline constexpr const char *EngineMissing =
 inline constexpr const char *EngineFailed = "表計算エンジン（LibreOffice）での処理に失敗しました（終了コード %1）。\n%2";
 // %1 file name, %2 what the engine said
 inline constexpr const char *EngineNoOutput = "表計算エンジン（LibreOffice）が「%1」を変換できませんでした。\n%2";
-// %1 seconds
+// %1 file name, %2 its place in the run, %3 files of the run, %4 seconds
 inline constexpr const char *EngineTimeout =
-    "表計算エンジン（LibreOffice）の処理が %1 秒たっても終わらないため中止しました。";
+    "表計算エンジン（LibreOffice）の処理が「%1」（%3 件中 %2 件目）で %4 秒たっても終わらないため中止しました。";
 inline constexpr const char *EngineNoFolder = "表計算エンジンの作業フォルダを作成できませんでした。";
+// %1 the temporary folder
+inline constexpr const char *TempFull =
+    "一時フォルダ「%1」のディスクの空き容量が不足しているため、帳票やブックを作成できませんでした。\n"
+    "不要なファイルを削除して空きを作ってから、もう一度実行してください。";
+// %1 the temporary folder, %2 why
+inline constexpr const char *WorkFolderFailed = "作業用の一時フォルダを「%1」に作成できません（%2）。";
+inline constexpr const char *TempNotWritable = "書き込む権限がありません";
+inline constexpr const char *TempMissing = "フォルダがありません";
+// %1 the program that made it, %2 PDF file name, %3 why (one of the four below)
+inline constexpr const char *PdfUnusable = "%1が作った PDF「%2」を使えません（%3）。";
+inline constexpr const char *EngineName = "表計算エンジン（LibreOffice）";
+inline constexpr const char *PdfMissing = "ファイルがありません";
+inline constexpr const char *PdfEmpty = "0 バイトの空のファイルです";
+inline constexpr const char *PdfDamaged = "%1 バイトのファイルが PDF として読めません";   // %1 size
+inline constexpr const char *PdfNoPages = "ページがありません";
+inline constexpr const char *Rendering = "表計算エンジンで PDF を作成しています";
+inline constexpr const char *Calculating = "表計算エンジンで計算しています";
+inline constexpr const char *Cancelled = "中止しました。";
 // %1 file name
 inline constexpr const char *SameNames = "同じ名前のブック「%1」は一度に変換できません。";
 

@@ -3,6 +3,7 @@
 #include "spreadsheet/SpreadsheetOps.h"
 #include "spreadsheet/SpreadsheetTexts.h"
 #include "spreadsheet/TemplateBook.h"
+#include "spreadsheet/WorkFolder.h"
 
 #include "common/Error.h"
 
@@ -28,18 +29,19 @@ void ExcelSetCell(TemplateBook &book, int row, int column, const QString &text)
     book.setCell(row, column, text);
 }
 
-QVariant ExcelGetCell(TemplateBook &book, int row, int column)
+QVariant ExcelGetCell(TemplateBook &book, int row, int column, RunProgress *progress)
 {
     if (!book.isFormula(row, column))
         return book.cell(row, column);
     const TemplateBook *calculated = book.calculated(book.revision());
     if (!calculated) {
-        QTemporaryDir work;
+        QTemporaryDir work(workFolder::pattern(QStringLiteral("calc")));
         if (!work.isValid())
             throw Error(QString::fromUtf8(engineTexts::EngineNoFolder), Error::Kind::File);
         const QString saved = work.filePath(QStringLiteral("book.xlsx"));
         book.save(saved);
-        const QString result = SpreadsheetEngine::instance().recalculate(saved, work.filePath(QStringLiteral("calculated")));
+        workFolder::keepPrivate(saved);
+        const QString result = SpreadsheetEngine::instance().recalculate(saved, work.filePath(QStringLiteral("calculated")), progress);
         book.setCalculated(TemplateBook::open(result), book.revision());
         calculated = book.calculated(book.revision());
     }

@@ -3,7 +3,9 @@
 // anything is unpacked); writing goes to a private folder first and reaches
 // the target through OutputFile.
 #include "spreadsheet/XlsxPackage.h"
+#include "spreadsheet/PdfCheck.h"
 #include "spreadsheet/SpreadsheetTexts.h"
+#include "spreadsheet/WorkFolder.h"
 
 #include "common/Error.h"
 #include "common/OutputFile.h"
@@ -119,14 +121,14 @@ void XlsxPackage::reindex()
 
 void XlsxPackage::write(const QString &path) const
 {
-    QTemporaryDir work;
+    QTemporaryDir work(workFolder::pattern(QStringLiteral("draft")));
     if (!work.isValid())
-        throw Error(QString(spreadsheetTexts::WorkbookNotWritten).arg(work.errorString()), Error::Kind::File);
+        throw draftNotWritten(QDir::tempPath(), work.errorString());
     const QString draft = work.filePath(QStringLiteral("book.xlsx"));
     int code = 0;
     zip_t *zip = zip_open(QFile::encodeName(draft).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     if (!zip)
-        throw Error(QString(spreadsheetTexts::WorkbookNotWritten).arg(zipReason(code)), Error::Kind::File);
+        throw draftNotWritten(work.path(), zipReason(code));
     for (const Part &p : m_parts) {
         // The buffers outlive zip_close, which is when libzip reads them.
         zip_source_t *source = zip_source_buffer(zip, p.data.constData(), zip_uint64_t(p.data.size()), 0);
@@ -135,15 +137,23 @@ void XlsxPackage::write(const QString &path) const
                 zip_source_free(source);
             const QString reason = QString::fromLocal8Bit(zip_strerror(zip));
             zip_discard(zip);
-            throw Error(QString(spreadsheetTexts::WorkbookNotWritten).arg(reason), Error::Kind::File);
+            throw draftNotWritten(work.path(), reason);
         }
     }
     if (zip_close(zip) != 0) {
         const QString reason = QString::fromLocal8Bit(zip_strerror(zip));
         zip_discard(zip);
-        throw Error(QString(spreadsheetTexts::WorkbookNotWritten).arg(reason), Error::Kind::File);
+        throw draftNotWritten(work.path(), reason);
     }
+    workFolder::keepPrivate(draft);
     commitWorkbookDraft(draft, path);
+}
+
+Error draftNotWritten(const QString &draftFolder, const QString &reason)
+{
+    if (tempFolderFull(draftFolder))
+        return Error(tempFolderFullMessage(), Error::Kind::File);
+    return Error(QString(spreadsheetTexts::WorkbookNotWritten).arg(reason), Error::Kind::File);
 }
 
 void commitWorkbookDraft(const QString &draft, const QString &path)

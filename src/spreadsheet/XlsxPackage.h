@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Error.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -41,5 +43,8 @@ private:
 // Puts a workbook written into a private folder in place at `path`, whole
 // or not at all; throws pelmora::Error naming the reason.
 void commitWorkbookDraft(const QString &draft, const QString &path);
+// The error for a draft that could not be written in `draftFolder`: a full
+// temporary folder named as such, else `reason` (the library's words).
+Error draftNotWritten(const QString &draftFolder, const QString &reason);
 
 } // namespace pelmora

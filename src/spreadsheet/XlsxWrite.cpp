@@ -3,6 +3,7 @@
 // replaced only by a complete file.
 #include "spreadsheet/SpreadsheetOps.h"
 #include "spreadsheet/SpreadsheetTexts.h"
+#include "spreadsheet/WorkFolder.h"
 #include "spreadsheet/XlsxPackage.h"
 
 #include "common/Error.h"
@@ -112,12 +113,13 @@ QString writeTo(const SpreadsheetBook &book, const QString &file)
 
 void ExcelSaveAs(const SpreadsheetBook &book, const QString &path)
 {
-    QTemporaryDir work;
+    QTemporaryDir work(workFolder::pattern(QStringLiteral("book")));
     if (!work.isValid())
-        throw Error(QString(spreadsheetTexts::WorkbookNotWritten).arg(work.errorString()), Error::Kind::File);
+        throw draftNotWritten(QDir::tempPath(), work.errorString());
     const QString draft = work.filePath(QStringLiteral("book.xlsx"));
     if (const QString fault = writeTo(book, draft); !fault.isEmpty())
-        throw Error(QString(spreadsheetTexts::WorkbookNotWritten).arg(fault), Error::Kind::File);
+        throw draftNotWritten(work.path(), fault);
+    workFolder::keepPrivate(draft);
     commitWorkbookDraft(draft, path);
 }
 

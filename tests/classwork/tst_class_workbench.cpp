@@ -1,6 +1,7 @@
 // The class workbench on both engines: the class list and its pupils, the
 // search, renumbering, photos and closing.
 #include "RecordsFixture.h"
+#include "StandInEngine.h"
 
 #include "classwork/windows/TFormEditClass.h"
 #include "data/datasets/DatasetModel.h"
@@ -16,12 +17,15 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QPdfDocument>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QButtonGroup>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 
 using namespace pelmora;
+using pelmora::test::StandInEngine;
 
 namespace {
 
@@ -330,6 +334,7 @@ private Q_SLOTS:
     void classIntoOnePdf()
     {
         TFormEditClass w(f.s());
+        QFile::remove(m_files.filePath(u"kenshin.xlsx"_qs));
         QVERIFY(QFile::copy(QStringLiteral(PELMORA_TEMPLATE_DIR "/kenshin.xlsx"), m_files.filePath(u"kenshin.xlsx"_qs)));
         AppContext context{.session = &f.s(), .programFolder = m_files.path(), .school = SchoolInfo::read(f.s())};
         w.setAppContext(&context);
@@ -352,6 +357,50 @@ private Q_SLOTS:
         QPdfDocument document;
         QCOMPARE(document.load(pdf), QPdfDocument::Error::None);
         QCOMPARE(document.pageCount(), 5);
+    }
+
+    // While the engine works, the window's event loop turns and the
+    // progress box says how far the class is; キャンセル ends the engine with
+    // everything it started, writes nothing and says nothing.
+    void cancelledClassPdfWritesNothing()
+    {
+        TFormEditClass w(f.s());
+        QFile::remove(m_files.filePath(u"kenshin.xlsx"_qs));
+        QVERIFY(QFile::copy(QStringLiteral(PELMORA_TEMPLATE_DIR "/kenshin.xlsx"), m_files.filePath(u"kenshin.xlsx"_qs)));
+        AppContext context{.session = &f.s(), .programFolder = m_files.path(), .school = SchoolInfo::read(f.s())};
+        w.setAppContext(&context);
+        test::StandInEngine standIn({.hangAt = 2});
+        qputenv("PELMORA_SPREADSHEET_ENGINE", QFile::encodeName(standIn.program()));
+        const QString pdf = m_files.filePath(u"cancelled.pdf"_qs);
+        w.setPdfFilePicker([&](QWidget *, const QString &) { return pdf; });
+
+        QString shown;
+        QTimer user;
+        user.setInterval(10);
+        connect(&user, &QTimer::timeout, this, [&] {
+            // Pressed once the first pupil's PDF is done and the second hangs.
+            auto *box = w.findChild<QProgressDialog *>();
+            if (StandInEngine::pidIn(standIn.sleeperFile()) == 0 || !box || !box->isVisible()
+                || !box->labelText().contains(u"2 / 5 人"_qs))
+                return;
+            shown = box->labelText();
+            for (QPushButton *button : box->findChildren<QPushButton *>()) {
+                if (button->text() == u"キャンセル"_qs)
+                    QTest::mouseClick(button, Qt::LeftButton);
+            }
+            user.stop();
+        });
+        user.start();
+        w.documentButton("Btn_Prt_Kenshin2")->actions().first()->trigger();
+        qunsetenv("PELMORA_SPREADSHEET_ENGINE");
+
+        QVERIFY2(!user.isActive(), "the box never showed while the engine worked");
+        QVERIFY2(shown.contains(u"PDF を作成しています"_qs), qPrintable(shown));
+        QVERIFY2(f.warnings.isEmpty(), qPrintable(f.warnings.join(u'\n')));
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(!test::processRunning(StandInEngine::pidIn(standIn.pidFile())));
+        QTRY_VERIFY(!test::processRunning(StandInEngine::pidIn(standIn.sleeperFile())));
+        QVERIFY(!w.findChild<QProgressDialog *>());
     }
 
     void mapOfTheHome()

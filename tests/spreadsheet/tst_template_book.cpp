@@ -1,10 +1,12 @@
 // Templates patched without the engine: typed values written into the
 // package and read back, the saved package made ready for the engine, the
 // rising diagonal, and the messages for a missing template, workbook or
-// sheet, and for a missing engine.
+// sheet, and for a missing, failing, hung or stopped engine.
+#include "StandInEngine.h"
 #include "TemplateFixture.h"
 
 #include "common/Error.h"
+#include "spreadsheet/RunProgress.h"
 #include "spreadsheet/SpreadsheetEngine.h"
 #include "spreadsheet/SpreadsheetOps.h"
 #include "spreadsheet/TemplateBook.h"
@@ -27,16 +29,16 @@ QString partText(const QString &file, const char *part)
     return QString::fromUtf8(unzip.readAllStandardOutput());
 }
 
-// A process that still runs (a zombie waiting to be reaped does not).
-bool running(qint64 pid)
+using test::processRunning;
+
+// What a run reported, and a stop asked once the engine has started.
+struct Recorder : RunProgress
 {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray line = stat.readAll();
-    const qsizetype close = line.lastIndexOf(')');
-    return close > 0 && line.size() > close + 2 && line.at(close + 2) != 'Z';
-}
+    QList<QPair<int, int>> shown;
+    QString stopOnceExists;
+    void show(const QString &, int done, int total) override { shown << qMakePair(done, total); }
+    bool stopRequested() override { return !stopOnceExists.isEmpty() && QFile::exists(stopOnceExists); }
+};
 
 QString messageOf(const std::function<void()> &step)
 {
@@ -250,6 +252,9 @@ private Q_SLOTS:
         QTest::newRow("exit code") << "echo 'cannot open display' >&2; exit 3" << "終了コード 3）。\ncannot open display";
         QTest::newRow("no output") << "echo 'Error: source file could not be loaded'" << "「form.xlsx」を変換できませんでした";
         QTest::newRow("time limit") << "sleep 60 & echo $! > \"$PIDFILE\"; wait" << "秒たっても終わらないため中止しました";
+        // As LibreOffice does on a full temporary folder: exit 0, a 0-byte PDF.
+        QTest::newRow("empty PDF") << ": > \"$OUTDIR/form.pdf\"" << "PDF「form.pdf」を使えません（0 バイトの空のファイルです）";
+        QTest::newRow("broken PDF") << "echo '%PDF-1.4 cut' > \"$OUTDIR/form.pdf\"" << "PDF として読めません";
     }
     void engineFailures()
     {
@@ -264,6 +269,7 @@ private Q_SLOTS:
         file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         const QString pidFile = dir.filePath(QStringLiteral("pid"));
         qputenv("PIDFILE", QFile::encodeName(pidFile));
+        qputenv("OUTDIR", QFile::encodeName(dir.filePath(QStringLiteral("out"))));
 
         SpreadsheetEngine engine;
         engine.setProgram(program);
@@ -275,8 +281,48 @@ private Q_SLOTS:
             QVERIFY(pid.open(QIODevice::ReadOnly));
             const qint64 child = pid.readAll().trimmed().toLongLong();
             QVERIFY(child > 0);
-            QTRY_VERIFY(!running(child));   // the engine's own child is gone too
+            QTRY_VERIFY(!processRunning(child));   // the engine's own child is gone too
         }
+    }
+
+    // Each file has the whole time limit, and a hung one ends the run at
+    // once, named: the files before it were reported done.
+    void eachFileHasTheTimeLimit()
+    {
+        QTemporaryDir dir;
+        QStringList books;
+        for (const char *name : {"a.xlsx", "b.xlsx", "c.xlsx"}) {
+            books << dir.filePath(QString::fromLatin1(name));
+            QVERIFY(QFile::copy(m_template, books.last()));
+        }
+        test::StandInEngine standIn({.hangAt = 2});
+        SpreadsheetEngine engine;
+        engine.setProgram(standIn.program());
+        engine.setTimeLimit(2000);
+        Recorder progress;
+        const QString message =
+            messageOf([&] { engine.renderPdf(books, dir.filePath(QStringLiteral("out")), &progress); });
+        QVERIFY2(message.contains(QStringLiteral("「b.xlsx」（3 件中 2 件目）で 2 秒たっても終わらないため中止しました")),
+                 qPrintable(message));
+        QVERIFY(progress.shown.contains(qMakePair(1, 3)));
+        QVERIFY(!progress.shown.contains(qMakePair(2, 3)));
+        QTRY_VERIFY(!processRunning(test::StandInEngine::pidIn(standIn.sleeperFile())));
+    }
+
+    // Stopped by the user while the engine works: it ends with all it
+    // started, and no PDF is returned.
+    void stoppedRunEndsTheEngine()
+    {
+        QTemporaryDir dir;
+        test::StandInEngine standIn({.hangAt = 1});
+        SpreadsheetEngine engine;
+        engine.setProgram(standIn.program());
+        Recorder progress;
+        progress.stopOnceExists = standIn.sleeperFile();
+        QVERIFY_THROWS_EXCEPTION(RunCancelled, engine.renderPdf({m_template}, dir.filePath(QStringLiteral("out")), &progress));
+        QVERIFY(!processRunning(test::StandInEngine::pidIn(standIn.pidFile())));
+        QTRY_VERIFY(!processRunning(test::StandInEngine::pidIn(standIn.sleeperFile())));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("out/form.pdf"))));
     }
 };
 

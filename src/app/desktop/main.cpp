@@ -11,6 +11,7 @@
 #include "common/Error.h"
 #include "data/engine/DataSession.h"
 #include "reports/engine/ReportFonts.h"
+#include "spreadsheet/WorkFolder.h"
 #include "widgets/PlainMessageBox.h"
 
 
@@ -30,6 +31,8 @@ int main(int argc, char *argv[])
     }
 
     installReportFonts();
+    // Filled workbooks and pages that a killed run left go first.
+    workFolder::removeLeftovers();
 
     try {
         const HomeOption options = takeHomeOption(app.arguments().mid(1));

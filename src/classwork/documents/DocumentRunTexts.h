@@ -16,6 +16,16 @@ inline constexpr const char *PrintAllAtOnce = "最後まで一気に連続印刷
 
 inline constexpr const char *NoPupils = "印刷する児童生徒がいません。";
 inline constexpr const char *JoinFailed = "帳票の PDF をまとめられませんでした。（%1 %2）";
+// %1 the program
+inline constexpr const char *JoinerMissing =
+    "帳票の PDF を１つにまとめるプログラム「%1」が見つかりません。\n"
+    "パッケージ poppler-utils をインストールしてください。";
+inline constexpr const char *JoinTimeout = "帳票の PDF をまとめる処理が %1 秒たっても終わらないため中止しました。";
+// %1 pages of the parts, %2 pages of the joined file
+inline constexpr const char *JoinLostPages =
+    "帳票の PDF をまとめられませんでした（%1 ページのうち %2 ページしかまとまりませんでした）。";
+inline constexpr const char *Filling = "帳票に記入しています";
+inline constexpr const char *Joining = "PDF を１つにまとめています";
 inline constexpr const char *NoKeptOutput = "まとめた帳票の保存先が指定されていません。";
 inline constexpr const char *NoWorkFolder = "帳票を作るための一時フォルダを作れませんでした。";
 inline constexpr const char *NoSuchMode = "この帳票はこの方法では印刷できません。";

@@ -15,6 +15,7 @@
 namespace pelmora {
 
 class DataSession;
+class RunProgress;
 class TemplateBook;
 
 namespace documents {
@@ -24,7 +25,8 @@ namespace documents {
 // for the current pupil, the form sheet rendered to PDF by the spreadsheet
 // engine. What becomes of a rendered page (a preview window, a printer, a
 // file) is the caller's: the desktop shows and prints, the command line
-// writes files.
+// writes files. The filled workbooks and pages stay in the work folder (see
+// spreadsheet/WorkFolder.h) and go with the target.
 class TemplateSheetTarget : public SheetTarget
 {
 public:
@@ -45,6 +47,10 @@ public:
     void setKeptOutput(const QString &pdfFile, const QString &workbookFolder = {});
     // The sheets kept so far (their workbooks in a folder of the run).
     int keptCount() const { return int(m_kept.size()); }
+    // Told of each pupil filled and each PDF rendered, `pupils` in all
+    // (1 for a single sheet); may stop the run (RunCancelled) until the
+    // kept sheets are being copied into place.
+    void setProgress(RunProgress *progress, int pupils);
 
     void open() override;
     void fillCurrent() override;
@@ -63,6 +69,8 @@ private:
     void strikeZeroSubjects();
     QString saveActive(const QString &baseName);
     QString render();
+    QString workPath() const;
+    void stopIfAsked();
 
     DataSession &m_session;
     SchoolInfo m_school;
@@ -70,7 +78,7 @@ private:
     QString m_programFolder;
     std::function<QVariant()> m_currentPupil;
     Output m_output;
-    QTemporaryDir m_dir;
+    std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<TemplateBook> m_book;
     bool m_firstOfRun = true;
     QStringList m_kept;
@@ -78,6 +86,9 @@ private:
     QString m_keptPdf;
     QString m_workbookFolder;
     int m_rendered = 0;
+    RunProgress *m_progress = nullptr;
+    int m_pupils = 1;
+    int m_filled = 0;
 };
 
 // The pupils of a run in the order a list gives their ids (the command

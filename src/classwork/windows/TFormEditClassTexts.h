@@ -126,6 +126,10 @@ inline constexpr const char *SavePdfTitle = "PDF ファイルに保存";
 inline constexpr const char *PdfFileFilter = "PDF ファイル (*.pdf)";
 inline constexpr const char *ClassPdfName = "%1_%2.pdf";   // 書類名_学級名
 inline constexpr const char *ClassPdfSaved = "%1人分を「%2」に保存しました。";
+// The progress box of a document run: %1 what it does, %2 the pupil, %3 pupils in all
+inline constexpr const char *ProgressTitle = "帳票の作成";
+inline constexpr const char *ProgressLabel = "%1…\n%2 / %3 人";
+inline constexpr const char *ProgressCancel = "キャンセル";
 inline constexpr const char *NotAvailableYet = "この帳票はまだ利用できません。";
 
 } // namespace pelmora::editClassTexts

@@ -2,6 +2,7 @@
 
 #include "classwork/documents/NavigationPupilCursor.h"
 #include "classwork/documents/TemplateSheetTarget.h"
+#include "classwork/windows/DocumentProgressBox.h"
 #include "common/Error.h"
 #include "spreadsheet/windows/SheetPreview.h"
 #include "windows/AppContext.h"
@@ -19,20 +20,23 @@ namespace {
 class BoxDialog : public documents::RunDialog
 {
 public:
-    explicit BoxDialog(QWidget *window) : m_window(window) {}
+    BoxDialog(QWidget *window, DocumentProgressBox &progress) : m_window(window), m_progress(progress) {}
     void inform(const QString &text) override
     {
         const UserTurnCursor turn;
+        m_progress.stepAside();
         pelmora::inform(m_window, text);
     }
     bool ask(const QString &question) override
     {
         const UserTurnCursor turn;
+        m_progress.stepAside();
         return confirm(m_window, question);
     }
 
 private:
     QWidget *m_window;
+    DocumentProgressBox &m_progress;
 };
 
 } // namespace
@@ -43,13 +47,15 @@ void runWorkbenchDocument(QWidget *window, AppContext &context, NavigationTarget
 {
     if (!context.session)
         return;
+    DocumentProgressBox progress(window);
     // The later pupils of a whole list go to the printer chosen in the
     // first one's preview.
     auto chosenPrinter = std::make_shared<QString>();
     documents::TemplateSheetTarget::Output output{
         .preview =
-            [window, title, chosenPrinter](const QString &pdf) {
+            [window, title, chosenPrinter, &progress](const QString &pdf) {
                 const UserTurnCursor turn;
+                progress.stepAside();
                 SheetPreviewWindow preview(pdf, title, window);
                 preview.exec();
                 *chosenPrinter = preview.printer().printerName();
@@ -64,13 +70,17 @@ void runWorkbenchDocument(QWidget *window, AppContext &context, NavigationTarget
     };
     documents::TemplateSheetTarget sheet(*context.session, context.school, document, context.programFolder,
                                          currentPupil, output);
+    sheet.setProgress(&progress, mode == documents::DocumentMode::WholeList ? pupils.count() : 1);
     documents::NavigationPupilCursor cursor(pupils);
-    BoxDialog dialog(window);
+    BoxDialog dialog(window, progress);
     try {
         // The engine takes seconds to render a sheet.
         const WaitCursor wait;
         documents::runDocument(document, mode, cursor, sheet, dialog);
+    } catch (const RunCancelled &) {
+        // Stopped by the user: what was printed stays printed, nothing more.
     } catch (const Error &e) {
+        progress.stepAside();
         warn(window, e.message());
     }
 }
@@ -85,10 +95,15 @@ int saveWorkbenchDocumentPdf(QWidget *window, AppContext &context, NavigationTar
     documents::TemplateSheetTarget sheet(*context.session, context.school, document, context.programFolder,
                                          currentPupil, {});
     sheet.setKeptOutput(pdfFile);
+    DocumentProgressBox progress(window);
+    sheet.setProgress(&progress, pupils.count());
     try {
         const WaitCursor wait;
         return documents::runWholeListToPdf(document, cursor, sheet);
+    } catch (const RunCancelled &) {
+        // Stopped by the user: the file was not written.
     } catch (const Error &e) {
+        progress.stepAside();
         warn(window, e.message());
     }
     return 0;
