@@ -35,13 +35,18 @@ bool isOwnerOnly(const QString &file)
     return !(p & GroupOrOther) && (p & QFileDevice::ReadOwner) && (p & QFileDevice::WriteOwner);
 }
 
-void restrictToOwner(const QString &file)
+// `mayVanish`: a companion file that another copy of the program removed
+// between the look and the change has nothing left to protect.
+void restrictToOwner(const QString &file, bool mayVanish = false)
 {
     if (isOwnerOnly(file))
         return;
-    if (!QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner) || !isOwnerOnly(file))
+    if (!QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner) || !isOwnerOnly(file)) {
+        if (mayVanish && !QFileInfo::exists(file))
+            return;
         throw Error(QStringLiteral("基本設定ファイル「%1」の読み書きを所有者だけに制限できません。").arg(nativePath(file)),
                     Error::Kind::File);
+    }
 }
 
 // The engine's companion files hold the same data while the file is open.
@@ -51,7 +56,7 @@ void restrictAllToOwner(const QString &file)
     for (const char *suffix : {"-wal", "-shm", "-journal"}) {
         const QString companion = file + QLatin1String(suffix);
         if (QFileInfo::exists(companion))
-            restrictToOwner(companion);
+            restrictToOwner(companion, true);
     }
 }
 
