@@ -9,7 +9,7 @@ PACKAGES=(
   qt6-translations-l10n
   libgl-dev
   libsqlcipher-dev sqlcipher
-  libicu-dev
+  libicu-dev libssl-dev
   libxlsxwriter-dev unzip
   libzip-dev libpugixml-dev libreoffice-calc-nogui qt6-pdf-dev
   postgresql postgresql-client

@@ -1,9 +1,10 @@
 #include "app/settings/PasswordHash.h"
 
-#include <QCryptographicHash>
-#include <QPasswordDigestor>
 #include <QRandomGenerator>
 #include <QStringList>
+#include <QtGlobal>
+
+#include <openssl/evp.h>
 
 namespace pelmora::passwordHash {
 
@@ -13,10 +14,19 @@ constexpr auto Scheme = "pbkdf2-sha256";
 // A tampered settings file must not make a sign-in run for minutes.
 constexpr int MaxIterations = 10000000;
 
+// libcrypto rather than QPasswordDigestor: the same digest in about a
+// quarter of the time, and every command that signs in pays it.
 QByteArray derive(const QString &password, const QByteArray &salt, int iterations)
 {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
-                                              iterations, HashBytes);
+    const QByteArray utf8 = password.toUtf8();
+    QByteArray out(HashBytes, Qt::Uninitialized);
+    const int ok = PKCS5_PBKDF2_HMAC(utf8.constData(), int(utf8.size()),
+                                     reinterpret_cast<const unsigned char *>(salt.constData()), int(salt.size()),
+                                     iterations, EVP_sha256(), HashBytes, reinterpret_cast<unsigned char *>(out.data()));
+    // Fails only when memory runs out; a made-up digest would lock the user out.
+    if (ok != 1)
+        qFatal("PBKDF2-SHA256 derivation failed");
+    return out;
 }
 
 struct Parsed
@@ -53,11 +63,15 @@ QString make(const QString &password)
 {
     quint32 words[SaltBytes / sizeof(quint32)];
     QRandomGenerator::system()->fillRange(words);
-    const QByteArray salt(reinterpret_cast<const char *>(words), SaltBytes);
-    const QByteArray hash = derive(password, salt, Iterations);
+    return makeWithSalt(password, QByteArray(reinterpret_cast<const char *>(words), SaltBytes), Iterations);
+}
+
+QString makeWithSalt(const QString &password, const QByteArray &salt, int iterations)
+{
+    const QByteArray hash = derive(password, salt, iterations);
     return QStringLiteral("%1$%2$%3$%4")
         .arg(QLatin1String(Scheme))
-        .arg(Iterations)
+        .arg(iterations)
         .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(hash.toBase64()));
 }
 

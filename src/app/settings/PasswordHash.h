@@ -13,6 +13,9 @@ inline constexpr int HashBytes = 32;
 
 QString make(const QString &password);
 
+// The stored form for a given salt and round count; make() draws the salt.
+QString makeWithSalt(const QString &password, const QByteArray &salt, int iterations);
+
 // True when password derives the stored digest. A malformed stored value
 // never matches.
 bool verify(const QString &password, const QString &stored);

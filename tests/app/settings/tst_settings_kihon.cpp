@@ -323,6 +323,38 @@ private Q_SLOTS:
         QVERIFY(!passwordHash::verify(QStringLiteral("7737"), stored));
     }
 
+    // Digests written by earlier builds (QPasswordDigestor); every stored
+    // sign-in password must keep verifying.
+    void storedHashStillVerifies_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("ascii") << QStringLiteral("kelpu")
+                               << QStringLiteral("pbkdf2-sha256$100000$ABEiM0RVZneImaq7zN3u/w==$"
+                                                 "T8lhcM5RyKoreDiX4L21kNhNrhhcRz0daDSPCVxNEfk=");
+        QTest::newRow("japanese, as UTF-8")
+            << QStringLiteral("校長先生の鍵")
+            << QStringLiteral("pbkdf2-sha256$100000$ABEiM0RVZneImaq7zN3u/w==$"
+                              "h5U8h+WLHWWA9REGhgNR0Pw/bQMyb2HXWP8A/9OMe44=");
+        QTest::newRow("empty") << QString()
+                               << QStringLiteral("pbkdf2-sha256$100000$ABEiM0RVZneImaq7zN3u/w==$"
+                                                 "Oyf2Hp4ueUy98OMzLYSRjNxTASCYT81fu/s3w0gkmnU=");
+        QTest::newRow("rounds and salt from the stored value")
+            << QStringLiteral("7737")
+            << QStringLiteral("pbkdf2-sha256$1$AQIDBAUGBwg=$qsdZPmjnA6oF1n8FGT/z1BeYZehXrAai2DvDLGgF264=");
+    }
+
+    void storedHashStillVerifies()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, stored);
+        QVERIFY(passwordHash::verify(password, stored));
+        QVERIFY(!passwordHash::verify(password + QLatin1Char('x'), stored));
+        const QStringList parts = stored.split(QLatin1Char('$'));
+        const QByteArray salt = QByteArray::fromBase64(parts[2].toLatin1());
+        QCOMPARE(passwordHash::makeWithSalt(password, salt, parts[1].toInt()), stored);
+    }
+
     void hashesAreSalted()
     {
         const QString a = passwordHash::make(QStringLiteral("kelpu"));
