@@ -4,17 +4,21 @@
 // and each command's report.
 namespace pelmora::cliTexts {
 
-// Usage.
+// Usage. The manual page is made from the same texts.
+inline constexpr const char *UsageSynopsis = "pelmora-cli [--home DIR] COMMAND [引数...]";
+inline constexpr const char *HomeOptionText = "プログラムフォルダ（基本設定を置くフォルダ）を指定します。";
+inline constexpr const char *HomeOptionDefault =
+    "省略すると実行ファイルのフォルダ、書き込めないときは利用者ごとのフォルダです。";
+// %1 the synopsis, %2 and %3 the --home texts.
 inline constexpr const char *UsageHead =
-    "使い方: pelmora-cli [--home DIR] COMMAND [引数...]\n"
+    "使い方: %1\n"
     "\n"
-    "  --home DIR  プログラムフォルダ（基本設定を置くフォルダ）を指定します。\n"
-    "              省略すると実行ファイルのフォルダ、書き込めないときは利用者ごとのフォルダです。\n"
+    "  --home DIR  %2\n"
+    "              %3\n"
     "\n"
     "コマンド:\n";
 inline constexpr const char *UsageAdminNote =
-    "\n"
-    "（管理者）のコマンドは管理者パスワードを求めます。スクリプトからは環境変数 %1 で渡せます。\n";
+    "（管理者）のコマンドは管理者パスワードを求めます。スクリプトからは環境変数 %1 で渡せます。";
 inline constexpr const char *StatusSummary = "プログラムフォルダ、データベースエンジン、データの場所を表示します。";
 inline constexpr const char *SchemaSummary = "データテーブルを作成・更新し、各テーブルの版と件数を表示します。（管理者）";
 inline constexpr const char *AdvanceGradesSummary =

@@ -64,12 +64,14 @@ QString column(qint64 count)
 
 QString usageText()
 {
-    QString text = QString::fromUtf8(cliTexts::UsageHead);
+    QString text = QString::fromUtf8(cliTexts::UsageHead)
+                       .arg(QString::fromUtf8(cliTexts::UsageSynopsis), QString::fromUtf8(cliTexts::HomeOptionText),
+                            QString::fromUtf8(cliTexts::HomeOptionDefault));
     for (const Command &c : commands()) {
         const QString head = c.arguments.isEmpty() ? c.name : c.name + QLatin1Char(' ') + c.arguments;
         text += QStringLiteral("  %1  %2\n").arg(head.leftJustified(8), c.summary);
     }
-    text += QString::fromUtf8(cliTexts::UsageAdminNote).arg(QLatin1String(AdminPasswordVariable));
+    text += u'\n' + QString::fromUtf8(cliTexts::UsageAdminNote).arg(QLatin1String(AdminPasswordVariable)) + u'\n';
     return text;
 }
 

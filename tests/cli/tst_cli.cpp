@@ -1,9 +1,11 @@
 // pelmora-cli as the administrator runs it: a fresh program folder, a second
-// run, a wrong password, the status output and the usage errors.
+// run, a wrong password, the status output and the usage errors; --version
+// of both programs, and the manual page and bash completion the build made.
 #include "CliRun.h"
 #include "app/settings/KihonSettings.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -22,6 +24,53 @@ QMap<QString, QString> tableLines(const QString &out)
         tables.insert(m.captured(1), m.captured(3));
     }
     return tables;
+}
+
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// A program run with no display, no password and closed input.
+Run run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "PELMORA_ADMIN_PASSWORD"})
+        env.remove(QLatin1String(name));
+    p.setProcessEnvironment(env);
+    p.start(program, args);
+    p.closeWriteChannel();
+    Run r;
+    if (p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit)
+        r = {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return r;
+}
+
+const QString ManPage = QStringLiteral(PELMORA_SHARE "/man/ja/man1/pelmora-cli.1");
+// The page as text, without bold or underlining; warnings on standard error.
+Run renderManPage()
+{
+    return run(QStringLiteral("groff"), {QStringLiteral("-k"), QStringLiteral("-man"), QStringLiteral("-Tutf8"),
+                                         QStringLiteral("-ww"), QStringLiteral("-P-cbu"), ManPage});
+}
+
+const QString Completion = QStringLiteral(PELMORA_SHARE "/bash-completion/completions/pelmora-cli");
+
+// What bash offers for the last of `words` (the command line split as bash
+// splits it), through the completion function the file defines.
+QStringList completions(const QStringList &words)
+{
+    const Run r = run(QStringLiteral("bash"),
+                      QStringList{QStringLiteral("-c"),
+                                  QStringLiteral("source \"$1\" && COMP_WORDS=(\"${@:2}\") && "
+                                                 "COMP_CWORD=$((${#COMP_WORDS[@]} - 1)) && { _pelmora_cli; } ; "
+                                                 "printf '%s\\n' \"${COMPREPLY[@]}\""),
+                                  QStringLiteral("bash"), Completion}
+                          + words);
+    return r.exitCode == 0 ? r.out.split(u'\n', Qt::SkipEmptyParts) : QStringList{QStringLiteral("(failed) ") + r.err};
 }
 
 } // namespace
@@ -153,6 +202,88 @@ private Q_SLOTS:
         QTest::newRow("key as argument") << QStringList{"rekey", "secret"} << 2 << QStringLiteral("余分な引数です: secret");
         QTest::newRow("not a choice") << QStringList{"sample-mjk", "--out", "x.csv", "--top-grade", "4"} << 2
                                       << QStringLiteral("--top-grade '4' は指定できません（3、6 のどれか）。");
+    }
+
+    // One number, the project's; nothing asked, no display needed, and the
+    // program folder named is not made.
+    void versionIsPrintedAlone_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("pelmora-cli") << QStringLiteral(PELMORA_CLI) << QStringLiteral("pelmora-cli");
+        QTest::newRow("pelmora") << QStringLiteral(PELMORA_DESKTOP) << QStringLiteral("pelmora");
+    }
+
+    void versionIsPrintedAlone()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, name);
+        const QString home = freshHome();
+        const Run r = run(program, {QStringLiteral("--home"), home, QStringLiteral("--version")});
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QCOMPARE(r.out, name + QStringLiteral(" " PELMORA_VERSION "\n"));
+        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+        QVERIFY(!QFileInfo::exists(home));
+    }
+
+    void manPageRendersWithoutWarnings()
+    {
+        const Run r = renderManPage();
+        QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+        QVERIFY2(r.err.isEmpty(), qPrintable(r.err));
+        QVERIFY(r.out.contains(QStringLiteral("PELMORA-CLI(1)")));
+        for (const QString &section : {QStringLiteral("NAME"), QStringLiteral("SYNOPSIS"), QStringLiteral("説明"),
+                                       QStringLiteral("コマンド"), QStringLiteral("オプション")})
+            QVERIFY2(r.out.contains(QRegularExpression(QStringLiteral("^") + section + QStringLiteral("$"),
+                                                       QRegularExpression::MultilineOption)),
+                     qPrintable(section));
+    }
+
+    // Each command the usage text lists, as the manual page shows it and as
+    // bash completes it from its first letters.
+    void referenceNamesEveryCommand_data()
+    {
+        QTest::addColumn<QString>("command");
+        const Run help = run(QStringLiteral(PELMORA_CLI), {QStringLiteral("--help")});
+        static const QRegularExpression line(QStringLiteral("^  ([a-z][a-z-]*)(?: |$)"), QRegularExpression::MultilineOption);
+        for (auto it = line.globalMatch(help.out); it.hasNext();) {
+            const QString command = it.next().captured(1);
+            QTest::newRow(qPrintable(command)) << command;
+        }
+    }
+
+    void referenceNamesEveryCommand()
+    {
+        QFETCH(QString, command);
+        const Run man = renderManPage();
+        QVERIFY2(man.out.contains(QRegularExpression(QStringLiteral("^ +") + QRegularExpression::escape(command)
+                                                         + QStringLiteral("( |$)"),
+                                                     QRegularExpression::MultilineOption)),
+                 qPrintable(man.out));
+        QVERIFY(completions({QStringLiteral("pelmora-cli"), command.left(command.size() - 1)}).contains(command));
+    }
+
+    void completion_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QStringList>("offered");
+        QTest::newRow("command") << QStringList{"pelmora-cli", "rep"} << QStringList{"report"};
+        QTest::newRow("after --home") << QStringList{"pelmora-cli", "--home", "/tmp", "rep"} << QStringList{"report"};
+        QTest::newRow("after --home=") << QStringList{"pelmora-cli", "--home", "=", "/tmp", "sta"} << QStringList{"status"};
+        QTest::newRow("global option") << QStringList{"pelmora-cli", "--v"} << QStringList{"--version"};
+        QTest::newRow("command's options") << QStringList{"pelmora-cli", "export", "--"}
+                                           << QStringList{"--top-grade", "--out"};
+        QTest::newRow("option after a file") << QStringList{"pelmora-cli", "import", "a.csv", "--d"}
+                                             << QStringList{"--dry-run"};
+        QTest::newRow("command without options") << QStringList{"pelmora-cli", "status", "--"} << QStringList{};
+        // A word that is no option is left to bash's own file names.
+        QTest::newRow("file") << QStringList{"pelmora-cli", "import", "a"} << QStringList{};
+    }
+
+    void completion()
+    {
+        QFETCH(QStringList, words);
+        QTEST(completions(words), "offered");
     }
 
     void usageErrors()

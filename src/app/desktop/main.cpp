@@ -14,11 +14,32 @@
 #include "spreadsheet/WorkFolder.h"
 #include "widgets/PlainMessageBox.h"
 
+#include <cstdio>
+#include <cstring>
 
 using namespace pelmora;
 
+namespace {
+
+// Asked before the application exists, so it needs no display and touches
+// no data.
+bool asksVersion(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    if (asksVersion(argc, argv)) {
+        std::fputs("pelmora " PELMORA_VERSION "\n", stdout);
+        return 0;
+    }
     installJapaneseLocale();   // before the application reads the system's locale
     PelmoraApplication app(argc, argv);
     installQtTranslations();
