@@ -17,6 +17,7 @@ PACKAGES=(
   xvfb xauth
   ccache
   poppler-utils
+  groff-base
   clang libclang-rt-14-dev
 )
 
