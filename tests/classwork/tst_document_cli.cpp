@@ -269,7 +269,7 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(pdf));
         if (signal == SIGKILL) {
             QCOMPARE(entriesOf(temp.path()), folders);
-            runCli({u"help"_qs});
+            runCli({u"--home"_qs, m_home, u"status"_qs});   // any command clears what a killed run left
         }
         QCOMPARE(entriesOf(temp.path()), QStringList());
     }
