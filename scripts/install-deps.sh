@@ -12,7 +12,7 @@ PACKAGES=(
   libicu-dev libssl-dev
   libxlsxwriter-dev unzip
   libzip-dev libpugixml-dev libreoffice-calc-nogui qt6-pdf-dev
-  postgresql postgresql-client
+  postgresql postgresql-client libpq-dev
   fonts-morisawa-bizud-mincho fonts-morisawa-bizud-gothic fonts-ipafont
   xvfb xauth
   ccache

@@ -1,6 +1,8 @@
 # Sourced by test.sh: starts a private PostgreSQL cluster in a temporary
 # folder on a free loopback port, creates the test role and database, exports
-# PELMORA_TEST_PG and stops the cluster when the calling shell exits.
+# PELMORA_TEST_PG and stops the cluster when the calling shell exits. A second
+# role that may create databases and roles (no superuser), as a school's
+# server administrator would be, is exported as PELMORA_TEST_PG_ADMIN.
 # Any failure here ends the test run: the database tests are never skipped.
 
 pg_bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -1)
@@ -37,8 +39,10 @@ pg_password="pelmora-test-$RANDOM$RANDOM"
 "${as_pg[@]}" "$pg_bin/psql" -h "$pg_dir" -p "$pg_port" -U postgres -v ON_ERROR_STOP=1 -q <<SQL \
   || { echo "test: could not create the test role" >&2; exit 1; }
 CREATE ROLE pelmora_test LOGIN PASSWORD '$pg_password';
+CREATE ROLE pelmora_test_admin LOGIN CREATEDB CREATEROLE PASSWORD '$pg_password';
 CREATE DATABASE pelmora_test OWNER pelmora_test ENCODING 'UTF8' TEMPLATE template0;
 SQL
 
 export PELMORA_TEST_PG="host=127.0.0.1 port=$pg_port dbname=pelmora_test user=pelmora_test password=$pg_password"
+export PELMORA_TEST_PG_ADMIN="host=127.0.0.1 port=$pg_port dbname=postgres user=pelmora_test_admin password=$pg_password"
 echo "test: PostgreSQL running on 127.0.0.1:$pg_port" >&2

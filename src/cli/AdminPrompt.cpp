@@ -125,6 +125,11 @@ std::optional<QString> newDataKeyFromEnvironment()
     return secrets().newDataKey;
 }
 
+std::optional<QString> takeSecretVariable(const char *name)
+{
+    return takeVariable(name);
+}
+
 std::optional<QString> readSecretLine(QTextStream &err, const QString &prompt)
 {
     std::string line;

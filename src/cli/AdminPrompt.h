@@ -20,6 +20,9 @@ inline constexpr const char *NewDataKeyVariable = "PELMORA_NEW_DATA_KEY";
 void takeEnvironmentSecrets();
 // PELMORA_NEW_DATA_KEY as it was given, if it was.
 std::optional<QString> newDataKeyFromEnvironment();
+// A secret that one command takes from the environment (server-init's
+// PGPASSWORD), taken out of it and wiped as the two above.
+std::optional<QString> takeSecretVariable(const char *name);
 
 // One line from standard input after prompt, read without echo on a
 // terminal (echo comes back however the prompt ends); nothing at the

@@ -4,6 +4,7 @@
 #include "cli/CliReferenceTexts.h"
 #include "cli/CliTexts.h"
 #include "cli/Commands.h"
+#include "cli/ServerInitTexts.h"
 
 #include <QRegularExpression>
 
@@ -95,6 +96,9 @@ QString manPage()
     page += QStringLiteral(".SH %1\n.TP\n\\fB%2\\fR\n%3\n")
                 .arg(text(cliReferenceTexts::EnvironmentSection), roff(QLatin1String(AdminPasswordVariable)),
                      roff(text(cliReferenceTexts::AdminPasswordVariable)));
+    page += QStringLiteral(".TP\n\\fB%1\\fR\n%2\n")
+                .arg(roff(QLatin1String(serverInitTexts::PasswordVariable)),
+                     roff(text(serverInitTexts::PasswordVariableText)));
     page += QStringLiteral(".SH %1\n%2\n").arg(text(cliReferenceTexts::ExitSection), roff(text(cliReferenceTexts::ExitStatus)));
     return page;
 }

@@ -6,6 +6,7 @@
 #include "cli/GroupsCliTexts.h"
 #include "cli/HealthRosterTexts.h"
 #include "cli/RekeyTexts.h"
+#include "cli/ServerInitTexts.h"
 
 namespace pelmora::cli {
 
@@ -36,6 +37,8 @@ const QList<Command> &commands()
         {QStringLiteral("restore"), QStringLiteral("FILE [--yes]"), QString::fromUtf8(backupTexts::RestoreSummary),
          runRestore},
         {QStringLiteral("rekey"), {}, QString::fromUtf8(rekeyTexts::Summary), runRekey},
+        {QStringLiteral("server-init"), QString::fromUtf8(serverInitTexts::Usage),
+         QString::fromUtf8(serverInitTexts::Summary), runServerInit},
         {QStringLiteral("new-classes"), QStringLiteral("GRADE"), QString::fromUtf8(groupsCliTexts::NewClassesSummary),
          runNewClasses},
         {QStringLiteral("club-export"), QStringLiteral("--club ID --out FILE.xlsx"),

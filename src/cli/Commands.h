@@ -48,5 +48,6 @@ int runNewClasses(CliContext &context, const QStringList &args);
 int runClubExport(CliContext &context, const QStringList &args);
 int runDocumentCommand(CliContext &context, const QStringList &args);
 int runHealthRoster(CliContext &context, const QStringList &args);
+int runServerInit(CliContext &context, const QStringList &args);
 
 } // namespace pelmora::cli

@@ -67,6 +67,7 @@ ConnectionSettings KihonRecord::toConnectionSettings() const
         s.userName = userName;
         s.password = userPW;
         s.sslMode = sslMode;
+        s.sslRootCert = sslRootCert;
     }
     return s;
 }

@@ -22,6 +22,7 @@ struct KihonRecord
     QString dataKey = QString::fromLatin1(settingsDefaults::DataKey); // never shown or logged
     QString pendingDataKey;   // a key change not yet confirmed; never shown or logged
     QString sslMode = QString::fromLatin1(ConnectionSettings::DefaultSslMode);   // server: libpq sslmode
+    QString sslRootCert;   // server: the school's CA certificate file (libpq sslrootcert)
     int backupKeep = settingsDefaults::BackupKeep;   // backups kept before destructive steps
 
     // Stored forms of the sign-in passwords as last read or written; empty

@@ -149,18 +149,21 @@ const QString CreateSql = QStringLiteral(
     "DataKey TEXT, "
     "BackupKeep INTEGER, "
     "SslMode TEXT, "
-    "PendingDataKey TEXT)");
+    "PendingDataKey TEXT, "
+    "SslRootCert TEXT)");
 
 const QString SelectSql = QStringLiteral(
     "SELECT SyozokuName, AdminPassword, Password, DataPath, DBType, HostName, HostAddress, "
-    "PortNo, DataBaseName, UserName, UserPW, DataKey, BackupKeep, SslMode, PendingDataKey FROM kihonset WHERE RecordID = 1");
+    "PortNo, DataBaseName, UserName, UserPW, DataKey, BackupKeep, SslMode, PendingDataKey, "
+    "SslRootCert FROM kihonset WHERE RecordID = 1");
 
 const QString WriteSql = QStringLiteral(
     "INSERT OR REPLACE INTO kihonset (RecordID, SyozokuName, AdminPassword, Password, DataPath, DBType, "
-    "HostName, HostAddress, PortNo, DataBaseName, UserName, UserPW, DataKey, BackupKeep, SslMode, PendingDataKey) "
+    "HostName, HostAddress, PortNo, DataBaseName, UserName, UserPW, DataKey, BackupKeep, SslMode, PendingDataKey, "
+    "SslRootCert) "
     "VALUES (1, :SyozokuName, :AdminPassword, :Password, :DataPath, :DBType, "
     ":HostName, :HostAddress, :PortNo, :DataBaseName, :UserName, :UserPW, :DataKey, :BackupKeep, :SslMode, "
-    ":PendingDataKey)");
+    ":PendingDataKey, :SslRootCert)");
 
 // Fields added after layout 1, each with the layout that brought it; rows
 // written before read them as the default until written again.
@@ -173,6 +176,7 @@ constexpr AddedField AddedFields[] = {
     {"BackupKeep", "INTEGER"},   // layout 2
     {"SslMode", "TEXT"},         // layout 3
     {"PendingDataKey", "TEXT"},  // layout 4
+    {"SslRootCert", "TEXT"},     // layout 5
 };
 
 void upgradeLayout(const KihonConnection &c)
@@ -222,6 +226,7 @@ KihonRecord recordFrom(const QSqlQuery &q)
     r.sslMode = ConnectionSettings::isSslMode(text(q, 13)) ? text(q, 13)
                                                            : QString::fromLatin1(ConnectionSettings::DefaultSslMode);
     r.pendingDataKey = text(q, 14);
+    r.sslRootCert = text(q, 15);
     return r;
 }
 
@@ -324,6 +329,7 @@ void KihonSettings::write(KihonRecord &record)
             {QStringLiteral(":BackupKeep"), record.backupKeep},
             {QStringLiteral(":SslMode"), stored(record.sslMode)},
             {QStringLiteral(":PendingDataKey"), stored(record.pendingDataKey)},
+            {QStringLiteral(":SslRootCert"), stored(record.sslRootCert)},
         });
         if (!db.commit())
             throw toError(db.lastError(), EngineType::Local);

@@ -20,7 +20,7 @@ public:
     static constexpr const char *ConnectionName = "KIHON";
     static constexpr const char *FileName = "kihonset.db";
     static constexpr const char *TableName = "kihonset";
-    static constexpr int LayoutVersion = 4;   // 2: BackupKeep, 3: SslMode, 4: PendingDataKey
+    static constexpr int LayoutVersion = 5;   // 2: BackupKeep, 3: SslMode, 4: PendingDataKey, 5: SslRootCert
 
     explicit KihonSettings(const QString &programFolder);
 

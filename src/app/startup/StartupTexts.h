@@ -13,6 +13,7 @@ inline constexpr const char *MasterDataMissing =
     "マスタデータの登録が済んでいないようです．\r\n管理者メニューでマスタ登録を済ませてください．";
 inline constexpr const char *ServerTablesMissing =
     "サーバのデータベース「%1」にデータの表がありません。\n"
-    "管理者がデータの表を作成してから起動してください（pelmora-cli schema）。";
+    "管理者がデータの表を作成してから起動してください（学校サーバは pelmora-cli server-init、"
+    "ほかは pelmora-cli schema）。";
 
 } // namespace pelmora::startupTexts

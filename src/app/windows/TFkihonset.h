@@ -51,6 +51,7 @@ private:
     QGroupBox *buildSecurityGroup();
     void showSecurity();
     bool gatherSecurity(bool local, QString &problem, QLineEdit *&focus);
+    void Btn_RootCertClick();
     bool rekeysDataFile() const;
     bool storeRecord();
     void Btn_BrowseClick();
@@ -78,6 +79,7 @@ private:
     QLineEdit *m_dataKey;
     QLineEdit *m_dataKeyAgain;
     QComboBox *m_sslMode;
+    QLineEdit *m_sslRootCert;
     QLabel *m_connectionState;
     QString m_newDataKey;   // typed and confirmed; empty keeps the stored key
 };

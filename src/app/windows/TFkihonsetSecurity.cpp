@@ -13,17 +13,20 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace pelmora {
 
 namespace {
 
 constexpr int DataKeyLength = 64;
+constexpr int RootCertLength = 512;
 
 struct SslChoice
 {
@@ -69,6 +72,15 @@ QGroupBox *TFkihonset::buildSecurityGroup()
     m_sslMode->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const SslChoice &choice : SslChoices)
         m_sslMode->addItem(QString::fromUtf8(choice.text), QString::fromLatin1(choice.mode));
+    m_sslRootCert = new QLineEdit(group);
+    m_sslRootCert->setObjectName(QStringLiteral("SslRootCert"));
+    m_sslRootCert->setMaxLength(RootCertLength);
+    auto *browse = new QPushButton(kihonsetTexts::Browse, group);
+    browse->setObjectName(QStringLiteral("Btn_RootCert"));
+    connect(browse, &QPushButton::clicked, this, &TFkihonset::Btn_RootCertClick);
+    auto *rootCertNote = new QLabel(kihonsetTexts::SslRootCertNote, group);
+    rootCertNote->setWordWrap(true);
+    rootCertNote->setForegroundRole(QPalette::PlaceholderText);
     m_connectionState = new QLabel(group);
     m_connectionState->setObjectName(QStringLiteral("ConnectionState"));
 
@@ -79,14 +91,18 @@ QGroupBox *TFkihonset::buildSecurityGroup()
     auto *layout = new QGridLayout(group);
     layout->setHorizontalSpacing(10);
     layout->addWidget(new QLabel(kihonsetTexts::DataKey, group), 0, 0);
-    layout->addWidget(m_dataKey, 0, 1);
+    layout->addWidget(m_dataKey, 0, 1, 1, 2);
     layout->addWidget(new QLabel(kihonsetTexts::DataKeyAgain, group), 1, 0);
-    layout->addWidget(m_dataKeyAgain, 1, 1);
-    layout->addWidget(keyNote, 2, 0, 1, 2);
+    layout->addWidget(m_dataKeyAgain, 1, 1, 1, 2);
+    layout->addWidget(keyNote, 2, 0, 1, 3);
     layout->addWidget(new QLabel(kihonsetTexts::SslMode, group), 3, 0);
-    layout->addWidget(m_sslMode, 3, 1);
-    layout->addWidget(new QLabel(kihonsetTexts::CurrentConnection, group), 4, 0);
-    layout->addWidget(m_connectionState, 4, 1);
+    layout->addWidget(m_sslMode, 3, 1, 1, 2);
+    layout->addWidget(new QLabel(kihonsetTexts::SslRootCert, group), 4, 0);
+    layout->addWidget(m_sslRootCert, 4, 1);
+    layout->addWidget(browse, 4, 2);
+    layout->addWidget(rootCertNote, 5, 0, 1, 3);
+    layout->addWidget(new QLabel(kihonsetTexts::CurrentConnection, group), 6, 0);
+    layout->addWidget(m_connectionState, 6, 1, 1, 2);
     layout->setColumnStretch(1, 1);
     return group;
 }
@@ -100,6 +116,7 @@ void TFkihonset::showSecurity()
         index = m_sslMode->count() - 1;
     }
     m_sslMode->setCurrentIndex(index);
+    m_sslRootCert->setText(QDir::toNativeSeparators(m_record.sslRootCert));
     const ConnectionSecurity state = m_session ? connectionSecurity(*m_session) : ConnectionSecurity::Unknown;
     m_connectionState->setText(QString::fromUtf8(stateText(state)));
 }
@@ -117,9 +134,25 @@ bool TFkihonset::gatherSecurity(bool local, QString &problem, QLineEdit *&focus)
         focus = m_dataKey;
         return false;
     }
+    // The driver reads ";" as the end of an option.
+    const QString rootCert = m_sslRootCert->text().trimmed();
+    if (rootCert.contains(QLatin1Char(';'))) {
+        problem = kihonsetTexts::RootCertNoSemicolon;
+        focus = m_sslRootCert;
+        return false;
+    }
     m_newDataKey = m_dataKey->text();
     m_record.sslMode = m_sslMode->currentData().toString();
+    m_record.sslRootCert = QDir::fromNativeSeparators(rootCert);
     return true;
+}
+
+void TFkihonset::Btn_RootCertClick()
+{
+    const QString file = QFileDialog::getOpenFileName(this, kihonsetTexts::RootCertCaption, m_sslRootCert->text(),
+                                                      kihonsetTexts::RootCertFilter);
+    if (!file.isEmpty())
+        m_sslRootCert->setText(QDir::toNativeSeparators(file));
 }
 
 // A new key for the very data file the program works on: the file must be

@@ -41,6 +41,12 @@ inline constexpr const char *SslRequire = "必ず暗号化する（できなけ�
 inline constexpr const char *SslVerifyFull = "暗号化し、サーバの証明書と名前も確かめる（証明書が必要）";
 // %1 the mode as the settings file holds it.
 inline constexpr const char *SslOther = "基本設定ファイルに書かれた方式（%1）";
+inline constexpr const char *SslRootCert = "学校のCA証明書（サーバ接続）";
+inline constexpr const char *SslRootCertNote =
+    "証明書を確かめる方式では、サーバの証明書を発行した学校のCA証明書のファイルを指定します。";
+inline constexpr const char *RootCertCaption = "学校のCA証明書の選択";
+inline constexpr const char *RootCertFilter = "証明書 (*.crt *.pem);;すべてのファイル (*)";
+inline constexpr const char *RootCertNoSemicolon = "CA証明書のファイル名に「;」は使えません。";
 inline constexpr const char *CurrentConnection = "現在の接続：";
 inline constexpr const char *StateEncryptedFile = "ローカル（暗号化されたデータファイル）";
 inline constexpr const char *StateEncryptedConnection = "サーバ（通信は暗号化されています）";

@@ -1,4 +1,5 @@
 #include "data/engine/ConnectionSettings.h"
+#include "common/Error.h"
 
 #include <QDir>
 
@@ -27,7 +28,16 @@ bool ConnectionSettings::isSslMode(const QString &mode)
 QString ConnectionSettings::serverConnectOptions() const
 {
     const QString mode = isSslMode(sslMode) ? sslMode : QString::fromLatin1(DefaultSslMode);
-    return QStringLiteral("connect_timeout=10;sslmode=") + mode;
+    QString options = QStringLiteral("connect_timeout=10;sslmode=") + mode;
+    if (sslRootCert.isEmpty())
+        return options;
+    // The driver splits the options at ";" before libpq reads them.
+    if (sslRootCert.contains(QLatin1Char(';')))
+        throw Error(QStringLiteral("サーバ証明書の発行元（CA証明書）のファイル名に「;」は使えません: %1").arg(sslRootCert),
+                    Error::Kind::Connection);
+    QString quoted = sslRootCert;
+    quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('\''), QLatin1String("\\'"));
+    return options + QStringLiteral(";sslrootcert='") + quoted + QLatin1Char('\'');
 }
 
 ConnectionSettings ConnectionSettings::fromConnectionString(const QString &connectionString)
@@ -51,6 +61,8 @@ ConnectionSettings ConnectionSettings::fromConnectionString(const QString &conne
             s.password = value;
         else if (key == QLatin1String("sslmode"))
             s.sslMode = value;
+        else if (key == QLatin1String("sslrootcert"))
+            s.sslRootCert = value;
     }
     return s;
 }

@@ -27,6 +27,9 @@ struct ConnectionSettings
     // refuses a connection without it, "verify-full" also checks the server's
     // certificate and name.
     QString sslMode = QString::fromLatin1(DefaultSslMode);
+    // libpq sslrootcert: the school's own CA certificate, which verify-full
+    // checks the server's certificate against; empty leaves libpq's default.
+    QString sslRootCert;
 
     // Backups before destructive steps: their folder (empty: "backup" in the
     // data folder, which only the local engine has) and how many to keep.
@@ -43,7 +46,9 @@ struct ConnectionSettings
     // Server values from "host=… port=… dbname=… user=… password=…".
     static ConnectionSettings fromConnectionString(const QString &connectionString);
     // The libpq options of a server connection ("connect_timeout=10;sslmode=…");
-    // a mode libpq does not know falls back to the default.
+    // a mode libpq does not know falls back to the default. The CA file goes
+    // quoted, so its name can never add an option of its own; a name with
+    // ";" (which the driver turns into a space) throws pelmora::Error.
     QString serverConnectOptions() const;
     static bool isSslMode(const QString &mode);
     QString serverHost() const { return hostName.isEmpty() ? hostAddress : hostName; }

@@ -29,6 +29,9 @@ QProcessEnvironment serverEnvironment(const ConnectionSettings &server)
     env.insert(QStringLiteral("PGSSLMODE"), ConnectionSettings::isSslMode(server.sslMode)
                                                 ? server.sslMode
                                                 : QString::fromLatin1(ConnectionSettings::DefaultSslMode));
+    // The school's CA, so a verify-full dump checks the server as the session does.
+    if (!server.sslRootCert.isEmpty())
+        env.insert(QStringLiteral("PGSSLROOTCERT"), server.sslRootCert);
     env.insert(QStringLiteral("PGDATABASE"), server.databaseName);
     env.insert(QStringLiteral("PGUSER"), server.userName);
     env.insert(QStringLiteral("PGPASSWORD"), server.password);

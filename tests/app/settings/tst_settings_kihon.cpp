@@ -192,6 +192,7 @@ private Q_SLOTS:
         r.dataKey = QStringLiteral("k-e-y");
         r.backupKeep = 4;
         r.sslMode = QStringLiteral("verify-full");
+        r.sslRootCert = QStringLiteral("/etc/pelmora/school-ca.crt");
         settings.write(r);
 
         DataSession session(QStringLiteral("tst-kihon"));
@@ -216,7 +217,8 @@ private Q_SLOTS:
             QCOMPARE(s.userName, QStringLiteral("office"));
             QCOMPARE(s.password, QStringLiteral("s3cret"));
             QVERIFY(s.dataKey.isEmpty());
-            QCOMPARE(s.serverConnectOptions(), QStringLiteral("connect_timeout=10;sslmode=verify-full"));
+            QCOMPARE(s.serverConnectOptions(), QStringLiteral("connect_timeout=10;sslmode=verify-full;"
+                                                              "sslrootcert='/etc/pelmora/school-ca.crt'"));
         }
     }
 

@@ -1,7 +1,7 @@
 // The settings dialog's data key, TLS mode and connection line, offscreen on
 // both engines: a key is typed twice and never shown, a new key for the open
 // data file encrypts it again, the TLS mode is stored, and the line says
-// whether the session's connection is encrypted.
+// whether the session's connection is encrypted; the school CA file is kept.
 #include "TestEngine.h"
 
 #include "app/settings/KihonSettings.h"
@@ -115,10 +115,17 @@ private Q_SLOTS:
         // Each choice is said in Japanese; the stored values stay libpq's.
         for (int i = 0; i < mode->count(); ++i)
             QVERIFY2(!mode->itemText(i).contains(mode->itemData(i).toString()), qPrintable(mode->itemText(i)));
-        mode->setCurrentIndex(mode->findData(QStringLiteral("require")));
+        mode->setCurrentIndex(mode->findData(QStringLiteral("verify-full")));
+        // The driver would read ";" as the end of the option: refused, nothing stored.
+        edit(dlg, "SslRootCert")->setText(QStringLiteral("/etc/pelmora/ca.crt;sslmode=disable"));
+        confirmDialog(dlg);
+        QCOMPARE(m_warnings, QStringList{QStringLiteral("CA証明書のファイル名に「;」は使えません。")});
+        QCOMPARE(m_settings->read().sslMode, QStringLiteral("prefer"));
+        edit(dlg, "SslRootCert")->setText(QStringLiteral("/etc/pelmora/school-ca.crt"));
         confirmDialog(dlg);
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
-        QCOMPARE(m_settings->read().sslMode, QStringLiteral("require"));
+        QCOMPARE(m_settings->read().sslMode, QStringLiteral("verify-full"));
+        QCOMPARE(m_settings->read().sslRootCert, QStringLiteral("/etc/pelmora/school-ca.crt"));
 
         // A mode written into the file by hand is kept, not replaced.
         KihonRecord r = m_settings->read();
@@ -126,8 +133,10 @@ private Q_SLOTS:
         m_settings->write(r);
         TFkihonset again(*m_settings, m_data.dataPath);
         again.show();
+        QCOMPARE(edit(again, "SslRootCert")->text(), QStringLiteral("/etc/pelmora/school-ca.crt"));
         confirmDialog(again);
         QCOMPARE(m_settings->read().sslMode, QStringLiteral("verify-ca"));
+        QCOMPARE(m_settings->read().sslRootCert, QStringLiteral("/etc/pelmora/school-ca.crt"));
     }
 
 private:

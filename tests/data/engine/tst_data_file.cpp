@@ -176,23 +176,43 @@ private Q_SLOTS:
     void tlsModeReachesTheServerOptions_data()
     {
         QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("rootCert");
         QTest::addColumn<QString>("options");
-        QTest::newRow("default") << QString() << QStringLiteral("connect_timeout=10;sslmode=prefer");
-        QTest::newRow("require") << QStringLiteral("require") << QStringLiteral("connect_timeout=10;sslmode=require");
-        QTest::newRow("verify-full") << QStringLiteral("verify-full")
+        QTest::newRow("default") << QString() << QString() << QStringLiteral("connect_timeout=10;sslmode=prefer");
+        QTest::newRow("require") << QStringLiteral("require") << QString()
+                                 << QStringLiteral("connect_timeout=10;sslmode=require");
+        QTest::newRow("verify-full") << QStringLiteral("verify-full") << QString()
                                      << QStringLiteral("connect_timeout=10;sslmode=verify-full");
         // Nothing from the file is passed on unchecked.
-        QTest::newRow("unknown") << QStringLiteral("require;host=evil") << QStringLiteral("connect_timeout=10;sslmode=prefer");
+        QTest::newRow("unknown") << QStringLiteral("require;host=evil") << QString()
+                                 << QStringLiteral("connect_timeout=10;sslmode=prefer");
+        QTest::newRow("school CA") << QStringLiteral("verify-full") << QStringLiteral("/etc/pelmora/school-ca.crt")
+                                   << QStringLiteral("connect_timeout=10;sslmode=verify-full;"
+                                                     "sslrootcert='/etc/pelmora/school-ca.crt'");
+        // A file name stays one value: spaces, quotes and "key=value" inside it add no option.
+        QTest::newRow("CA name with an option in it")
+            << QStringLiteral("verify-full") << QStringLiteral("/srv/ca it's sslmode=disable\\x.crt")
+            << QStringLiteral("connect_timeout=10;sslmode=verify-full;sslrootcert='/srv/ca it\\'s sslmode=disable\\\\x.crt'");
     }
 
     void tlsModeReachesTheServerOptions()
     {
         QFETCH(QString, mode);
+        QFETCH(QString, rootCert);
         QFETCH(QString, options);
         ConnectionSettings s = ConnectionSettings::fromConnectionString(QStringLiteral("host=h dbname=d"));
         if (!mode.isNull())
             s.sslMode = mode;
+        s.sslRootCert = rootCert;
         QCOMPARE(s.serverConnectOptions(), options);
+    }
+
+    // The driver turns ";" into a space before libpq reads the options.
+    void caFileWithASemicolonIsRefused()
+    {
+        ConnectionSettings s = ConnectionSettings::fromConnectionString(QStringLiteral("host=h dbname=d"));
+        s.sslRootCert = QStringLiteral("/srv/ca.crt;sslmode=disable");
+        QVERIFY_THROWS_EXCEPTION(Error, s.serverConnectOptions());
     }
 };
 
