@@ -111,9 +111,10 @@ class TestServerInitCli : public QObject
         QSqlDatabase::removeDatabase(QStringLiteral("admin"));
     }
 
-    QString pcHome(const QString &out)
+    // A PC's program folder with what server-init printed for 基本設定.
+    QString pcHome(const QString &out, const QString &name = QStringLiteral("pc"))
     {
-        const QString home = m_dir.filePath(QStringLiteral("pc"));
+        const QString home = m_dir.filePath(name);
         QDir().mkpath(home);
         KihonRecord r = KihonRecord::firstStart(m_dir.filePath(QStringLiteral("pc-data")));
         r.syozokuName = QStringLiteral("テスト小学校");
@@ -123,6 +124,9 @@ class TestServerInitCli : public QObject
         r.dataBaseName = printed(out, QStringLiteral("DataBaseName"));
         r.userName = printed(out, QStringLiteral("UserName"));
         r.userPW = printed(out, QStringLiteral("UserPW"));
+        if (printed(out, QStringLiteral("通信の暗号化（サーバ接続）")).contains(QStringLiteral("証明書と名前も確かめる")))
+            r.sslMode = QStringLiteral("verify-full");
+        r.sslRootCert = printed(out, QStringLiteral("学校のCA証明書（サーバ接続）"));
         KihonSettings(home).write(r);
         return home;
     }
@@ -231,12 +235,46 @@ private Q_SLOTS:
         const CliRun again = serverInit(m_school, {QStringLiteral("--keep-pc-password")});
         QVERIFY2(again.exitCode == 0, qPrintable(again.err + again.out));
         QVERIFY(!again.out.contains(QStringLiteral("作成")));
+        QVERIFY(!again.out.contains(printed(m_first.out, QStringLiteral("UserPW"))));
         {
             QSqlDatabase db = openAs(QStringLiteral("pc"), m_school.database, m_school.login,
                                       printed(m_first.out, QStringLiteral("UserPW")));
             QVERIFY(db.isOpen());
         }
         QSqlDatabase::removeDatabase(QStringLiteral("pc"));
+    }
+
+    // With the school's CA the PCs check the server's certificate and name:
+    // the program's connection and its pg_dump both, so a backup works with
+    // the CA that issued the server's certificate and with no other.
+    void verifyFullChecksTheServerAgainstTheSchoolCa_data()
+    {
+        QTest::addColumn<QString>("caFile");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("the school's CA") << qEnvironmentVariable("PELMORA_TEST_PG_CA") << 0;
+        QTest::newRow("public CAs only") << QStringLiteral("/etc/ssl/certs/ca-certificates.crt") << 1;
+    }
+
+    void verifyFullChecksTheServerAgainstTheSchoolCa()
+    {
+        QFETCH(QString, caFile);
+        QFETCH(int, exitCode);
+        QVERIFY2(QFile::exists(caFile), "PELMORA_TEST_PG_CA is not set: run through scripts/pg-test-server.sh");
+        const CliRun run = serverInit(m_school, {QStringLiteral("--keep-pc-password"), QStringLiteral("--pc-host"),
+                                                 QStringLiteral("localhost"), QStringLiteral("--ca-cert"), caFile});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err + run.out));
+        QCOMPARE(printed(run.out, QStringLiteral("学校のCA証明書（サーバ接続）")), caFile);
+        const QString home = pcHome(run.out, QStringLiteral("pc-tls"));
+        KihonSettings settings(home);
+        KihonRecord r = settings.read();
+        QCOMPARE(r.sslMode, QStringLiteral("verify-full"));
+        r.userPW = printed(m_first.out, QStringLiteral("UserPW"));
+        settings.write(r);
+
+        const CliRun backup = runCli({QStringLiteral("--home"), home, QStringLiteral("backup")});
+        QVERIFY2(backup.exitCode == exitCode, qPrintable(backup.err + backup.out));
+        if (exitCode != 0)
+            QVERIFY2(backup.err.contains(QStringLiteral("certificate verify failed")), qPrintable(backup.err));
     }
 
     void anExistingDatabase_data()
