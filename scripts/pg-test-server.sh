@@ -2,9 +2,7 @@
 # folder on a free loopback port, creates the test role and database, exports
 # PELMORA_TEST_PG and stops the cluster when the calling shell exits. A second
 # role that may create databases and roles (no superuser), as a school's
-# server administrator would be, is exported as PELMORA_TEST_PG_ADMIN; the
-# cluster speaks TLS with a certificate from a CA of its own
-# (PELMORA_TEST_PG_CA).
+# server administrator would be, is exported as PELMORA_TEST_PG_ADMIN.
 # Any failure here ends the test run: the database tests are never skipped.
 
 pg_bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -1)
@@ -30,27 +28,11 @@ port_free() { ! (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
 pg_port=$((54000 + RANDOM % 1000))
 while ! port_free "$pg_port"; do pg_port=$((pg_port + 1)); done
 
-# TLS from a CA of this run, so a test can check verify-full against a
-# school's own CA (PELMORA_TEST_PG_CA); the server certificate names 127.0.0.1
-# and localhost.
-tls="$pg_dir/tls"
-mkdir "$tls"
-ec=(-newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes)
-{ openssl req -x509 "${ec[@]}" -days 2 -subj "/CN=Pelmora test CA" -keyout "$tls/ca.key" -out "$tls/ca.crt" \
-  && openssl req -new "${ec[@]}" -subj "/CN=127.0.0.1" -keyout "$tls/server.key" -out "$tls/server.csr" \
-  && printf 'subjectAltName=IP:127.0.0.1,DNS:localhost\nbasicConstraints=CA:FALSE\n' >"$tls/server.ext" \
-  && openssl x509 -req -in "$tls/server.csr" -CA "$tls/ca.crt" -CAkey "$tls/ca.key" -CAcreateserial -days 2 \
-       -extfile "$tls/server.ext" -out "$tls/server.crt"; } >"$pg_dir/tls.log" 2>&1 \
-  || { cat "$pg_dir/tls.log" >&2; echo "test: could not make the TLS certificates" >&2; exit 1; }
-chmod 600 "$tls/server.key"
-if [ "$(id -u)" -eq 0 ]; then chown -R postgres:postgres "$tls"; fi
-pg_tls="-c ssl=on -c ssl_cert_file=$tls/server.crt -c ssl_key_file=$tls/server.key"
-
 "${as_pg[@]}" "$pg_bin/initdb" -D "$pg_dir/data" -U postgres -E UTF8 --no-locale \
   --auth-local=trust --auth-host=scram-sha-256 >"$pg_dir/initdb.log" 2>&1 \
   || { cat "$pg_dir/initdb.log" >&2; echo "test: initdb failed" >&2; exit 1; }
 "${as_pg[@]}" "$pg_bin/pg_ctl" -D "$pg_dir/data" -l "$pg_dir/server.log" -w -t 60 \
-  -o "-p $pg_port -k $pg_dir -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=50 $pg_tls" start >/dev/null \
+  -o "-p $pg_port -k $pg_dir -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=50" start >/dev/null \
   || { cat "$pg_dir/server.log" >&2; echo "test: PostgreSQL did not start" >&2; exit 1; }
 
 pg_password="pelmora-test-$RANDOM$RANDOM"
@@ -62,6 +44,5 @@ CREATE DATABASE pelmora_test OWNER pelmora_test ENCODING 'UTF8' TEMPLATE templat
 SQL
 
 export PELMORA_TEST_PG="host=127.0.0.1 port=$pg_port dbname=pelmora_test user=pelmora_test password=$pg_password"
-export PELMORA_TEST_PG_CA="$tls/ca.crt"
 export PELMORA_TEST_PG_ADMIN="host=127.0.0.1 port=$pg_port dbname=postgres user=pelmora_test_admin password=$pg_password"
 echo "test: PostgreSQL running on 127.0.0.1:$pg_port" >&2

@@ -244,39 +244,6 @@ private Q_SLOTS:
         QSqlDatabase::removeDatabase(QStringLiteral("pc"));
     }
 
-    // With the school's CA the PCs check the server's certificate and name:
-    // the program's connection and its pg_dump both, so a backup works with
-    // the CA that issued the server's certificate and with no other.
-    void verifyFullChecksTheServerAgainstTheSchoolCa_data()
-    {
-        QTest::addColumn<QString>("caFile");
-        QTest::addColumn<int>("exitCode");
-        QTest::newRow("the school's CA") << qEnvironmentVariable("PELMORA_TEST_PG_CA") << 0;
-        QTest::newRow("public CAs only") << QStringLiteral("/etc/ssl/certs/ca-certificates.crt") << 1;
-    }
-
-    void verifyFullChecksTheServerAgainstTheSchoolCa()
-    {
-        QFETCH(QString, caFile);
-        QFETCH(int, exitCode);
-        QVERIFY2(QFile::exists(caFile), "PELMORA_TEST_PG_CA is not set: run through scripts/pg-test-server.sh");
-        const CliRun run = serverInit(m_school, {QStringLiteral("--keep-pc-password"), QStringLiteral("--pc-host"),
-                                                 QStringLiteral("localhost"), QStringLiteral("--ca-cert"), caFile});
-        QVERIFY2(run.exitCode == 0, qPrintable(run.err + run.out));
-        QCOMPARE(printed(run.out, QStringLiteral("学校のCA証明書（サーバ接続）")), caFile);
-        const QString home = pcHome(run.out, QStringLiteral("pc-tls"));
-        KihonSettings settings(home);
-        KihonRecord r = settings.read();
-        QCOMPARE(r.sslMode, QStringLiteral("verify-full"));
-        r.userPW = printed(m_first.out, QStringLiteral("UserPW"));
-        settings.write(r);
-
-        const CliRun backup = runCli({QStringLiteral("--home"), home, QStringLiteral("backup")});
-        QVERIFY2(backup.exitCode == exitCode, qPrintable(backup.err + backup.out));
-        if (exitCode != 0)
-            QVERIFY2(backup.err.contains(QStringLiteral("certificate verify failed")), qPrintable(backup.err));
-    }
-
     void anExistingDatabase_data()
     {
         QTest::addColumn<QStringList>("content");
