@@ -112,9 +112,9 @@ class TestServerInitCli : public QObject
     }
 
     // A PC's program folder with what server-init printed for 基本設定.
-    QString pcHome(const QString &out, const QString &name = QStringLiteral("pc"))
+    QString pcHome(const QString &out)
     {
-        const QString home = m_dir.filePath(name);
+        const QString home = m_dir.filePath(QStringLiteral("pc"));
         QDir().mkpath(home);
         KihonRecord r = KihonRecord::firstStart(m_dir.filePath(QStringLiteral("pc-data")));
         r.syozokuName = QStringLiteral("テスト小学校");
@@ -124,9 +124,6 @@ class TestServerInitCli : public QObject
         r.dataBaseName = printed(out, QStringLiteral("DataBaseName"));
         r.userName = printed(out, QStringLiteral("UserName"));
         r.userPW = printed(out, QStringLiteral("UserPW"));
-        if (printed(out, QStringLiteral("通信の暗号化（サーバ接続）")).contains(QStringLiteral("証明書と名前も確かめる")))
-            r.sslMode = QStringLiteral("verify-full");
-        r.sslRootCert = printed(out, QStringLiteral("学校のCA証明書（サーバ接続）"));
         KihonSettings(home).write(r);
         return home;
     }
