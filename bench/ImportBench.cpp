@@ -2,6 +2,7 @@
 
 #include "BenchDatabase.h"
 #include "BenchReport.h"
+#include "ImportFloors.h"
 
 #include "data/engine/DataSession.h"
 #include "data/engine/QueryRows.h"
@@ -12,6 +13,7 @@
 #include "exchange/import/MjkImport.h"
 #include "sample/SampleMjkFile.h"
 
+#include <QLocale>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -25,17 +27,12 @@ namespace pelmora::bench {
 namespace {
 
 constexpr int Pupils = 20000;
+// The cost per pupil must stay the same from a small school to a very large one.
+constexpr int LinearityPupils[] = {5000, 80000};
 
-struct Table
+FloorTable readTable(DataSession &session, const QString &name, const QString &idColumn)
 {
-    QString name;
-    QStringList columns;
-    QList<QVariantList> rows;
-};
-
-Table readTable(DataSession &session, const QString &name, const QString &idColumn)
-{
-    Table t{name, {}, {}};
+    FloorTable t{name, {}, {}};
     QSqlQuery q = session.exec(QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(name, idColumn));
     const QSqlRecord rec = q.record();
     for (int i = 0; i < rec.count(); ++i)
@@ -49,24 +46,22 @@ Table readTable(DataSession &session, const QString &name, const QString &idColu
     return t;
 }
 
-// The reference: the rows written with one prepared statement per table in one transaction.
-void insertInOneTransaction(DataSession &session, const QList<Table> &tables)
+// Every record the import added, table by table in the order it adds them.
+QList<FloorTable> readRegister(DataSession &session)
 {
-    Transaction t(session);
-    for (const Table &table : tables) {
-        QStringList holders;
-        for (qsizetype i = 0; i < table.columns.size(); ++i)
-            holders << QStringLiteral("?");
-        QSqlQuery q(session.database());
-        q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                      .arg(table.name, table.columns.join(u','), holders.join(u',')));
-        for (const QVariantList &row : table.rows) {
-            for (qsizetype i = 0; i < row.size(); ++i)
-                q.bindValue(int(i), row.at(i));
-            session.exec(q);
-        }
-    }
-    t.commit();
+    return {readTable(session, QStringLiteral("tiku_mst"), QStringLiteral("TIKU_ID")),
+            readTable(session, QStringLiteral("toukou_mst"), QStringLiteral("TOUKOU_ID")),
+            readTable(session, QStringLiteral("pta_mst"), QStringLiteral("YAKUIN_ID")),
+            readTable(session, QStringLiteral("parent_mst"), QStringLiteral("PARENT_ID")),
+            readTable(session, QStringLiteral("student_mst"), QStringLiteral("STUDENT_ID"))};
+}
+
+qsizetype rowCount(const QList<FloorTable> &tables)
+{
+    qsizetype n = 0;
+    for (const FloorTable &t : tables)
+        n += t.rows.size();
+    return n;
 }
 
 // Median of the times that `run` reports, each of one run that sets up its own database.
@@ -79,11 +74,17 @@ double medianOf(int runs, const std::function<double()> &run)
     return times.at(times.size() / 2);
 }
 
+QByteArray sampleFile(int pupils)
+{
+    return sample::makeSampleMjkFile({pupils, 6, 2026, 7737});
+}
+
 } // namespace
 
 void runImportBench(const ConnectionSettings &settings)
 {
-    const QByteArray file = sample::makeSampleMjkFile({Pupils, 6, 2026, 7737});
+    const bool local = settings.type == EngineType::Local;
+    const QByteArray file = sampleFile(Pupils);
     note(QStringLiteral("-- MJK import: sample file of %1 pupils, %2 bytes")
              .arg(Pupils)
              .arg(file.size()));
@@ -94,7 +95,7 @@ void runImportBench(const ConnectionSettings &settings)
                .arg(file.size() / 1e6 / (readMs / 1000.0), 0, 'f', 1),
            readMs);
 
-    // Import and reference run three times each, every time into an empty
+    // Import and floor run three times each, every time into an empty
     // database, and report their medians: single runs vary too much on a
     // machine that does other work.
     constexpr int Runs = 3;
@@ -104,9 +105,14 @@ void runImportBench(const ConnectionSettings &settings)
         session.configure(freshBenchDatabase(settings, dir, QStringLiteral("db-%1").arg(++serial)));
         SchemaRoutine(session).run();
     };
+    auto importMs = [&](const exchange::MjkImportTable &t) {
+        DataSession session(QStringLiteral("bench-import"));
+        emptyDatabase(session);
+        return medianMs(1, [&] { exchange::MjkImport(session, t).run(); });
+    };
 
-    QList<Table> register_;
-    const double importMs = medianOf(Runs, [&] {
+    QList<FloorTable> register_;
+    const double importedMs = medianOf(Runs, [&] {
         DataSession session(QStringLiteral("bench-import"));
         emptyDatabase(session);
         const double ms = medianMs(1, [&] { exchange::MjkImport(session, table).run(); });
@@ -116,22 +122,41 @@ void runImportBench(const ConnectionSettings &settings)
         const exchange::MjkExportOptions options{exchange::ExportGrades::All, 6, QDate::currentDate()};
         report(QStringLiteral("MJK-format export, %1 pupils").arg(Pupils),
                medianMs(3, [&] { exchange::exportMjkFile(session, options, path); }), 1000);
-        register_ = {readTable(session, QStringLiteral("parent_mst"), QStringLiteral("PARENT_ID")),
-                     readTable(session, QStringLiteral("student_mst"), QStringLiteral("STUDENT_ID"))};
+        register_ = readRegister(session);
         return ms;
     });
 
-    const double referenceMs = medianOf(Runs, [&] {
-        DataSession session(QStringLiteral("bench-reference"));
+    // The floor: the same rows, written as the engine's own interface allows
+    // at best (local: the C API; server: COPY).
+    const double floorMs = medianOf(Runs, [&] {
+        if (local)
+            return sqlCipherFloorMs(dir.filePath(QStringLiteral("floor-%1.db").arg(++serial)), settings.dataKey,
+                                    register_);
+        DataSession session(QStringLiteral("bench-floor"));
         emptyDatabase(session);
-        return medianMs(1, [&] { insertInOneTransaction(session, register_); });
+        session.close();
+        return copyFloorMs(settings, register_);
     });
-    report(QStringLiteral("reference: %1 households + %2 pupils (1 txn)")
-               .arg(register_.at(0).rows.size())
-               .arg(register_.at(1).rows.size()),
-           referenceMs);
-    report(QStringLiteral("import, all five steps (%1 x reference)").arg(importMs / referenceMs, 0, 'f', 2),
-           importMs, 3 * referenceMs);
+    const double limit = local ? 2.5 : 3.0;
+    report(QStringLiteral("floor: %1 rows of 5 tables, %2 (1 txn)")
+               .arg(rowCount(register_))
+               .arg(local ? QStringLiteral("SQLCipher C API") : QStringLiteral("COPY")),
+           floorMs);
+    report(QStringLiteral("import, all five steps (%1 x floor, target <= %2)")
+               .arg(importedMs / floorMs, 0, 'f', 2)
+               .arg(limit, 0, 'f', 1),
+           importedMs, limit * floorMs);
+
+    // Linear: the time per 1,000 pupils of a smaller and a larger school
+    // against that of the 20,000 above.
+    const QLocale english(QLocale::English);
+    report(QStringLiteral("  per 1,000 pupils at %1").arg(english.toString(Pupils)), importedMs / (Pupils / 1000.0));
+    for (int pupils : LinearityPupils) {
+        exchange::MjkImportTable other;
+        exchange::readMjkBytes(sampleFile(pupils), other);
+        report(QStringLiteral("  per 1,000 pupils at %1").arg(english.toString(pupils)),
+               importMs(other) / (pupils / 1000.0));
+    }
 }
 
 } // namespace pelmora::bench

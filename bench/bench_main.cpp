@@ -9,6 +9,7 @@
 //                                       in DIR (made there on the first run), e.g. under a profiler
 //   pelmora-bench --forms | --sheets | --workbooks   only the printed forms (and 新組確定), the
 //                                       spreadsheet documents, or the health-check rosters
+//   pelmora-bench --import [--pg "…"]   only the MJK import against its floor, locally (and on the server)
 #include "BenchDatabase.h"
 #include "BenchReport.h"
 #include "HealthRosterBench.h"
@@ -156,12 +157,22 @@ int main(int argc, char **argv)
             runHealthRosters();
             return 0;
         }
-        const SampleSchool school = SampleSchool::make(Households, Pupils);
+        const int pg = int(args.indexOf(QStringLiteral("--pg")));
+        const bool server = pg > 0 && pg + 1 < args.size();
         QTemporaryDir dir;
+        if (args.contains(QStringLiteral("--import"))) {
+            note(QStringLiteral("\n== local engine (SQLCipher) =="));
+            runImportBench(localBenchData(dir.filePath(QStringLiteral("data"))));
+            if (server) {
+                note(QStringLiteral("\n== server engine (PostgreSQL) =="));
+                runImportBench(ConnectionSettings::fromConnectionString(args.at(pg + 1)));
+            }
+            return 0;
+        }
+        const SampleSchool school = SampleSchool::make(Households, Pupils);
         runEngine(QStringLiteral("local engine (SQLCipher)"), localBenchData(dir.filePath(QStringLiteral("data"))), school);
 
-        const int pg = int(args.indexOf(QStringLiteral("--pg")));
-        if (pg > 0 && pg + 1 < args.size())
+        if (server)
             runEngine(QStringLiteral("server engine (PostgreSQL)"), ConnectionSettings::fromConnectionString(args.at(pg + 1)),
                       school);
         runRosterPdf(app.applicationFilePath());

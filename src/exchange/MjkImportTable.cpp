@@ -17,6 +17,7 @@ void MjkImportTable::CreateMemTable(const QStringList &columnNames)
     m_columnNames = columnNames;
     m_columnIndexes.clear();
     m_foldedIndexes.clear();
+    m_asked.clear();
     for (qsizetype c = 0; c < columnNames.size(); ++c) {
         if (!m_columnIndexes.contains(columnNames.at(c)))
             m_columnIndexes.insert(columnNames.at(c), int(c));
@@ -105,11 +106,19 @@ void MjkImportTable::appendPackedRow(PackedCsvValues values, int sourceLine)
 
 int MjkImportTable::columnIndex(QStringView name) const
 {
+    const auto asked = m_asked.constFind(name.data());
+    if (asked != m_asked.cend() && asked->name == name)
+        return asked->index;
     // The import asks by the names the file spells; others by any case.
+    int index = -1;
     const auto exact = m_columnIndexes.constFind(QString::fromRawData(name.data(), name.size()));
     if (exact != m_columnIndexes.cend())
-        return exact.value();
-    return m_foldedIndexes.value(name.toString().toCaseFolded(), -1);
+        index = exact.value();
+    else
+        index = m_foldedIndexes.value(name.toString().toCaseFolded(), -1);
+    if (m_asked.size() < MaxAskedNames)
+        m_asked.insert(name.data(), {name.toString(), index});
+    return index;
 }
 
 QStringView MjkImportTable::view(int row, int column) const

@@ -18,6 +18,7 @@ class MjkImportTable : public QAbstractTableModel
 public:
     static constexpr int ValueBytes = 60;
     static constexpr int InitialDisplayWidth = 10; // half-width characters
+    static constexpr int MaxAskedNames = 256;      // names remembered by columnIndex()
 
     explicit MjkImportTable(QObject *parent = nullptr);
 
@@ -74,6 +75,15 @@ private:
     QStringList m_columnNames;
     QHash<QString, int> m_columnIndexes;   // by the name as the header spells it
     QHash<QString, int> m_foldedIndexes;   // by the case-folded name
+    // The import asks for the same few names, spelt by the same constants,
+    // for every field of every row: a name seen before is found by where
+    // its characters lie (and checked to be the same text), not hashed again.
+    struct Asked
+    {
+        QString name;
+        int index;
+    };
+    mutable QHash<const QChar *, Asked> m_asked;
     QList<int> m_displayWidths;
     QList<Row> m_rows;
 };

@@ -5,6 +5,7 @@
 
 #include <unicode/translit.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -66,7 +67,10 @@ QString apply(Mapping mapping, const QString &text)
 
 QString toHalfWidth(const QString &text)
 {
-    return cutToCp932Bytes(apply(HalfWidth, text), kHalfWidthMaxBytes);
+    // Plain ASCII has no wider form to fold, and the transliterator costs
+    // microseconds a call: a bulk writer passes thousands of such values.
+    const bool ascii = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    return cutToCp932Bytes(ascii ? text : apply(HalfWidth, text), kHalfWidthMaxBytes);
 }
 
 QString toFullWidthAscii(const QString &text) { return apply(FullWidthAscii, text); }

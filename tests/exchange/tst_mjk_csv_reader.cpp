@@ -39,6 +39,7 @@ private Q_SLOTS:
     void refusals_data();
     void refusals();
     void fileErrors();
+    void columnsFoundByTheirText();
 };
 
 // A small export of the kind MJK writes: three households, one with two
@@ -254,6 +255,28 @@ void TestMjkCsvReader::fileErrors()
     QCOMPARE(importCheckMessage(MjkImportCheck::NotAnImportFile),
              u"インポートできるファイルではないようです"_qs);
     QCOMPARE(importCheckMessage(MjkImportCheck::NoData), u"インポートできるデータがないようです"_qs);
+}
+
+// Names asked again are remembered by where their text lies; the same place
+// holding another name later (a reused buffer) must still find that name.
+void TestMjkCsvReader::columnsFoundByTheirText()
+{
+    MjkImportTable table;
+    table.CreateMemTable({u"姓"_qs, u"名"_qs, u"NYUNEN"_qs});
+    QString name = u"姓"_qs;
+    name.detach();
+    QCOMPARE(table.columnIndex(name), 0);
+    QCOMPARE(table.columnIndex(name), 0);
+    const QChar *place = name.constData();
+    name[0] = u'名';
+    QCOMPARE(name.constData(), place);
+    QCOMPARE(table.columnIndex(name), 1);
+    QCOMPARE(table.columnIndex(u"nyunen"), 2);
+    QCOMPARE(table.columnIndex(u"組"), -1);
+    // A new file starts again.
+    table.CreateMemTable({u"名"_qs});
+    QCOMPARE(table.columnIndex(name), 0);
+    QCOMPARE(table.columnIndex(u"nyunen"), -1);
 }
 
 QTEST_GUILESS_MAIN(TestMjkCsvReader)

@@ -88,6 +88,7 @@ private Q_SLOTS:
     void stopsAtNamedLineAndColumn_data();
     void stopsAtNamedLineAndColumn();
     void engineErrorKeepsTheRowsBefore();
+    void refusedHouseholdIsNamedAndLaterRowsLeaveNoNotes();
     void dryRunWritesNothing();
     void stepsWithoutTheirColumnsArePassedOver();
     void householdsWithoutWalkingGroupColumns_data();
@@ -444,6 +445,46 @@ void TestMjkImport::engineErrorKeepsTheRowsBefore()
         names << d.value(u"TIKU"_qs).toString();
     QCOMPARE(names, (QStringList{u"本町"_qs, u"本町"_qs, u"先に登録"_qs}));
     QCOMPARE(s().nextAutoIncrement(u"tiku_mst"_qs, u"TIKU_ID"_qs), 4);
+}
+
+// The engine refuses one household (a check of its own, here a trigger) in
+// the middle of the step: the run names that row, keeps the household before
+// it, and notes nothing of the rows after it, which it never stored. The
+// server gets the step's households in one statement, so this is the record
+// it must find again.
+void TestMjkImport::refusedHouseholdIsNamedAndLaterRowsLeaveNoNotes()
+{
+    if (s().engine() == EngineType::Server) {
+        s().exec(u"CREATE FUNCTION refuse_household() RETURNS trigger AS $$ BEGIN "
+                 u"IF NEW.tel1 = '03-3333-3333' THEN RAISE EXCEPTION 'refused'; END IF; RETURN NEW; END $$ "
+                 u"LANGUAGE plpgsql"_qs);
+        s().exec(u"CREATE TRIGGER refuse_household BEFORE INSERT ON parent_mst FOR EACH ROW "
+                 u"EXECUTE FUNCTION refuse_household()"_qs);
+    } else {
+        s().exec(u"CREATE TRIGGER refuse_household BEFORE INSERT ON parent_mst WHEN NEW.TEL1 = '03-3333-3333' "
+                 u"BEGIN SELECT RAISE(ABORT, 'refused'); END"_qs);
+    }
+    MjkImportTable table;
+    QCOMPARE(readMjkBytes(mjkFile({mjkPupil(),
+                                   mjkPupil({{u"名"_qs, u"次郎"_qs}, {u"電話番号"_qs, u"03-3333-3333"_qs}}),
+                                   mjkPupil({{u"名"_qs, u"三郎"_qs}, {u"電話番号"_qs, u"03-4444-4444"_qs},
+                                             {u"番地"_qs, QString(20, u'東')}}),
+                                   mjkPupil({{u"姓"_qs, QString()}, {u"名"_qs, u"四郎"_qs}})}),
+                          table),
+             MjkImportCheck::Ready);
+    MjkImport import(s(), table);
+    try {
+        import.run();
+        QFAIL("the import should stop");
+    } catch (const Error &e) {
+        QVERIFY2(e.message().startsWith(u"3 行目を登録できません。"_qs), qPrintable(e.message()));
+    }
+    QCOMPARE(count(u"parent_mst"_qs), 1);
+    QCOMPARE(count(u"student_mst"_qs), 0);
+    QCOMPARE(import.result().steps.last().step, MjkStep::Households);
+    QCOMPARE(import.result().steps.last().inserted, 1);
+    QCOMPARE(import.result().cutValues, QList<MjkImportNote>{});
+    QCOMPARE(import.result().skippedRows, QList<MjkImportNote>{});
 }
 
 void TestMjkImport::dryRunWritesNothing()

@@ -5,16 +5,12 @@
 
 namespace pelmora {
 
-namespace {
-constexpr int CacheKiB = 32768;
-}
-
-LocalPageCache::LocalPageCache(DataSession &session) : m_session(session)
+LocalPageCache::LocalPageCache(DataSession &session, int kib) : m_session(session)
 {
     if (session.engine() != EngineType::Local)
         return;
     m_previous = session.scalar(QStringLiteral("PRAGMA cache_size"));
-    session.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(CacheKiB));
+    session.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(kib));
 }
 
 LocalPageCache::~LocalPageCache()

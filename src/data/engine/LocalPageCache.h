@@ -15,7 +15,10 @@ class DataSession;
 class LocalPageCache
 {
 public:
-    explicit LocalPageCache(DataSession &session);
+    static constexpr int DefaultKiB = 32768;
+
+    // kib: the cache while this lives, in KiB.
+    explicit LocalPageCache(DataSession &session, int kib = DefaultKiB);
     ~LocalPageCache();
 
     LocalPageCache(const LocalPageCache &) = delete;

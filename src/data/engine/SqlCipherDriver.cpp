@@ -1,4 +1,5 @@
 #include "data/engine/SqlCipherDriver.h"
+#include "data/engine/CipherKey.h"
 #include "data/engine/SqlCipherResult.h"
 
 #include <QFile>
@@ -86,6 +87,7 @@ void SqlCipherDriver::failOpen(const QString &text, int code)
         sqlite3_close_v2(m_db);
         m_db = nullptr;
     }
+    m_rawKey.clear();
     setOpenError(true);
 }
 
@@ -129,7 +131,11 @@ bool SqlCipherDriver::open(const QString &db, const QString &, const QString &pa
     }
 
     if (!password.isEmpty()) {
-        const QByteArray key = password.toUtf8();
+        // Derived here, once, from the file's salt; the engine then takes the
+        // raw key as it is, and so does a backup of the file.
+        const QByteArray passphrase = password.toUtf8();
+        m_rawKey = derivedCipherKey(db, passphrase);
+        const QByteArray &key = m_rawKey.isEmpty() ? passphrase : m_rawKey;
         rc = sqlite3_key(m_db, key.constData(), int(key.size()));
         if (rc != SQLITE_OK) {
             failOpen(QStringLiteral("暗号キーを設定できません。"), rc);
@@ -197,6 +203,8 @@ bool SqlCipherDriver::rekey(const QByteArray &newKey)
         return false;
     }
     rc = sqlite3_rekey(m_db, newKey.constData(), int(newKey.size()));
+    if (rc == SQLITE_OK)
+        m_rawKey.clear();   // a copy now takes the new passphrase
     const QSqlError failed = rc == SQLITE_OK ? QSqlError()
                                              : makeError(m_db, QStringLiteral("暗号キーを変更できません"),
                                                          QSqlError::StatementError, rc);
@@ -223,6 +231,7 @@ void SqlCipherDriver::close()
         r->releaseStatement();
     sqlite3_close_v2(m_db);
     m_db = nullptr;
+    m_rawKey.clear();
     setOpen(false);
     setOpenError(false);
 }

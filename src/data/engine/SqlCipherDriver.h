@@ -42,6 +42,11 @@ public:
 
     sqlite3 *connection() const { return m_db; }
 
+    // The raw key the open file was opened with (derivedCipherKey), for a
+    // copy of it that should not derive the key again; empty when there is
+    // none (then the passphrase serves).
+    const QByteArray &rawKey() const { return m_rawKey; }
+
     // Encrypts the open file with a new key (sqlite3_rekey). Fails, leaving
     // the key as it was, while another connection has the file open.
     bool rekey(const QByteArray &newKey);
@@ -63,6 +68,7 @@ private:
     QString journalMode(const char *pragma, int &rc) const;
 
     sqlite3 *m_db = nullptr;
+    QByteArray m_rawKey;
     mutable QSet<SqlCipherResult *> m_results;
 };
 

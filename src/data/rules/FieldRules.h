@@ -51,13 +51,42 @@ public:
     // limit, so the next id handed out still fits.
     static constexpr qlonglong MaxGivenId = 2147483646;
 
+    // The place of a field (any case) in table().fields, -1 when it has none.
+    int fieldIndex(const QString &field) const;
+
 private:
+    friend class PositionalRules;
     struct Access;
     QStringList run(Access &row, Post post, QStringList *cut = nullptr) const;
+    void markRequired();
 
     const TableDef *m_table;
+    int m_className = -1;
+    int m_gakunen = -1;
+    int m_class = -1;
+    int m_address = -1;
     QHash<QString, QString> m_labels;   // upper-case field → label
     QSet<QString> m_required;           // upper-case field names
+    QList<bool> m_requiredAt;           // by field of the table: required
+};
+
+// The rules for rows that always carry the same fields, their values given
+// by position: the names are matched to the table once, here, not for every
+// row a bulk writer sends.
+class PositionalRules
+{
+public:
+    // fields as the table spells them (any case); throws Error for a field
+    // the table does not have. rules must outlive this.
+    PositionalRules(const FieldRules &rules, const QStringList &fields);
+
+    // FieldRules::apply for values in the order of fields. A field the row
+    // does not carry cannot be added (class_mst's CLASS_NAME stays as given).
+    QStringList apply(QVariantList &values, FieldRules::Post post, QStringList *cut = nullptr) const;
+
+private:
+    const FieldRules &m_rules;
+    QList<int> m_positions;   // table field → position in the row, -1 when not carried
 };
 
 } // namespace pelmora

@@ -100,7 +100,12 @@ void RegisterBackup::writeTo(const QString &file)
 void RegisterBackup::writeLocal(const QString &partial)
 {
     sqlite3 *source = sessionHandle(m_session);
-    CipherFile target(partial, m_session.settings().dataKey, CipherFile::Mode::Create);
+    // The copy takes the key the session derived (and so the data file's
+    // salt): it opens with the passphrase like the data file, and neither
+    // writing nor reading it back derives the key again.
+    const QByteArray &rawKey = static_cast<const SqlCipherDriver *>(m_session.database().driver())->rawKey();
+    const QString key = rawKey.isEmpty() ? m_session.settings().dataKey : QString::fromLatin1(rawKey);
+    CipherFile target(partial, key, CipherFile::Mode::Create);
     int rc = target.ok() ? copyDatabase(source, target.handle()) : SQLITE_CANTOPEN;
     // The copy carries the register's write-ahead mode; a backup at rest is
     // one self-contained file, and reading it later must not add companions.
@@ -115,7 +120,7 @@ void RegisterBackup::writeLocal(const QString &partial)
         throw Error(QString::fromUtf8(safetyTexts::LocalCopyFailed).arg(native(partial), target.errorText()),
                     Error::Kind::File);
     // Read back: the copy must open with the key.
-    CipherFile check(partial, m_session.settings().dataKey, CipherFile::Mode::Read);
+    CipherFile check(partial, key, CipherFile::Mode::Read);
     if (!check.ok())
         throw Error(QString::fromUtf8(safetyTexts::DumpIncomplete).arg(native(partial)), Error::Kind::File);
 }

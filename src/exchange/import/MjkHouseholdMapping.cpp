@@ -1,9 +1,12 @@
 #include "exchange/import/MjkHouseholdMapping.h"
 
 #include "exchange/MjkColumns.h"
+#include "exchange/import/MjkRecordShape.h"
 #include "exchange/import/MjkRow.h"
 
 namespace pelmora::exchange {
+
+using namespace householdField;
 
 namespace {
 
@@ -38,25 +41,25 @@ QString motherOf(const MjkRow &row)
     return row.text(mjk::Mother);
 }
 
-void setGuardian(const MjkRow &row, const QString &father, const QString &mother, QVariantMap &h)
+void setGuardian(const MjkRow &row, const QString &father, const QString &mother, QVariantList &h)
 {
     const QString sei = row.text(mjk::Sei);
     const QString seiYomi = row.text(mjk::SeiYomi);
     const QString uji2 = row.text(mjk::Uji2);
     if (!uji2.isNull()) {
-        h.insert(QStringLiteral("HOGOSYA"), uji2);
+        h[Hogosya] = uji2;
         const QString yomi = row.text(mjk::Uji2Yomi);
         if (!yomi.isNull())
-            h.insert(QStringLiteral("HOGOSYA_YOMI"), yomi);
-        h.insert(QStringLiteral("ZOKUGARA"), QStringLiteral("その他"));
+            h[HogosyaYomi] = yomi;
+        h[Zokugara] = QStringLiteral("その他");
         return;
     }
     auto parent = [&](const QString &given, QStringView yomiColumn, const QString &relation) {
-        h.insert(QStringLiteral("HOGOSYA"), sei + FullWidthSpace + given);
+        h[Hogosya] = sei + FullWidthSpace + given;
         const QString yomi = row.textIfColumn(yomiColumn);
         if (!yomi.isNull())
-            h.insert(QStringLiteral("HOGOSYA_YOMI"), seiYomi + FullWidthSpace + yomi);
-        h.insert(QStringLiteral("ZOKUGARA"), relation);
+            h[HogosyaYomi] = seiYomi + FullWidthSpace + yomi;
+        h[Zokugara] = relation;
     };
     if (!father.isNull()) {
         parent(father, mjk::FatherYomi, QStringLiteral("父"));
@@ -64,59 +67,68 @@ void setGuardian(const MjkRow &row, const QString &father, const QString &mother
     }
     const QString exportGuardian = row.textIfColumn(mjk::Hogosya1);
     if (!row.hasColumn(mjk::Father) && !exportGuardian.isNull()) {
-        h.insert(QStringLiteral("HOGOSYA"), exportGuardian);
+        h[Hogosya] = exportGuardian;
         return;
     }
     if (!mother.isNull())
         parent(mother, mjk::MotherYomi, QStringLiteral("母"));
 }
 
-void insertIfPresent(QVariantMap &h, const QString &field, const QString &value)
+void insertIfPresent(QVariantList &h, int field, const QString &value)
 {
     if (!value.isNull())
-        h.insert(field, value);
+        h[field] = value;
 }
 
 } // namespace
 
-QVariantMap householdFields(const MjkRow &row, int walkingGroupId)
+const MjkRecordShape &householdShape()
 {
-    // Every field is named, empty ones as null, so each row of the step goes
-    // through the same prepared statement.
-    QVariantMap h;
-    for (const char *field : {"HOGOSYA", "HOGOSYA_YOMI", "ZOKUGARA", "SEI", "FATHER", "MOTHER", "SEI_YOMI",
-                              "FATHER_YOMI", "MOTHER_YOMI", "ZIPCODE", "ADDRESS", "ADDRESS2", "TEL1", "TEL1_NAME",
-                              "TEL2", "TEL2_NAME", "TEL3", "TEL3_NAME", "TIKU_ID", "TOUKOU_ID"})
-        h.insert(QString::fromLatin1(field), QVariant());
+    static const MjkRecordShape shape(
+        QStringLiteral("parent_mst"),
+        {QStringLiteral("HOGOSYA"), QStringLiteral("HOGOSYA_YOMI"), QStringLiteral("ZOKUGARA"), QStringLiteral("SEI"),
+         QStringLiteral("FATHER"), QStringLiteral("MOTHER"), QStringLiteral("SEI_YOMI"), QStringLiteral("FATHER_YOMI"),
+         QStringLiteral("MOTHER_YOMI"), QStringLiteral("ZIPCODE"), QStringLiteral("ADDRESS"),
+         QStringLiteral("ADDRESS2"), QStringLiteral("TEL1"), QStringLiteral("TEL1_NAME"), QStringLiteral("TEL2"),
+         QStringLiteral("TEL2_NAME"), QStringLiteral("TEL3"), QStringLiteral("TEL3_NAME"), QStringLiteral("TIKU_ID"),
+         QStringLiteral("TOUKOU_ID")});
+    return shape;
+}
 
+QVariantList householdFields(const MjkRow &row, int walkingGroupId)
+{
+    // Every field has its place, empty ones null, so each row of the step
+    // goes through the same prepared statement.
+    QVariantList h(Count);
     const QString father = fatherOf(row);
     const QString mother = motherOf(row);
     setGuardian(row, father, mother, h);
-    insertIfPresent(h, QStringLiteral("SEI"), row.text(mjk::Sei));
-    insertIfPresent(h, QStringLiteral("FATHER"), father);
-    insertIfPresent(h, QStringLiteral("MOTHER"), mother);
-    insertIfPresent(h, QStringLiteral("SEI_YOMI"), row.text(mjk::SeiYomi));
-    insertIfPresent(h, QStringLiteral("FATHER_YOMI"), row.textIfColumn(mjk::FatherYomi));
-    insertIfPresent(h, QStringLiteral("MOTHER_YOMI"), row.textIfColumn(mjk::MotherYomi));
+    insertIfPresent(h, Sei, row.text(mjk::Sei));
+    insertIfPresent(h, Father, father);
+    insertIfPresent(h, Mother, mother);
+    insertIfPresent(h, SeiYomi, row.text(mjk::SeiYomi));
+    insertIfPresent(h, FatherYomi, row.textIfColumn(mjk::FatherYomi));
+    insertIfPresent(h, MotherYomi, row.textIfColumn(mjk::MotherYomi));
 
     // The field rules take the hyphen out of 郵便番号.
-    insertIfPresent(h, QStringLiteral("ZIPCODE"), row.text(mjk::Zipcode));
-    const QString address = halfWidthOrNull(row.text(mjk::Banti));
+    insertIfPresent(h, Zipcode, row.text(mjk::Zipcode));
+    // The field rules store the street address half-width.
+    const QString address = row.text(mjk::Banti);
     if (!address.isEmpty())
-        h.insert(QStringLiteral("ADDRESS"), address);
-    insertIfPresent(h, QStringLiteral("ADDRESS2"), row.text(mjk::Apartment));
+        h[Address] = address;
+    insertIfPresent(h, Address2, row.text(mjk::Apartment));
 
-    insertIfPresent(h, QStringLiteral("TEL1"), halfWidthOrNull(row.text(mjk::Tel)));
-    insertIfPresent(h, QStringLiteral("TEL1_NAME"), row.textIfColumn(mjk::TelName));
-    insertIfPresent(h, QStringLiteral("TEL2"), halfWidthOrNull(row.text(mjk::Renraku)));
-    insertIfPresent(h, QStringLiteral("TEL2_NAME"), row.textIfColumn(mjk::RenrakuName));
-    insertIfPresent(h, QStringLiteral("TEL3"), halfWidthOrNull(row.textIfColumn(mjk::Renraku2)));
-    insertIfPresent(h, QStringLiteral("TEL3_NAME"), row.textIfColumn(mjk::Renraku2Name));
+    insertIfPresent(h, Tel1, halfWidthOrNull(row.text(mjk::Tel)));
+    insertIfPresent(h, Tel1Name, row.textIfColumn(mjk::TelName));
+    insertIfPresent(h, Tel2, halfWidthOrNull(row.text(mjk::Renraku)));
+    insertIfPresent(h, Tel2Name, row.textIfColumn(mjk::RenrakuName));
+    insertIfPresent(h, Tel3, halfWidthOrNull(row.textIfColumn(mjk::Renraku2)));
+    insertIfPresent(h, Tel3Name, row.textIfColumn(mjk::Renraku2Name));
 
     if (row.isPresent(mjk::TikuNo))
-        h.insert(QStringLiteral("TIKU_ID"), row.number(mjk::TikuNo));
+        h[TikuId] = row.number(mjk::TikuNo);
     if (walkingGroupId > 0)
-        h.insert(QStringLiteral("TOUKOU_ID"), walkingGroupId);
+        h[ToukouId] = walkingGroupId;
     return h;
 }
 

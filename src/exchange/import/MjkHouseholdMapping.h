@@ -1,13 +1,24 @@
 #pragma once
 
 #include <QString>
-#include <QVariantMap>
+#include <QVariantList>
 
 namespace pelmora::exchange {
 
+class MjkRecordShape;
 class MjkRow;
 
-// The household record (parent_mst fields) that a row of the file gives.
+// The parent_mst fields the import writes, in the order of householdShape().
+namespace householdField {
+enum : int {
+    Hogosya, HogosyaYomi, Zokugara, Sei, Father, Mother, SeiYomi, FatherYomi, MotherYomi, Zipcode, Address,
+    Address2, Tel1, Tel1Name, Tel2, Tel2Name, Tel3, Tel3Name, TikuId, ToukouId, Count
+};
+}
+const MjkRecordShape &householdShape();
+
+// The household record (parent_mst fields, by householdField) that a row of
+// the file gives.
 // The telephone number is the household key: the half-width form of 電話番号.
 //
 // The guardian is chosen by the first rule that applies: 氏２ (relation
@@ -19,6 +30,6 @@ class MjkRow;
 // walkingGroupId: the TOUKOU_ID found for the row, 0 for none. Throws Error
 // naming the line and column for a missing column or a district number that
 // is not a whole number.
-QVariantMap householdFields(const MjkRow &row, int walkingGroupId);
+QVariantList householdFields(const MjkRow &row, int walkingGroupId);
 
 } // namespace pelmora::exchange

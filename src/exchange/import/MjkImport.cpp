@@ -2,12 +2,14 @@
 
 #include "common/Error.h"
 #include "data/engine/DataSession.h"
+#include "data/engine/LocalPageCache.h"
 #include "data/rules/FieldRules.h"
 #include "exchange/MjkColumns.h"
 #include "exchange/MjkImportTable.h"
 #include "exchange/import/MjkHouseholdMapping.h"
 #include "exchange/import/MjkImportTexts.h"
 #include "exchange/import/MjkPupilMapping.h"
+#include "exchange/import/MjkRecordShape.h"
 #include "exchange/import/MjkRecordWriter.h"
 #include "exchange/import/MjkRow.h"
 
@@ -21,13 +23,40 @@ namespace {
 
 const QString HouseholdTable = QStringLiteral("parent_mst");
 
-// The key of a household without a telephone number, from its stored fields.
-QString withoutTelKey(const QVariantMap &household)
+// The page cache while the import runs: the tables and indexes it writes
+// stay in memory instead of being decrypted and encrypted again.
+constexpr int ImportCacheKiB = 65536;
+
+const MjkRecordShape &districtShape()
 {
-    return MjkKnownRecords::withoutTelKey(household.value(QStringLiteral("SEI")).toString(),
-                                          household.value(QStringLiteral("HOGOSYA")).toString(),
-                                          household.value(QStringLiteral("ZIPCODE")).toString(),
-                                          household.value(QStringLiteral("ADDRESS")).toString());
+    static const MjkRecordShape shape(QStringLiteral("tiku_mst"), {QStringLiteral("TIKU_ID"), QStringLiteral("TIKU")});
+    return shape;
+}
+
+namespace walkingGroupField {
+enum : int { AreaCode, Area, Group };
+}
+
+const MjkRecordShape &walkingGroupShape()
+{
+    static const MjkRecordShape shape(
+        QStringLiteral("toukou_mst"),
+        {QStringLiteral("TOUKOU_TIKUID"), QStringLiteral("TOUKOU_TIKU"), QStringLiteral("TOUKOU_HAN")});
+    return shape;
+}
+
+const MjkRecordShape &ptaRoleShape()
+{
+    static const MjkRecordShape shape(QStringLiteral("pta_mst"), {QStringLiteral("YAKUINMEI")});
+    return shape;
+}
+
+// The key of a household without a telephone number, from its stored fields.
+QString withoutTelKey(const QVariantList &household)
+{
+    using namespace householdField;
+    return MjkKnownRecords::withoutTelKey(household.at(Sei).toString(), household.at(Hogosya).toString(),
+                                          household.at(Zipcode).toString(), household.at(Address).toString());
 }
 
 QString stoppedNote(const MjkImportResult &result)
@@ -81,6 +110,8 @@ const MjkImportResult &MjkImport::run()
     m_result = MjkImportResult();
     m_result.dryRun = m_dryRun;
     m_skippedLines.clear();
+    m_added.clear();
+    const LocalPageCache cache(m_session, ImportCacheKiB);
     m_known.load(m_session);
     m_writer = std::make_unique<MjkRecordWriter>(m_session, m_dryRun);
 
@@ -94,7 +125,8 @@ const MjkImportResult &MjkImport::run()
         MjkStepResult &r = m_result.steps.last();
         try {
             runStep(r);
-        } catch (const Error &e) {
+        } catch (const Error &thrown) {
+            const Error e = stoppingError(thrown);
             m_writer->commitAfterError();
             keepCommittedCounts();
             try {
@@ -110,7 +142,8 @@ const MjkImportResult &MjkImport::run()
     }
     try {
         m_writer->commit();
-    } catch (const Error &e) {
+    } catch (const Error &thrown) {
+        const Error e = stoppingError(thrown);
         m_writer->commitAfterError();
         keepCommittedCounts();
         m_writer.reset();
@@ -118,6 +151,26 @@ const MjkImportResult &MjkImport::run()
     }
     m_writer.reset();
     return m_result;
+}
+
+Error MjkImport::stoppingError(const Error &e)
+{
+    Error stop = e;
+    if (m_writer->failedTag() < 0) {
+        try {
+            m_writer->flush();
+        } catch (const Error &earlier) {
+            if (m_writer->failedTag() >= 0)
+                stop = earlier;
+        }
+    }
+    const int tag = m_writer->failedTag();
+    if (tag < 0 || tag >= m_added.size())
+        return stop;
+    const Added &refused = m_added.at(tag);
+    m_result.cutValues.resize(std::min(m_result.cutValues.size(), refused.cutNotes));
+    m_result.skippedRows.resize(std::min(m_result.skippedRows.size(), refused.skippedNotes));
+    return Error(QStringLiteral("%1 行目を登録できません。%2").arg(refused.line).arg(stop.message()), stop.kind());
 }
 
 void MjkImport::keepCommittedCounts()
@@ -162,6 +215,8 @@ void MjkImport::runStep(MjkStepResult &r)
     case MjkStep::Pupils: pupils(r); break;
     }
     // The open batch runs on into the next step; the writer commits by time.
+    // What waits for the server goes now, so the step's records are there.
+    m_writer->flush();
     syncDistrictIds(r);
 }
 
@@ -177,18 +232,24 @@ void MjkImport::walk(MjkStepResult &r, const MjkStepRows &rows, const std::funct
     }
 }
 
-int MjkImport::add(MjkStepResult &r, const MjkRow &row, const QString &table, QVariantMap &fields, bool ruled)
+int MjkImport::add(MjkStepResult &r, const MjkRow &row, const MjkRecordShape &shape, QVariantList &values,
+                   bool ruled)
 {
     if (m_progress.inserting)
         m_progress.inserting(r.step, r.inserted + 1);
+    const int tag = int(m_added.size());
+    m_added.append({row.line(), m_result.cutValues.size(), m_result.skippedRows.size()});
     int id = 0;
     QStringList cut;
     try {
-        id = ruled ? m_writer->insertRuled(table, fields) : m_writer->insert(table, fields, &cut);
+        id = ruled ? m_writer->insertRuled(shape, values, tag) : m_writer->insert(shape, values, &cut, tag);
     } catch (const Error &e) {
+        // The server's refusal of a record added before this one is named by its own row.
+        if (m_writer->failedTag() >= 0)
+            throw;
         throw Error(QStringLiteral("%1 行目を登録できません。%2").arg(row.line()).arg(e.message()), e.kind());
     }
-    noteCuts(row, table, cut);
+    noteCuts(row, shape.table(), cut);
     ++r.inserted;
     return id;
 }
@@ -209,28 +270,27 @@ void MjkImport::districts(MjkStepResult &r)
         const int id = row.number(mjk::TikuNo);
         if (m_known.hasDistrict(id))
             return;
-        QVariantMap fields{{QStringLiteral("TIKU_ID"), id}, {QStringLiteral("TIKU"), row.text(mjk::Tiku)}};
-        add(r, row, QStringLiteral("tiku_mst"), fields);
+        QVariantList fields{id, row.text(mjk::Tiku)};
+        add(r, row, districtShape(), fields);
         m_known.addDistrict(id);
     });
 }
 
 void MjkImport::walkingGroups(MjkStepResult &r)
 {
+    using namespace walkingGroupField;
+    const MjkRecordShape &shape = walkingGroupShape();
     const MjkStepRows rows = distinctRows(m_table, {mjk::ToukouTikuCode, mjk::ToukouTiku, mjk::ToukouHan},
                                           {mjk::ToukouTikuCode, mjk::ToukouHan});
     walk(r, rows, [&](const MjkRow &row) {
         if (!row.isPresent(mjk::ToukouTikuCode) || !row.isPresent(mjk::ToukouTiku) || !row.isPresent(mjk::ToukouHan))
             return;
         const int code = row.number(mjk::ToukouTikuCode);
-        const QString group = m_writer->storedText(QStringLiteral("toukou_mst"), QStringLiteral("TOUKOU_HAN"),
-                                                   row.text(mjk::ToukouHan));
+        const QString group = shape.stored(Group, row.text(mjk::ToukouHan));
         if (m_known.walkingGroup(code, group) > 0)
             return;
-        QVariantMap fields{{QStringLiteral("TOUKOU_TIKUID"), code},
-                           {QStringLiteral("TOUKOU_TIKU"), row.text(mjk::ToukouTiku)},
-                           {QStringLiteral("TOUKOU_HAN"), row.text(mjk::ToukouHan)}};
-        m_known.addWalkingGroup(code, group, add(r, row, QStringLiteral("toukou_mst"), fields));
+        QVariantList fields{code, row.text(mjk::ToukouTiku), row.text(mjk::ToukouHan)};
+        m_known.addWalkingGroup(code, group, add(r, row, shape, fields));
     });
 }
 
@@ -239,19 +299,18 @@ void MjkImport::ptaRoles(MjkStepResult &r)
     walk(r, distinctRows(m_table, {mjk::Yakuinmei}, {mjk::Yakuinmei}), [&](const MjkRow &row) {
         if (!row.isPresent(mjk::Yakuinmei))
             return;
-        const QString name = m_writer->storedText(QStringLiteral("pta_mst"), QStringLiteral("YAKUINMEI"),
-                                                  row.text(mjk::Yakuinmei));
+        const QString name = ptaRoleShape().stored(0, row.text(mjk::Yakuinmei));
         if (m_known.ptaRole(name) > 0)
             return;
-        QVariantMap fields{{QStringLiteral("YAKUINMEI"), name}};
-        m_known.addPtaRole(name, add(r, row, QStringLiteral("pta_mst"), fields));
+        QVariantList fields{name};
+        m_known.addPtaRole(name, add(r, row, ptaRoleShape(), fields));
     });
 }
 
-QVariantMap MjkImport::householdToAdd(const MjkRow &row, int walkingGroup)
+QVariantList MjkImport::householdToAdd(const MjkRow &row, int walkingGroup)
 {
-    QVariantMap fields = householdFields(row, walkingGroup);
-    if (fields.value(QStringLiteral("HOGOSYA")).isNull())
+    QVariantList fields = householdFields(row, walkingGroup);
+    if (fields.at(householdField::Hogosya).isNull())
         throw Error(QStringLiteral("%1 行目に保護者の氏名がありません（列「氏２」「名（父）」「名（母）」の"
                                    "どれにも値がありません）。保護者を登録できません。")
                         .arg(row.line()),
@@ -259,10 +318,10 @@ QVariantMap MjkImport::householdToAdd(const MjkRow &row, int walkingGroup)
     return fields;
 }
 
-QVariantMap MjkImport::householdAsStored(const MjkRow &row, int walkingGroup, QStringList *cut)
+QVariantList MjkImport::householdAsStored(const MjkRow &row, int walkingGroup, QStringList *cut)
 {
-    QVariantMap fields = householdToAdd(row, walkingGroup);
-    m_writer->rulesFor(HouseholdTable).apply(fields, FieldRules::Post::Insert, cut);
+    QVariantList fields = householdToAdd(row, walkingGroup);
+    m_writer->rulesFor(householdShape()).apply(fields, FieldRules::Post::Insert, cut);
     return fields;
 }
 
@@ -271,7 +330,7 @@ QString MjkImport::householdTel(const MjkRow &row)
     const QString tel = row.text(mjk::Tel);
     if (tel.isNull())
         return {};
-    return m_writer->storedText(HouseholdTable, QStringLiteral("TEL1"), halfWidthOf(tel));
+    return householdShape().stored(householdField::Tel1, halfWidthOf(tel));
 }
 
 void MjkImport::households(MjkStepResult &r)
@@ -286,25 +345,24 @@ void MjkImport::households(MjkStepResult &r)
         int group = 0;
         if (hasGroups && row.isPresent(mjk::ToukouTikuCode) && row.isPresent(mjk::ToukouHan))
             group = m_known.walkingGroup(row.number(mjk::ToukouTikuCode),
-                                         m_writer->storedText(QStringLiteral("toukou_mst"),
-                                                              QStringLiteral("TOUKOU_HAN"), row.text(mjk::ToukouHan)));
+                                         walkingGroupShape().stored(walkingGroupField::Group, row.text(mjk::ToukouHan)));
 
         const QString tel = householdTel(row);
         if (!tel.isNull()) {
             if (m_known.householdByTel(tel) > 0)
                 return;
-            QVariantMap fields = householdToAdd(row, group);
-            m_known.addHouseholdByTel(tel, add(r, row, HouseholdTable, fields));
+            QVariantList fields = householdToAdd(row, group);
+            m_known.addHouseholdByTel(tel, add(r, row, householdShape(), fields));
             return;
         }
         // Without a telephone number the key comes from the fields as stored:
         // they pass the rules once, before the key, and go in as they are.
         QStringList cut;
-        QVariantMap fields = householdAsStored(row, group, &cut);
+        QVariantList fields = householdAsStored(row, group, &cut);
         const QString key = withoutTelKey(fields);
         if (m_known.householdWithoutTel(key) > 0)
             return;
-        m_known.addHouseholdWithoutTel(key, add(r, row, HouseholdTable, fields, true));
+        m_known.addHouseholdWithoutTel(key, add(r, row, householdShape(), fields, true));
         noteCuts(row, HouseholdTable, cut);
     });
 }
@@ -312,6 +370,7 @@ void MjkImport::households(MjkStepResult &r)
 void MjkImport::pupils(MjkStepResult &r)
 {
     const bool hasRoles = m_table.hasColumn(mjk::Yakuinmei);
+    const MjkRecordShape &shape = pupilShape();
     walk(r, allRowsOrderedBy(m_table, mjk::Nyunen), [&](const MjkRow &row) {
         if (!row.isPresent(mjk::Sei)) {
             noteSkipped(row, mjk::Sei.toString());
@@ -322,21 +381,19 @@ void MjkImport::pupils(MjkStepResult &r)
                                            : m_known.householdByTel(tel);
         int role = 0;
         if (hasRoles && row.isPresent(mjk::Yakuinmei))
-            role = m_known.ptaRole(m_writer->storedText(QStringLiteral("pta_mst"), QStringLiteral("YAKUINMEI"),
-                                                        row.text(mjk::Yakuinmei)));
+            role = m_known.ptaRole(ptaRoleShape().stored(0, row.text(mjk::Yakuinmei)));
 
         const std::optional<QDate> birthday = birthDate(row);
         if (!birthday) {
             noteSkipped(row, QString::fromUtf8(mjkImportTexts::BirthDateColumns));
             return;
         }
-        const QString pupilTable = QStringLiteral("student_mst");
-        const QString sei = m_writer->storedText(pupilTable, QStringLiteral("SEI"), row.text(mjk::Sei));
-        const QString mei = m_writer->storedText(pupilTable, QStringLiteral("MEI"), row.text(mjk::Mei));
+        const QString sei = shape.stored(pupilField::Sei, row.text(mjk::Sei));
+        const QString mei = shape.stored(pupilField::Mei, row.text(mjk::Mei));
         if (m_known.hasPupil(sei, mei, *birthday))
             return;
-        QVariantMap fields = pupilFields(row, *birthday, household, role);
-        add(r, row, pupilTable, fields);
+        QVariantList fields = pupilFields(row, *birthday, household, role);
+        add(r, row, shape, fields);
         m_known.addPupil(sei, mei, *birthday);
     });
 }

@@ -8,17 +8,20 @@
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <QVariantList>
 
 #include <functional>
 #include <memory>
 
 namespace pelmora {
 class DataSession;
+class Error;
 }
 
 namespace pelmora::exchange {
 
 class MjkImportTable;
+class MjkRecordShape;
 class MjkRecordWriter;
 class MjkRow;
 
@@ -85,17 +88,23 @@ private:
     void pupils(MjkStepResult &r);
 
     void walk(MjkStepResult &r, const MjkStepRows &rows, const std::function<void(const MjkRow &)> &perRow);
-    // Inserts fields through the writer (which applies the rules to them,
-    // unless they are ruled already) and counts the record.
-    int add(MjkStepResult &r, const MjkRow &row, const QString &table, QVariantMap &fields, bool ruled = false);
+    // Inserts a record through the writer (which applies the rules to it,
+    // unless it is ruled already) and counts it.
+    int add(MjkStepResult &r, const MjkRow &row, const MjkRecordShape &shape, QVariantList &values,
+            bool ruled = false);
+    // The error that stops the run: a record the server refused after its
+    // row was passed is named by that row, and what the run noted after it
+    // is dropped; records still waiting are sent first, so an earlier
+    // record's refusal is the one told.
+    Error stoppingError(const Error &e);
     void noteCuts(const MjkRow &row, const QString &table, const QStringList &fields);
     // Each row is named once, though two steps pass it over.
     void noteSkipped(const MjkRow &row, const QString &column);
     // After an error: the counts become what was committed.
     void keepCommittedCounts();
-    QVariantMap householdToAdd(const MjkRow &row, int walkingGroup);
+    QVariantList householdToAdd(const MjkRow &row, int walkingGroup);
     // The household fields after the rules, as parent_mst stores them.
-    QVariantMap householdAsStored(const MjkRow &row, int walkingGroup, QStringList *cut = nullptr);
+    QVariantList householdAsStored(const MjkRow &row, int walkingGroup, QStringList *cut = nullptr);
     // The household key of the row as parent_mst stores it (half-width, cut
     // to the field's width); null when the row has no telephone number.
     QString householdTel(const MjkRow &row);
@@ -107,6 +116,15 @@ private:
     MjkImportProgress m_progress;
     MjkImportResult m_result;
     QSet<int> m_skippedLines;
+    // Each record handed to the writer: its line and how many notes the
+    // result held before it (the writer's tag is the index).
+    struct Added
+    {
+        int line;
+        qsizetype cutNotes;
+        qsizetype skippedNotes;
+    };
+    QList<Added> m_added;
     MjkKnownRecords m_known;
     std::unique_ptr<MjkRecordWriter> m_writer;
 };

@@ -3,9 +3,12 @@
 #include "common/Error.h"
 #include "data/era/TEraConv.h"
 #include "exchange/MjkColumns.h"
+#include "exchange/import/MjkRecordShape.h"
 #include "exchange/import/MjkRow.h"
 
 namespace pelmora::exchange {
+
+using namespace pupilField;
 
 namespace {
 
@@ -72,16 +75,16 @@ QVariant kindergartenDate(const MjkRow &row, QStringView yearColumn, QStringView
     return date;
 }
 
-void setKindergarten(const MjkRow &row, QVariantMap &p, int n, QStringView name, QStringView inYear,
+// field: Zenreki1 or Zenreki2, followed by its entry and leaving months.
+void setKindergarten(const MjkRow &row, QVariantList &p, int field, QStringView name, QStringView inYear,
                      QStringView inMonth, QStringView outYear, QStringView outMonth)
 {
     const QString place = row.textIfColumn(name);
     if (place.isNull())
         return;
-    const QString prefix = QStringLiteral("ZENREKI%1").arg(n);
-    p.insert(prefix, place);
-    p.insert(prefix + QStringLiteral("_IN"), kindergartenDate(row, inYear, inMonth));
-    p.insert(prefix + QStringLiteral("_OUT"), kindergartenDate(row, outYear, outMonth));
+    p[field] = place;
+    p[field + 1] = kindergartenDate(row, inYear, inMonth);
+    p[field + 2] = kindergartenDate(row, outYear, outMonth);
 }
 
 } // namespace
@@ -118,40 +121,47 @@ std::optional<QDate> birthDate(const MjkRow &row)
     return date;
 }
 
-QVariantMap pupilFields(const MjkRow &row, const QDate &birthday, int householdId, int ptaRoleId)
+const MjkRecordShape &pupilShape()
 {
-    QVariantMap p;
-    for (const char *field : {"NENDO", "GAKUNEN", "CLASS", "BANGOU", "SEI", "MEI", "SEI_YOMI", "MEI_YOMI",
-                              "BIRTHDAY", "SEX", "HOGOSYA_ID", "ZENREKI1", "ZENREKI1_IN", "ZENREKI1_OUT",
-                              "ZENREKI2", "ZENREKI2_IN", "ZENREKI2_OUT", "YAKUIN_ID"})
-        p.insert(QString::fromLatin1(field), QVariant());
+    static const MjkRecordShape shape(
+        QStringLiteral("student_mst"),
+        {QStringLiteral("NENDO"), QStringLiteral("GAKUNEN"), QStringLiteral("CLASS"), QStringLiteral("BANGOU"),
+         QStringLiteral("SEI"), QStringLiteral("MEI"), QStringLiteral("SEI_YOMI"), QStringLiteral("MEI_YOMI"),
+         QStringLiteral("BIRTHDAY"), QStringLiteral("SEX"), QStringLiteral("HOGOSYA_ID"), QStringLiteral("ZENREKI1"),
+         QStringLiteral("ZENREKI1_IN"), QStringLiteral("ZENREKI1_OUT"), QStringLiteral("ZENREKI2"),
+         QStringLiteral("ZENREKI2_IN"), QStringLiteral("ZENREKI2_OUT"), QStringLiteral("YAKUIN_ID")});
+    return shape;
+}
 
+QVariantList pupilFields(const MjkRow &row, const QDate &birthday, int householdId, int ptaRoleId)
+{
+    QVariantList p(Count);
     // The bounds only keep the sum a whole number.
-    p.insert(QStringLiteral("NENDO"), row.number(mjk::Nyunen, -1000000, 1000000) + mjk::HeiseiOffset);
-    p.insert(QStringLiteral("GAKUNEN"), row.number(mjk::Gakunen));
-    p.insert(QStringLiteral("CLASS"), row.text(mjk::Kumi));
+    p[Nendo] = row.number(mjk::Nyunen, -1000000, 1000000) + mjk::HeiseiOffset;
+    p[Gakunen] = row.number(mjk::Gakunen);
+    p[Class] = row.text(mjk::Kumi);
     if (row.isPresent(mjk::Bangou))
-        p.insert(QStringLiteral("BANGOU"), row.number(mjk::Bangou));
-    p.insert(QStringLiteral("SEI"), requiredText(row, mjk::Sei));
-    p.insert(QStringLiteral("MEI"), requiredText(row, mjk::Mei));
-    p.insert(QStringLiteral("SEI_YOMI"), requiredText(row, mjk::SeiYomi));
-    p.insert(QStringLiteral("MEI_YOMI"), requiredText(row, mjk::MeiYomi));
-    p.insert(QStringLiteral("BIRTHDAY"), birthday);
-    p.insert(QStringLiteral("SEX"), sexOf(row));
+        p[Bangou] = row.number(mjk::Bangou);
+    p[Sei] = requiredText(row, mjk::Sei);
+    p[Mei] = requiredText(row, mjk::Mei);
+    p[SeiYomi] = requiredText(row, mjk::SeiYomi);
+    p[MeiYomi] = requiredText(row, mjk::MeiYomi);
+    p[Birthday] = birthday;
+    p[Sex] = sexOf(row);
 
     if (householdId <= 0)
         throw Error(QStringLiteral("%1 行目の児童生徒の保護者（列「電話番号」の世帯）が見つからないため、"
                                    "児童生徒を登録できません。")
                         .arg(row.line()),
                     Error::Kind::Constraint);
-    p.insert(QStringLiteral("HOGOSYA_ID"), householdId);
+    p[HogosyaId] = householdId;
 
-    setKindergarten(row, p, 1, mjk::Youchien1, mjk::NyuenYear1, mjk::NyuenMonth1, mjk::SotsuenYear1,
+    setKindergarten(row, p, Zenreki1, mjk::Youchien1, mjk::NyuenYear1, mjk::NyuenMonth1, mjk::SotsuenYear1,
                     mjk::SotsuenMonth1);
-    setKindergarten(row, p, 2, mjk::Youchien2, mjk::NyuenYear2, mjk::NyuenMonth2, mjk::SotsuenYear2,
+    setKindergarten(row, p, Zenreki2, mjk::Youchien2, mjk::NyuenYear2, mjk::NyuenMonth2, mjk::SotsuenYear2,
                     mjk::SotsuenMonth2);
     if (ptaRoleId > 0)
-        p.insert(QStringLiteral("YAKUIN_ID"), ptaRoleId);
+        p[YakuinId] = ptaRoleId;
     return p;
 }
 

@@ -2,13 +2,23 @@
 
 #include <QDate>
 #include <QString>
-#include <QVariantMap>
+#include <QVariantList>
 
 #include <optional>
 
 namespace pelmora::exchange {
 
+class MjkRecordShape;
 class MjkRow;
+
+// The student_mst fields the import writes, in the order of pupilShape().
+namespace pupilField {
+enum : int {
+    Nendo, Gakunen, Class, Bangou, Sei, Mei, SeiYomi, MeiYomi, Birthday, Sex, HogosyaId, Zenreki1, Zenreki1In,
+    Zenreki1Out, Zenreki2, Zenreki2In, Zenreki2Out, YakuinId, Count
+};
+}
+const MjkRecordShape &pupilShape();
 
 // The era that the column 生 names by its first character: "平" 平成,
 // "昭" 昭和, "令" 令和; null for anything else.
@@ -21,10 +31,10 @@ QString birthEraName(const QString &value);
 // does not exist (30 February).
 std::optional<QDate> birthDate(const MjkRow &row);
 
-// The student_mst fields of a row. householdId and ptaRoleId are 0 for none.
+// The student_mst fields of a row, by pupilField. householdId and ptaRoleId are 0 for none.
 // Throws Error naming the line and column for a missing column, a number
 // column that is not a whole number, a 性別 other than 男 and 女, and a
 // required value the row lacks.
-QVariantMap pupilFields(const MjkRow &row, const QDate &birthday, int householdId, int ptaRoleId);
+QVariantList pupilFields(const MjkRow &row, const QDate &birthday, int householdId, int ptaRoleId);
 
 } // namespace pelmora::exchange

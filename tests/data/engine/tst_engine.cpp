@@ -5,10 +5,13 @@
 #include "data/engine/DataSession.h"
 #include "data/engine/DbErrors.h"
 #include "data/engine/QueryRows.h"
+#include "data/safety/CipherFile.h"
+#include "data/safety/PageCopy.h"
 
 #include <QCryptographicHash>
 #include <QFile>
 #include <QSignalSpy>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -286,6 +289,37 @@ private Q_SLOTS:
             QVERIFY(e.message().contains(QDir::toNativeSeparators(m_settings.dataPath)));
         }
         QCOMPARE(digest(), before);
+    }
+
+    // The session derives the key from the passphrase once and gives the
+    // engine the result; the files stay those the engine makes from the
+    // passphrase itself, in both directions.
+    void passphraseOpensFilesEitherWay()
+    {
+        if (test::engine() != EngineType::Local)
+            return;
+        const QString name = QStringLiteral("髙橋 﨑子");
+        ConnectionSettings other = m_settings;
+        other.dataPath = m_dir.filePath(QStringLiteral("other"));
+        QVERIFY(QDir().mkpath(other.dataPath));
+        {
+            DataSession s;
+            s.configure(m_settings);
+            s.exec(createPupilTable());
+            s.insert(QStringLiteral("t"), {{QStringLiteral("NAME"), name}}, QStringLiteral("ID"));
+            QVERIFY(CipherFile(m_settings.dataFile(), m_settings.dataKey, CipherFile::Mode::Read).ok());
+            QVERIFY(!CipherFile(m_settings.dataFile(), QStringLiteral("not-the-key"), CipherFile::Mode::Read).ok());
+
+            // A copy keyed by the engine from the passphrase, with a salt of its own.
+            CipherFile copy(other.dataFile(), other.dataKey, CipherFile::Mode::Create);
+            QVERIFY(copy.ok());
+            auto *handle = static_cast<sqlite3 *>(s.database().driver()->handle().value<void *>());
+            QCOMPARE(copyDatabase(handle, copy.handle()), 0);
+            QVERIFY(copy.close());
+        }
+        DataSession s;
+        s.configure(other);
+        QCOMPARE(s.scalar(QStringLiteral("SELECT NAME FROM t")).toString(), name);
     }
 
     void noNameInPlainTextOnDisk()

@@ -181,6 +181,50 @@ private Q_SLOTS:
         }
     }
 
+    // A bulk writer gives its rows by position; they must come out as a
+    // row given by name does, refusals included.
+    void positionalRowsGetTheSameRules_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QVariantMap>("row");
+        const QString wide = repeated(QStringLiteral("東"), 20);
+        QTest::newRow("address, postal code and a cut together")
+            << "parent_mst"
+            << QVariantMap{{"HOGOSYA", "山田 一郎"}, {"ADDRESS", "２丁目３"}, {"ZIPCODE", "123-4567"}, {"ADDRESS2", wide},
+                           {"TEL1", Null}};
+        QTest::newRow("field names in another case") << "parent_mst"
+                                                     << QVariantMap{{"hogosya", "山田 一郎"}, {"address", "１−２"}};
+        QTest::newRow("required field null") << "parent_mst" << QVariantMap{{"HOGOSYA", Null}, {"SEI", "山田"}};
+        QTest::newRow("required field left out") << "parent_mst" << QVariantMap{{"SEI", "山田"}};
+        QTest::newRow("given id at the limit") << "tiku_mst" << QVariantMap{{"TIKU_ID", 2147483647}, {"TIKU", "北"}};
+    }
+    void positionalRowsGetTheSameRules()
+    {
+        QFETCH(QString, table);
+        QFETCH(QVariantMap, row);
+        const FieldRules rules(table);
+        const PositionalRules positional(rules, row.keys());
+
+        QVariantMap byName = row;
+        QVariantList byPosition = row.values();
+        QStringList cutByName, cutByPosition, changedByName, changedByPosition;
+        QString refusedByName, refusedByPosition;
+        try {
+            changedByName = rules.apply(byName, FieldRules::Post::Insert, &cutByName);
+        } catch (const Error &e) {
+            refusedByName = e.message();
+        }
+        try {
+            changedByPosition = positional.apply(byPosition, FieldRules::Post::Insert, &cutByPosition);
+        } catch (const Error &e) {
+            refusedByPosition = e.message();
+        }
+        QCOMPARE(refusedByPosition, refusedByName);
+        QCOMPARE(byPosition, byName.values());
+        QCOMPARE(changedByPosition, changedByName);
+        QCOMPARE(cutByPosition, cutByName);
+    }
+
     void datasetLabelsAndRequiredFields()
     {
         // A grade is required where classes are edited, though the table allows none.
