@@ -135,7 +135,7 @@ void XlsxPackage::write(const QString &path) const
         zip_source_t *source = zip_source_buffer(zip, p.data.constData(), zip_uint64_t(p.data.size()), 0);
         const zip_int64_t added = source ? zip_file_add(zip, p.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) : -1;
         // A filled workbook is read once by the engine and goes: the
-        // fastest deflate takes a seventh of the default's time.
+        // fastest deflate, not libzip's slowest, best one.
         if (added < 0 || zip_set_file_compression(zip, zip_uint64_t(added), ZIP_CM_DEFLATE, FastDeflate) != 0) {
             if (source && added < 0)
                 zip_source_free(source);
