@@ -9,7 +9,10 @@
 #include "data/engine/DataSession.h"
 #include "data/engine/QueryRows.h"
 #include "data/school/SchoolInfo.h"
+#include "spreadsheet/EngineProfile.h"
+#include "spreadsheet/ResidentEngine.h"
 #include "spreadsheet/SpreadsheetEngine.h"
+#include "spreadsheet/TemplateBook.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,7 +83,7 @@ struct SheetSchool
     }
 };
 
-// soffice as anyone would run it by hand, with its own profile.
+// soffice as anyone would run it by hand, with the profile given.
 void plainConversion(const QString &workbook, const QString &outDir, const QString &profile)
 {
     QProcess process;
@@ -91,17 +94,36 @@ void plainConversion(const QString &workbook, const QString &outDir, const QStri
     process.waitForFinished(300000);
 }
 
-void ratio(const QString &what, double ms, double againstMs, double target)
+void ratio(const QString &what, double ms, double againstMs, double target = 0)
 {
     const double r = ms / againstMs;
-    note(QStringLiteral("%1: %2 ms / %3 ms = %4 × (target ≤ %5 ×) %6")
-             .arg(what)
-             .arg(ms, 0, 'f', 0)
-             .arg(againstMs, 0, 'f', 0)
-             .arg(r, 0, 'f', 2)
-             .arg(target, 0, 'f', 1)
-             .arg(r <= target ? QStringLiteral("ok") : QStringLiteral("MISSED")));
+    QString line = QStringLiteral("%1: %2 ms / %3 ms = %4 ×").arg(what).arg(ms, 0, 'f', 0).arg(againstMs, 0, 'f', 0).arg(r, 0, 'f', 2);
+    if (target > 0)
+        line += QStringLiteral(" (target ≤ %1 ×) %2").arg(target, 0, 'f', 2).arg(r <= target ? QStringLiteral("ok") : QStringLiteral("MISSED"));
+    note(line);
 }
+
+// The floor of the resident path: LibreOffice kept running and driven
+// through UNO by the helper alone, converting a workbook as it is, with
+// nothing of Pelmora's filling or checking.
+struct ResidentFloor
+{
+    ResidentEngine engine;
+    QString folder;
+
+    explicit ResidentFloor(const QString &dir) : folder(dir)
+    {
+        QDir().mkpath(folder);
+        engine.start(SpreadsheetEngine::instance().program(),
+                     std::make_unique<EngineProfile>(QDir(folder).filePath(QStringLiteral("profile"))), folder,
+                     SpreadsheetEngine::instance().fontConfigFile(), 60000, nullptr);
+    }
+    void convert(const QString &workbook, int n)
+    {
+        engine.convert(workbook, QDir(folder).filePath(QStringLiteral("floor-%1.pdf").arg(n)),
+                       QStringLiteral("calc_pdf_Export"), 60000, nullptr);
+    }
+};
 
 } // namespace
 
@@ -111,25 +133,54 @@ void runSheetPdf()
     SheetSchool school;
     const QVariantList pupils = school.classPupils();
     const QDir dir(school.dir.path());
-    // The filled workbook the plain conversion gets: the first pupil's, as
-    // the module fills it.
+    SpreadsheetEngine &engine = SpreadsheetEngine::instance();
+    engine.setResident(false);
+
+    // The filled workbook of the first pupil as the engine gets it: the
+    // form and DATA alone (the --xlsx copy keeps every sheet).
     const QString kept = dir.filePath(QStringLiteral("kept"));
     school.formsToPdf(pupils.mid(0, 1), dir.filePath(QStringLiteral("first.pdf")), kept);
-    const QString one = QDir(kept).filePath(QStringLiteral("youroku-001.xlsx"));
-    const QString plainProfile = dir.filePath(QStringLiteral("plain-profile"));
-    // Both sides once untimed: each makes its profile on its first start.
-    plainConversion(one, dir.filePath(QStringLiteral("plain")), plainProfile);
-    school.previewForm(pupils.first());
+    const QString printed = dir.filePath(QStringLiteral("printed.xlsx"));
+    TemplateBook::open(QDir(kept).filePath(QStringLiteral("youroku-001.xlsx")))->savePrinted(printed, {QStringLiteral("DATA")});
 
-    const double plainMs = medianMs(3, [&] { plainConversion(one, dir.filePath(QStringLiteral("plain")), plainProfile); });
-    report(QStringLiteral("plain soffice --convert-to pdf, one filled workbook"), plainMs);
-    const double moduleMs = medianMs(3, [&] { school.previewForm(pupils.first()); });
-    report(QStringLiteral("one pupil's form 1, from the register to the preview's PDF"), moduleMs);
-    ratio(QStringLiteral("one form through the module against plain"), moduleMs, plainMs, 1.5);
+    note(QStringLiteral("-- cold: one engine start a call, as the command line runs"));
+    int fresh = 0;
+    const auto freshProfile = [&] { return dir.filePath(QStringLiteral("fresh-profile-%1").arg(++fresh)); };
+    const QString keptProfile = dir.filePath(QStringLiteral("plain-profile"));
+    plainConversion(printed, dir.filePath(QStringLiteral("plain")), keptProfile);   // makes its profile, untimed
+    const double plainFreshMs = medianMs(3, [&] { plainConversion(printed, dir.filePath(QStringLiteral("plain")), freshProfile()); });
+    report(QStringLiteral("plain soffice --convert-to pdf, fresh profile"), plainFreshMs);
+    const double plainKeptMs = medianMs(3, [&] { plainConversion(printed, dir.filePath(QStringLiteral("plain")), keptProfile); });
+    report(QStringLiteral("plain soffice --convert-to pdf, kept profile"), plainKeptMs);
+    school.formsToPdf(pupils.mid(0, 1), dir.filePath(QStringLiteral("cold.pdf")));   // the user's profile made, untimed
+    const double coldMs = medianMs(3, [&] { school.formsToPdf(pupils.mid(0, 1), dir.filePath(QStringLiteral("cold.pdf"))); });
+    report(QStringLiteral("one form 1 from the register to its PDF, cold"), coldMs);
+    ratio(QStringLiteral("cold form against plain with a fresh profile"), coldMs, plainFreshMs, 1.15);
+    ratio(QStringLiteral("cold form against plain with a kept profile"), coldMs, plainKeptMs);
+    const double coldClassMs = medianMs(1, [&] { school.formsToPdf(pupils, dir.filePath(QStringLiteral("class-cold.pdf"))); });
+    report(QStringLiteral("a class of %1 forms into one PDF, cold").arg(pupils.size()), coldClassMs);
 
+    note(QStringLiteral("-- resident: one engine kept running, as the desktop program runs"));
+    engine.setResident(true);
+    school.previewForm(pupils.first());   // starts the engine, untimed
+    ResidentFloor floor(dir.filePath(QStringLiteral("floor")));
+    floor.convert(printed, 0);
+    int n = 0;
+    const double floorMs = medianMs(5, [&] { floor.convert(printed, ++n); });
+    report(QStringLiteral("resident LibreOffice through UNO alone, one form"), floorMs);
+    const double residentMs = medianMs(5, [&] { school.previewForm(pupils.first()); });
+    report(QStringLiteral("one form 1 from the register to the preview's PDF"), residentMs, 350);
+    ratio(QStringLiteral("one form against the resident floor"), residentMs, floorMs);
+    const double floorClassMs = medianMs(1, [&] {
+        for (int i = 0; i < pupils.size(); ++i)
+            floor.convert(printed, ++n);
+    });
+    floor.engine.end();
+    report(QStringLiteral("resident LibreOffice through UNO alone, %1 forms").arg(pupils.size()), floorClassMs);
     const double classMs = medianMs(1, [&] { school.formsToPdf(pupils, dir.filePath(QStringLiteral("class.pdf"))); });
-    report(QStringLiteral("a class of %1 forms into one PDF").arg(pupils.size()), classMs);
-    ratio(QStringLiteral("%1 forms against one").arg(pupils.size()), classMs, moduleMs, 4.0);
+    report(QStringLiteral("a class of %1 forms into one PDF").arg(pupils.size()), classMs, 4500);
+    ratio(QStringLiteral("%1 forms against the resident floor").arg(pupils.size()), classMs, floorClassMs);
+    engine.setResident(false);
 }
 
 } // namespace pelmora::bench

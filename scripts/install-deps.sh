@@ -11,7 +11,7 @@ PACKAGES=(
   libsqlcipher-dev sqlcipher
   libicu-dev libssl-dev
   libxlsxwriter-dev unzip
-  libzip-dev libpugixml-dev libreoffice-calc-nogui qt6-pdf-dev
+  libzip-dev libpugixml-dev libreoffice-calc-nogui python3-uno qt6-pdf-dev
   postgresql postgresql-client libpq-dev
   fonts-morisawa-bizud-mincho fonts-morisawa-bizud-gothic fonts-ipafont
   xvfb xauth

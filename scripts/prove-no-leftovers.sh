@@ -17,7 +17,9 @@ command -v soffice >/dev/null || { echo "soffice (libreoffice-calc-nogui) is nee
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/tmp" PELMORA_ADMIN_PASSWORD=kelpu
+# The engine's kept profile goes under $work too, so its processes are told
+# by their command line.
+export XDG_RUNTIME_DIR="$work/runtime" TMPDIR="$work/tmp" XDG_CACHE_HOME="$work/cache" PELMORA_ADMIN_PASSWORD=kelpu
 mkdir -m 700 "$XDG_RUNTIME_DIR" "$TMPDIR"
 home="$work/home"
 cli() { "$cli_bin" --home "$home" "$@"; }
@@ -26,7 +28,7 @@ check() { if eval "$2"; then echo "  ok: $1"; else echo "  FAILED: $1"; failures
 
 cli demo-school --pupils 240 >/dev/null 2>&1 || { echo "demo-school failed" >&2; exit 1; }
 pupil_files() { find "$TMPDIR" -type f \( -name '*.xlsx' -o -name '*.pdf' \) | wc -l; }
-engines() { pgrep -f "soffice.*$TMPDIR" | wc -l; }
+engines() { pgrep -f "soffice.*$work/" | wc -l; }
 
 for signal in TERM INT HUP KILL; do
     echo "\$ pelmora-cli document youroku1 --class 3-1 --pdf x.pdf, then SIG$signal while the engine works"

@@ -1,9 +1,12 @@
-// LibreOffice run headless as a converter. Each call starts it once for all
-// its files, in its own process group so that a run past the time limit, a
-// stopped run and the end of this program end everything it started.
+// LibreOffice run headless as a converter. Cold, each call starts it once
+// for all its files, in its own process group so that a run past the time
+// limit, a stopped run and the end of this program end everything it
+// started; resident, the files go one by one to the engine kept running.
 #include "spreadsheet/SpreadsheetEngine.h"
 #include "spreadsheet/EngineChild.h"
+#include "spreadsheet/EngineProfile.h"
 #include "spreadsheet/PdfCheck.h"
+#include "spreadsheet/ResidentEngine.h"
 #include "spreadsheet/RunProgress.h"
 #include "spreadsheet/SpreadsheetTexts.h"
 #include "spreadsheet/WorkFolder.h"
@@ -17,7 +20,6 @@
 #include <QProcess>
 #include <QSet>
 #include <QStandardPaths>
-#include <QUrl>
 
 #include <signal.h>
 #include <unistd.h>
@@ -25,14 +27,6 @@
 namespace pelmora {
 
 namespace {
-
-// Workbooks saved with stored values are calculated on loading all the same.
-const char *const ProfileSettings = R"(<?xml version="1.0" encoding="UTF-8"?>
-<oor:items xmlns:oor="http://openoffice.org/2001/registry" xmlns:xs="http://www.w3.org/2001/XMLSchema" xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">
-<item oor:path="/org.openoffice.Office.Calc/Formula/Load"><prop oor:name="OOXMLRecalcMode" oor:op="fuse"><value>0</value></prop></item>
-<item oor:path="/org.openoffice.Office.Calc/Formula/Load"><prop oor:name="ODFRecalcMode" oor:op="fuse"><value>0</value></prop></item>
-</oor:items>
-)";
 
 // The system's fonts, and the Mincho names of the templates mapped to the
 // installed Mincho fonts of the same metrics.
@@ -114,8 +108,14 @@ private:
 
 struct SpreadsheetEngine::Private
 {
-    QString root;   // in the work folder, made with the profile
+    QString root;   // in the work folder: the font set-up, the engine's temporary files
+    std::unique_ptr<ResidentEngine> resident;
+    int residentLosses = 0;   // starts that failed and engines that died
+    std::function<void(const QString &)> notice;
 };
+
+// A resident engine lost this often is not started again.
+constexpr int ResidentLossesAllowed = 2;
 
 SpreadsheetEngine &SpreadsheetEngine::instance()
 {
@@ -125,6 +125,23 @@ SpreadsheetEngine &SpreadsheetEngine::instance()
 
 SpreadsheetEngine::SpreadsheetEngine() : d(std::make_unique<Private>()) {}
 SpreadsheetEngine::~SpreadsheetEngine() = default;
+
+void SpreadsheetEngine::setResident(bool resident)
+{
+    m_resident = resident;
+    if (!resident)
+        endResident();
+}
+
+void SpreadsheetEngine::setNotice(std::function<void(const QString &)> notice)
+{
+    d->notice = std::move(notice);
+}
+
+void SpreadsheetEngine::endResident()
+{
+    d->resident.reset();
+}
 
 void SpreadsheetEngine::setProgram(const QString &program)
 {
@@ -162,16 +179,15 @@ QString SpreadsheetEngine::tempFolder() const
     return QDir(d->root).filePath(QStringLiteral("tmp"));
 }
 
-void SpreadsheetEngine::prepareProfile()
+void SpreadsheetEngine::prepareFolder()
 {
-    // The work folder goes at the end of the program; a profile made before
+    // The work folder goes at the end of the program; a folder made before
     // (a test's engine outliving one) is made again.
     if (!d->root.isEmpty() && QFileInfo(fontConfigFile()).isFile())
         return;
     d->root = QDir(workFolder::path()).filePath(QStringLiteral("engine-%1").arg(quintptr(this), 0, 16));
     if (!QDir().mkpath(tempFolder())
         || !QFile::setPermissions(d->root, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)
-        || !writeText(QDir(d->root).filePath(QStringLiteral("profile/user/registrymodifications.xcu")), ProfileSettings)
         || !writeText(fontConfigFile(), FontConfig)) {
         const QString root = d->root;
         d->root.clear();
@@ -185,7 +201,7 @@ QStringList SpreadsheetEngine::convert(const QStringList &files, const QString &
                                        const QString &outDir, RunProgress *progress)
 {
     const QString engine = program();
-    prepareProfile();
+    prepareFolder();
     if (!QDir().mkpath(outDir))
         throw Error(tempFolderFull(outDir) ? tempFolderFullMessage() : QString::fromUtf8(engineTexts::EngineNoFolder),
                     Error::Kind::File);
@@ -202,6 +218,77 @@ QStringList SpreadsheetEngine::convert(const QStringList &files, const QString &
         QFile::remove(outputs.last());   // what is there afterwards is this run's
     }
 
+    const bool pdf = extension == QLatin1String("pdf");
+    const QString rendering = QString::fromUtf8(pdf ? engineTexts::Rendering : engineTexts::Calculating);
+    if (progress)
+        progress->show(rendering, 0, int(files.size()));
+    const int done = m_resident ? convertResident(files, outputs, filter, rendering, progress) : 0;
+    if (done < files.size())
+        convertCold(files.mid(done), outputs.mid(done), filter, rendering, progress);
+
+    for (int i = 0; i < outputs.size(); ++i) {
+        if (!QFileInfo(outputs[i]).isFile()) {
+            if (tempFolderFull(outDir))
+                throw Error(tempFolderFullMessage(), Error::Kind::File);
+            throw Error(QString::fromUtf8(engineTexts::EngineNoOutput).arg(QFileInfo(files[i]).fileName(), QString()));
+        }
+        workFolder::keepPrivate(outputs[i]);
+        if (pdf)
+            checkedPdfPages(outputs[i], QString::fromUtf8(engineTexts::EngineName));
+    }
+    if (progress)
+        progress->show(rendering, int(files.size()), int(files.size()));
+    return outputs;
+}
+
+void SpreadsheetEngine::throwTimeLimit(const QStringList &files, int done) const
+{
+    throw Error(QString::fromUtf8(engineTexts::EngineTimeout)
+                    .arg(QFileInfo(files.value(done)).fileName())
+                    .arg(done + 1)
+                    .arg(files.size())
+                    .arg(m_timeLimit / 1000));
+}
+
+// The files the resident engine converted, in order: all of them unless it
+// was given up on the way.
+int SpreadsheetEngine::convertResident(const QStringList &files, const QStringList &outputs, const QString &filter,
+                                       const QString &rendering, RunProgress *progress)
+{
+    if (d->residentLosses >= ResidentLossesAllowed)
+        return 0;
+    // The filter as the UNO API names it, without the --convert-to extension.
+    const QString filterName = filter.section(u':', 1);
+    for (int i = 0; i < files.size();) {
+        try {
+            if (!d->resident)
+                d->resident = std::make_unique<ResidentEngine>();
+            if (!d->resident->isRunning()) {
+                auto profile = std::make_unique<EngineProfile>(QDir(d->root).filePath(QStringLiteral("resident-profile")));
+                d->resident->start(program(), std::move(profile), d->root, fontConfigFile(), m_timeLimit, progress);
+            }
+            d->resident->convert(files[i], outputs[i], filterName, m_timeLimit, progress);
+        } catch (const ResidentEngine::TimeLimit &) {
+            throwTimeLimit(files, i);
+        } catch (const ResidentEngine::Gone &gone) {
+            d->resident.reset();
+            if (++d->residentLosses < ResidentLossesAllowed)
+                continue;   // started again, once
+            if (d->notice)
+                d->notice(QString::fromUtf8(engineTexts::ResidentGivenUp).arg(gone.why()));
+            return i;
+        }
+        ++i;
+        if (progress)
+            progress->show(rendering, i, int(files.size()));
+    }
+    return int(files.size());
+}
+
+void SpreadsheetEngine::convertCold(const QStringList &files, const QStringList &outputs, const QString &filter,
+                                    const QString &rendering, RunProgress *progress)
+{
+    const EngineProfile profile(QDir(d->root).filePath(QStringLiteral("profile")));
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("FONTCONFIG_FILE"), fontConfigFile());
@@ -210,17 +297,15 @@ QStringList SpreadsheetEngine::convert(const QStringList &files, const QString &
     env.insert(QStringLiteral("TMPDIR"), tempFolder());
     process.setProcessEnvironment(env);
     engineChild::prepare(process, true);
+    const QString outDir = QFileInfo(outputs.value(0)).absolutePath();
     QStringList arguments{
-        QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(QDir(d->root).filePath(QStringLiteral("profile"))).toString(),
+        QStringLiteral("-env:UserInstallation=") + profile.url(),
         QStringLiteral("--headless"), QStringLiteral("--invisible"), QStringLiteral("--norestore"),
         QStringLiteral("--nologo"), QStringLiteral("--nodefault"), QStringLiteral("--nolockcheck"),
         QStringLiteral("--convert-to"), filter, QStringLiteral("--outdir"), outDir};
     for (const QString &file : files)
         arguments << QFileInfo(file).absoluteFilePath();
-    const bool pdf = extension == QLatin1String("pdf");
-    const QString rendering = QString::fromUtf8(pdf ? engineTexts::Rendering : engineTexts::Calculating);
-    if (progress)
-        progress->show(rendering, 0, int(files.size()));
+    const QString engine = program();
     process.start(engine, arguments);
     if (!process.waitForStarted())
         throw Error(QString::fromUtf8(engineTexts::EngineMissing).arg(engine));
@@ -242,11 +327,7 @@ QStringList SpreadsheetEngine::convert(const QStringList &files, const QString &
             }
             if (clock.elapsed() > m_timeLimit) {
                 group.end();
-                throw Error(QString::fromUtf8(engineTexts::EngineTimeout)
-                                .arg(QFileInfo(files.value(done)).fileName())
-                                .arg(done + 1)
-                                .arg(files.size())
-                                .arg(m_timeLimit / 1000));
+                throwTimeLimit(files, done);
             }
         },
         [&group] { group.end(); });
@@ -257,18 +338,9 @@ QStringList SpreadsheetEngine::convert(const QStringList &files, const QString &
     if (failed)
         throw Error(QString::fromUtf8(engineTexts::EngineFailed).arg(process.exitCode()).arg(said));
     for (int i = 0; i < outputs.size(); ++i) {
-        if (!QFileInfo(outputs[i]).isFile()) {
-            if (tempFolderFull(outDir))
-                throw Error(tempFolderFullMessage(), Error::Kind::File);
+        if (!QFileInfo(outputs[i]).isFile() && !tempFolderFull(outDir))
             throw Error(QString::fromUtf8(engineTexts::EngineNoOutput).arg(QFileInfo(files[i]).fileName(), said));
-        }
-        workFolder::keepPrivate(outputs[i]);
-        if (pdf)
-            checkedPdfPages(outputs[i], QString::fromUtf8(engineTexts::EngineName));
     }
-    if (progress)
-        progress->show(rendering, int(files.size()), int(files.size()));
-    return outputs;
 }
 
 QStringList SpreadsheetEngine::renderPdf(const QStringList &workbooks, const QString &outDir, RunProgress *progress)

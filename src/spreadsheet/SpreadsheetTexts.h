@@ -53,6 +53,9 @@ inline constexpr const char *PdfNoPages = "ページがありません";
 inline constexpr const char *Rendering = "表計算エンジンで PDF を作成しています";
 inline constexpr const char *Calculating = "表計算エンジンで計算しています";
 inline constexpr const char *Cancelled = "中止しました。";
+// %1 why the engine was lost
+inline constexpr const char *ResidentGivenUp =
+    "表計算エンジン（LibreOffice）の常駐をやめ、帳票ごとに起動しています（%1）。";
 // %1 file name
 inline constexpr const char *SameNames = "同じ名前のブック「%1」は一度に変換できません。";
 

@@ -77,6 +77,36 @@ void dropCalcChain(XlsxPackage &package)
     package.setPart(typesPart, xml::serialize(types));
 }
 
+// A sheet left out of the package: its part, its own relations, and where
+// the workbook's relations and the content types name it.
+void dropSheetPart(XlsxPackage &package, const QString &part)
+{
+    package.removePart(part);
+    const qsizetype slash = part.lastIndexOf(u'/');
+    package.removePart(part.left(slash) + QStringLiteral("/_rels/") + part.mid(slash + 1) + QStringLiteral(".rels"));
+    const QString relsPart = QStringLiteral("xl/_rels/workbook.xml.rels");
+    pugi::xml_document rels = parsed(package.part(relsPart));
+    for (pugi::xml_node r = rels.document_element().first_child(); r;) {
+        pugi::xml_node next = r.next_sibling();
+        QString target = QString::fromUtf8(r.attribute("Target").value());
+        target = target.startsWith(u'/') ? target.mid(1) : QStringLiteral("xl/") + target;
+        if (target == part)
+            rels.document_element().remove_child(r);
+        r = next;
+    }
+    package.setPart(relsPart, xml::serialize(rels));
+    const QString typesPart = QStringLiteral("[Content_Types].xml");
+    pugi::xml_document types = parsed(package.part(typesPart));
+    const QByteArray partName = (u'/' + part).toUtf8();
+    for (pugi::xml_node o = types.document_element().first_child(); o;) {
+        pugi::xml_node next = o.next_sibling();
+        if (partName == o.attribute("PartName").value())
+            types.document_element().remove_child(o);
+        o = next;
+    }
+    package.setPart(typesPart, xml::serialize(types));
+}
+
 void addStylesPart(XlsxPackage &package)
 {
     const QString relsPart = QStringLiteral("xl/_rels/workbook.xml.rels");
@@ -98,8 +128,34 @@ void addStylesPart(XlsxPackage &package)
 
 void TemplateBook::save(const QString &path, bool activeOnly) const
 {
+    std::vector<bool> kept(m_sheets.size(), true);
+    write(path, activeOnly, kept);
+}
+
+void TemplateBook::savePrinted(const QString &path, const QStringList &sources) const
+{
+    std::vector<bool> kept(m_sheets.size(), false);
+    kept[size_t(m_active)] = true;
+    for (const QString &name : sources) {
+        const int index = sheetIndex(name);
+        if (index >= 0)
+            kept[size_t(index)] = true;
+    }
+    write(path, true, kept);
+}
+
+void TemplateBook::write(const QString &path, bool activeOnly, const std::vector<bool> &kept) const
+{
     XlsxPackage out = m_package;
+    // The sheets' new places: a sheet's own names count sheets by place.
+    std::vector<int> placeOf(m_sheets.size(), -1);
+    int places = 0;
     for (size_t i = 0; i < m_sheets.size(); ++i) {
+        if (!kept[i]) {
+            dropSheetPart(out, m_sheets[i]->part);
+            continue;
+        }
+        placeOf[i] = places++;
         Sheet &s = sheet(int(i));
         dropFormulaValues(*s.doc);
         markSelected(*s.doc, int(i) == m_active);
@@ -110,26 +166,39 @@ void TemplateBook::save(const QString &path, bool activeOnly) const
     workbook.reset(*m_workbook);
     const pugi::xml_node root = workbook.document_element();
     int index = 0;
-    for (pugi::xml_node s : xml::child(root, "sheets").children()) {
-        if (!xml::isNamed(s, "sheet"))
-            continue;
-        s.remove_attribute("state");
-        if (activeOnly && index != m_active)
-            s.append_attribute("state") = "hidden";
-        ++index;
+    pugi::xml_node sheets = xml::child(root, "sheets");
+    for (pugi::xml_node s = sheets.first_child(); s;) {
+        const pugi::xml_node next = s.next_sibling();
+        if (xml::isNamed(s, "sheet")) {
+            s.remove_attribute("state");
+            if (!kept[size_t(index)])
+                sheets.remove_child(s);
+            else if (activeOnly && index != m_active)
+                s.append_attribute("state") = "hidden";
+            ++index;
+        }
+        s = next;
     }
-    // The engine prints a hidden sheet that has a print area of its own:
-    // the other sheets' print areas go with their visibility.
-    if (activeOnly) {
-        if (pugi::xml_node names = xml::child(root, "definedNames")) {
-            for (pugi::xml_node name = names.first_child(); name;) {
-                const pugi::xml_node next = name.next_sibling();
-                const pugi::xml_attribute sheetId = name.attribute("localSheetId");
-                if (xml::isNamed(name, "definedName") && sheetId && sheetId.as_int() != m_active
-                    && QString::fromUtf8(name.attribute("name").value()).startsWith(u"_xlnm.Print_"_qs))
+    if (pugi::xml_node names = xml::child(root, "definedNames")) {
+        for (pugi::xml_node name = names.first_child(); name;) {
+            const pugi::xml_node next = name.next_sibling();
+            pugi::xml_attribute sheetId = name.attribute("localSheetId");
+            if (xml::isNamed(name, "definedName") && sheetId) {
+                const int at = sheetId.as_int();
+                const bool known = at >= 0 && at < int(placeOf.size());
+                // The engine prints a hidden sheet that has a print area of
+                // its own: the other sheets' print areas go with their
+                // visibility, and a sheet left out takes its names along.
+                if (!known)
+                    ;   // a name of no sheet is the template's own affair
+                else if (placeOf[size_t(at)] < 0
+                    || (activeOnly && at != m_active
+                        && QString::fromUtf8(name.attribute("name").value()).startsWith(u"_xlnm.Print_"_qs)))
                     names.remove_child(name);
-                name = next;
+                else
+                    sheetId.set_value(placeOf[size_t(at)]);
             }
+            name = next;
         }
     }
     pugi::xml_node views = xml::ensureChild(root, "bookViews", WorkbookOrder);
@@ -138,7 +207,7 @@ void TemplateBook::save(const QString &path, bool activeOnly) const
         view = views.append_child(xml::qualified(views, "workbookView").c_str());
     view.remove_attribute("activeTab");
     view.remove_attribute("firstSheet");
-    view.append_attribute("activeTab") = m_active;
+    view.append_attribute("activeTab") = placeOf[size_t(m_active)];
     pugi::xml_node calc = xml::ensureChild(root, "calcPr", WorkbookOrder);
     calc.remove_attribute("fullCalcOnLoad");
     calc.append_attribute("fullCalcOnLoad") = 1;

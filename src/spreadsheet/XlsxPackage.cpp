@@ -22,6 +22,7 @@ namespace pelmora {
 namespace {
 
 constexpr zip_uint64_t MaxPackageBytes = 256ull * 1024 * 1024;
+constexpr zip_uint32_t FastDeflate = 1;
 
 [[noreturn]] void refuse(const char *text, const QString &path, const QString &reason = {})
 {
@@ -132,8 +133,11 @@ void XlsxPackage::write(const QString &path) const
     for (const Part &p : m_parts) {
         // The buffers outlive zip_close, which is when libzip reads them.
         zip_source_t *source = zip_source_buffer(zip, p.data.constData(), zip_uint64_t(p.data.size()), 0);
-        if (!source || zip_file_add(zip, p.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
-            if (source)
+        const zip_int64_t added = source ? zip_file_add(zip, p.name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) : -1;
+        // A filled workbook is read once by the engine and goes: the
+        // fastest deflate, not libzip's slowest, best one.
+        if (added < 0 || zip_set_file_compression(zip, zip_uint64_t(added), ZIP_CM_DEFLATE, FastDeflate) != 0) {
+            if (source && added < 0)
                 zip_source_free(source);
             const QString reason = QString::fromLocal8Bit(zip_strerror(zip));
             zip_discard(zip);

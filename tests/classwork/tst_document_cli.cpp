@@ -108,13 +108,15 @@ private Q_SLOTS:
         QCOMPARE(pages.load(pdf), QPdfDocument::Error::None);
         QCOMPARE(pages.pageCount(), pupils);
 
-        // Each kept workbook holds its pupil in DATA and shows form 1.
+        // Each kept workbook holds its pupil in DATA and shows form 1, with
+        // every sheet of the template for the user (the engine got less).
         const QStringList books = QDir(kept).entryList({u"*.xlsx"_qs}, QDir::Files, QDir::Name);
         QCOMPARE(books.size(), pupils);
         QStringList names;
         for (const QString &name : books) {
             const auto book = TemplateBook::open(QDir(kept).filePath(name));
             QCOMPARE(book->activeSheet(), u"小1"_qs);
+            QCOMPARE(book->sheetNames(), QStringList({u"DATA"_qs, u"小1"_qs, u"中1"_qs, u"小2"_qs, u"中2"_qs}));
             QCOMPARE(book->cell(u"DATA"_qs, 2, 2).toDouble(), 1.0);   // GAKUNEN
             QCOMPARE(book->cell(u"DATA"_qs, 3, 2).toString(), u"1"_qs);   // CLASS
             names << book->cell(u"DATA"_qs, 7, 2).toString() + book->cell(u"DATA"_qs, 8, 2).toString();

@@ -1,6 +1,6 @@
 // Templates patched without the engine: typed values written into the
-// package and read back, the saved package made ready for the engine, the
-// rising diagonal, and the messages for a missing template, workbook or
+// package and read back, the saved package made ready for the engine (and
+// cut to the sheets a rendering needs), the rising diagonal, and the messages for a missing template, workbook or
 // sheet, and for a missing, failing, hung or stopped engine.
 #include "StandInEngine.h"
 #include "TemplateFixture.h"
@@ -164,6 +164,51 @@ private Q_SLOTS:
         QCOMPARE(after.readAll(), before);
     }
 
+    // Saved for printing, the book carries the active form and the DATA it
+    // reads: the other forms' parts, relations, types and names go, and
+    // what stays is renumbered to the sheets' new places.
+    void printedSheetsOnly()
+    {
+        const QString form = m_dir.filePath(QStringLiteral("three.xlsx"));
+        lxw_workbook *three = workbook_new(QFile::encodeName(form).constData());
+        lxw_worksheet *data = workbook_add_worksheet(three, "DATA");
+        lxw_worksheet *first = workbook_add_worksheet(three, "小1");
+        lxw_worksheet *second = workbook_add_worksheet(three, "小2");
+        worksheet_write_formula(first, 0, 0, "=DATA!B1", nullptr);
+        worksheet_write_formula(second, 0, 0, "=DATA!B1*2", nullptr);
+        worksheet_print_area(first, 0, 0, 9, 4);
+        worksheet_print_area(second, 0, 0, 19, 5);
+        worksheet_write_string(data, 0, 1, "1", nullptr);
+        QCOMPARE(workbook_close(three), LXW_NO_ERROR);
+
+        auto book = ExcelOpenBook(form);
+        ExcelSelectSheet(*book, QStringLiteral("DATA"));
+        ExcelSetCell(*book, 1, 2, QStringLiteral("山田"));
+        ExcelSelectSheet(*book, QStringLiteral("小2"));
+        const QString saved = m_dir.filePath(QStringLiteral("printed.xlsx"));
+        book->savePrinted(saved, {QStringLiteral("DATA")});
+
+        const auto printed = TemplateBook::open(saved);
+        QCOMPARE(printed->sheetNames(), QStringList({QStringLiteral("DATA"), QStringLiteral("小2")}));
+        QCOMPARE(printed->activeSheet(), QStringLiteral("小2"));
+        QCOMPARE(printed->cell(QStringLiteral("DATA"), 1, 2).toString(), QStringLiteral("山田"));
+        QVERIFY(partText(saved, "xl/worksheets/sheet2.xml").isEmpty());
+        QVERIFY(partText(saved, "xl/worksheets/sheet3.xml").contains(QStringLiteral("DATA!B1*2")));
+        const QString workbook = partText(saved, "xl/workbook.xml");
+        QVERIFY2(workbook.contains(QStringLiteral("name=\"DATA\" sheetId=\"1\" r:id=\"rId1\" state=\"hidden\"")), qPrintable(workbook));
+        QVERIFY(workbook.contains(QStringLiteral("activeTab=\"1\"")));
+        QVERIFY2(workbook.contains(QStringLiteral("localSheetId=\"1\">'小2'!$A$1:$F$20")), qPrintable(workbook));
+        QCOMPARE(workbook.count(QStringLiteral("_xlnm.Print_Area")), 1);
+        QVERIFY(!partText(saved, "xl/_rels/workbook.xml.rels").contains(QStringLiteral("sheet2.xml")));
+        QVERIFY(!partText(saved, "[Content_Types].xml").contains(QStringLiteral("sheet2.xml")));
+
+        // The whole book, saved as before, still has every sheet.
+        const QString whole = m_dir.filePath(QStringLiteral("whole.xlsx"));
+        book->save(whole, true);
+        QCOMPARE(TemplateBook::open(whole)->sheetNames().size(), 3);
+        QVERIFY(partText(whole, "xl/workbook.xml").contains(QStringLiteral("localSheetId=\"2\"")));
+    }
+
     void risingDiagonal()
     {
         auto book = ExcelOpenBook(m_template);
@@ -307,6 +352,25 @@ private Q_SLOTS:
         QVERIFY(progress.shown.contains(qMakePair(1, 3)));
         QVERIFY(!progress.shown.contains(qMakePair(2, 3)));
         QTRY_VERIFY(!processRunning(test::StandInEngine::pidIn(standIn.sleeperFile())));
+    }
+
+    // A resident engine that cannot be had (here LibreOffice ends at once
+    // instead of listening) is tried twice; then every call goes cold,
+    // told once.
+    void residentEngineLostGoesCold()
+    {
+        QTemporaryDir dir;
+        test::StandInEngine standIn({});
+        SpreadsheetEngine engine;
+        engine.setProgram(standIn.program());
+        engine.setResident(true);
+        QStringList notices;
+        engine.setNotice([&notices](const QString &text) { notices << text; });
+        QCOMPARE(engine.renderPdf({m_template}, dir.filePath(QStringLiteral("one"))).size(), 1);
+        QCOMPARE(notices.size(), 1);
+        QVERIFY2(notices.first().contains(QStringLiteral("帳票ごとに起動")), qPrintable(notices.first()));
+        QCOMPARE(engine.renderPdf({m_template}, dir.filePath(QStringLiteral("two"))).size(), 1);
+        QCOMPARE(notices.size(), 1);
     }
 
     // Stopped by the user while the engine works: it ends with all it

@@ -11,6 +11,7 @@
 #include "common/Error.h"
 #include "data/engine/DataSession.h"
 #include "reports/engine/ReportFonts.h"
+#include "spreadsheet/SpreadsheetEngine.h"
 #include "spreadsheet/WorkFolder.h"
 #include "widgets/PlainMessageBox.h"
 
@@ -62,6 +63,23 @@ int main(int argc, char *argv[])
 
         DataSession session;
         TForm_main mainWindow(folder.path(), folder.defaultDataPath(), session);
+        // One engine, started for the first document, serves every later
+        // one and ends with the program (before the window it reports to).
+        SpreadsheetEngine &sheets = SpreadsheetEngine::instance();
+        sheets.setResident(true);
+        sheets.setNotice([&mainWindow](const QString &text) {
+            if (mainWindow.context().showStatus)
+                mainWindow.context().showStatus(text);
+        });
+        const struct EndSheets
+        {
+            SpreadsheetEngine &engine;
+            ~EndSheets()
+            {
+                engine.setNotice({});
+                engine.endResident();
+            }
+        } endSheets{sheets};
         mainWindow.show();
         if (!mainWindow.FormShow())
             return 0;

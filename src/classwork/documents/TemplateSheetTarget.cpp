@@ -202,11 +202,16 @@ void TemplateSheetTarget::fillBlank()
     selectFormSheet();
 }
 
-QString TemplateSheetTarget::saveActive(const QString &baseName)
+QString TemplateSheetTarget::saveActive(const QString &baseName, Sheets sheets)
 {
     const QString path = QDir(workPath()).filePath(baseName + QStringLiteral(".xlsx"));
     try {
-        book().save(path, true);
+        // The engine gets the form and the DATA it reads, the other forms
+        // of the template left out; a workbook for the user keeps them.
+        if (sheets == Sheets::Printed)
+            book().savePrinted(path, {dataSheetName()});
+        else
+            book().save(path, true);
     } catch (const Error &) {
         if (tempFolderFull(workPath()))
             throw Error(tempFolderFullMessage(), Error::Kind::File);
@@ -219,7 +224,7 @@ QString TemplateSheetTarget::saveActive(const QString &baseName)
 QString TemplateSheetTarget::render()
 {
     stopIfAsked();
-    const QString saved = saveActive(QStringLiteral("sheet-%1").arg(++m_rendered));
+    const QString saved = saveActive(QStringLiteral("sheet-%1").arg(++m_rendered), Sheets::Printed);
     if (!m_progress)
         return SpreadsheetEngine::instance().renderPdf({saved}, workPath()).value(0);
     OnePupilProgress progress(*m_progress, qMax(0, m_filled - 1), m_pupils);
@@ -257,8 +262,10 @@ void TemplateSheetTarget::keep()
                              .arg(QFileInfo(templateFileName(m_document)).completeBaseName())
                              .arg(m_kept.size() + 1, 3, 10, QLatin1Char('0'));
     stopIfAsked();
-    m_kept << saveActive(name);
+    m_kept << saveActive(name, Sheets::Printed);
     m_keptNames << name;
+    if (!m_workbookFolder.isEmpty())
+        m_keptWhole << saveActive(name + QStringLiteral("-whole"), Sheets::Whole);
 }
 
 void TemplateSheetTarget::writeKept()
@@ -277,7 +284,7 @@ void TemplateSheetTarget::writeKept()
     if (!m_workbookFolder.isEmpty()) {
         QDir().mkpath(m_workbookFolder);
         for (qsizetype i = 0; i < m_kept.size(); ++i)
-            OutputFile::copyWhole(m_kept.at(i),
+            OutputFile::copyWhole(m_keptWhole.at(i),
                                   QDir(m_workbookFolder).filePath(m_keptNames.at(i) + QStringLiteral(".xlsx")));
     }
     OutputFile::copyWhole(joined, m_keptPdf);

@@ -67,7 +67,8 @@ private:
     void writeColumn(const QList<QString> &values);
     void selectFormSheet();
     void strikeZeroSubjects();
-    QString saveActive(const QString &baseName);
+    enum class Sheets { Printed, Whole };
+    QString saveActive(const QString &baseName, Sheets sheets);
     QString render();
     QString workPath() const;
     void stopIfAsked();
@@ -83,6 +84,7 @@ private:
     bool m_firstOfRun = true;
     QStringList m_kept;
     QStringList m_keptNames;
+    QStringList m_keptWhole;   // with every sheet, for the workbook folder
     QString m_keptPdf;
     QString m_workbookFolder;
     int m_rendered = 0;
