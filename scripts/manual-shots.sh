@@ -9,7 +9,7 @@
 # X display of its own (Xvfb with openbox; DISPLAY=:N MANUAL_SHOTS_DISPLAY=keep
 # uses the display already there), drives it with xdotool as a clerk would
 # (passwords 7737 and kelpu, menus, buttons, keys) and captures each window
-# with xwd. Needs xvfb, openbox, xdotool, x11-apps and imagemagick (installed
+# with xwd (a capture of the root shows dialogs black). Needs xvfb, openbox, xdotool, x11-apps and imagemagick (installed
 # when missing, as root). The main window's buttons are clicked where its
 # fixed layout puts them (see the table `buttons` below).
 set -euo pipefail
@@ -53,21 +53,30 @@ fi
 unset QT_QPA_PLATFORM
 
 # --- helpers -------------------------------------------------------------------
-# The id of the visible window whose title contains $1 (waits up to 60 s).
+# The newest visible window whose title contains $1. xdotool's own --name
+# does not match Japanese titles, so the titles are compared here.
+find_window() {
+  local w
+  for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+    [[ $(xdotool getwindowname "$w" 2>/dev/null) == *"$1"* ]] && echo "$w"
+  done | tail -n 1
+}
+# The same, waiting up to ${WAIT:-60} seconds for it.
 win() {
   local id=
-  for _ in $(seq 600); do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -n 1) && [[ -n $id ]] && break
-    sleep 0.1
+  for _ in $(seq $((${WAIT:-60} * 5))); do
+    id=$(find_window "$1")
+    [[ -n $id ]] && break
+    sleep 0.2
   done
   [[ -n $id ]] || { echo "manual-shots: no window \"$1\"" >&2; return 1; }
   echo "$id"
 }
 # Waits until no visible window has $1 in its title.
 gone() {
-  for _ in $(seq 300); do
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-    sleep 0.1
+  for _ in $(seq 150); do
+    [[ -z $(find_window "$1") ]] && return 0
+    sleep 0.2
   done
   echo "manual-shots: window \"$1\" stays open" >&2
   return 1
@@ -83,8 +92,8 @@ keys() { xdotool key --clearmodifiers --delay 60 "$@"; sleep 0.4; }
 typed() { xdotool type --delay 40 "$1"; sleep 0.3; }
 # A click at x y inside window $1.
 clickin() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.5; }
-# Closes window $2 (title $1) with Escape and waits until it is gone.
-closewin() { focus "$2"; keys Escape; gone "$1"; }
+# Closes window $2 (title $1) as its close box would and waits until it is gone.
+closewin() { focus "$2"; keys alt+F4; gone "$1"; }
 
 # --- the demo school -------------------------------------------------------------
 home=$work/home
@@ -101,19 +110,24 @@ shot password "$pw"
 focus "$pw"; typed 7737; keys Return
 gone ユーザー認証
 
-main=$(xdotool search --sync --onlyvisible --pid "${pids[-1]}" --name Pelmora | head -n 1)
+main=$(win "Pelmora－")
 focus "$main"
 shot main-user "$main"
 
 # The main window's buttons, where its fixed layout puts them (x y inside
 # the window), and the administrator tab.
 declare -A buttons=(
-  [admin_tab]="160 120"
-  [class_edit]="80 190"
-  [new_class]="80 270"
-  [roster]="80 390"
-  [name_label]="80 510"
-  [import]="80 470"
+  [user_tab]="64 114"
+  [admin_tab]="173 114"
+  [class_edit]="84 166"
+  [new_class]="84 228"
+  [roster]="84 333"
+  [name_label]="84 425"
+  [school]="92 166"
+  [staff]="92 189"
+  [class]="92 212"
+  [import]="92 304"
+  [advance]="441 235"
 )
 press() { focus "$main"; clickin "$main" ${buttons[$1]}; }
 
@@ -123,11 +137,19 @@ SETTLE=2 # the report windows draw their first page first
 press roster
 report=$(win 児童生徒名簿)
 shot roster "$report"
-focus "$report"; keys ctrl+p
-dialog=$(win 印刷)
-shot print-dialog "$dialog"
-focus "$dialog"; keys Escape
-sleep 0.5
+# The print dialog needs a printer (CUPS_SERVER may name a private daemon's
+# socket, as scripts/prove-printing.sh starts one); without one 印刷 offers
+# a PDF instead and the old picture stays.
+if lpstat -d 2>/dev/null | grep -q ':'; then
+  focus "$report"; keys ctrl+p
+  dialog=$(win 印刷)
+  focus "$dialog"; keys alt+o # the options: copies and the page range
+  shot print-dialog "$dialog"
+  focus "$dialog"; keys Escape
+  sleep 0.5
+else
+  echo "  print-dialog.png kept: no printer installed"
+fi
 closewin 児童生徒名簿 "$report"
 
 # Name labels: the pupil selection.
@@ -142,7 +164,7 @@ newclass=$(win 新年度学級名入力)
 shot newclass "$newclass"
 closewin 新年度学級名入力 "$newclass"
 
-# The class workbench and a 指導要録 form 1 of its first pupil.
+# The class workbench.
 press class_edit
 bench=$(win 学級別編集)
 shot workbench "$bench"
@@ -156,23 +178,23 @@ focus "$pw"; typed kelpu; keys Return
 gone ユーザー認証
 shot main-admin "$main"
 
-# Settings, school, staff and classes through the menus.
+# Settings through the menu; school, staff and classes by their buttons.
 focus "$main"; keys alt+f Return
 settings=$(win 基本設定)
 shot settings "$settings"
 closewin 基本設定 "$settings"
 
-focus "$main"; keys alt+m Return
+press school
 school=$(win 学校情報)
 shot school "$school"
 closewin 学校情報 "$school"
 
-focus "$main"; keys alt+m Down Return
+press staff
 staff=$(win 職員マスタ)
 shot staff "$staff"
 closewin 職員マスタ "$staff"
 
-focus "$main"; keys alt+m Down Down Return
+press class
 class=$(win 学級マスタ)
 shot class "$class"
 closewin 学級マスタ "$class"
@@ -184,7 +206,7 @@ shot import "$import"
 closewin MJKデータの取り込み "$import"
 
 # The processing year of the grade advance.
-focus "$main"; keys alt+d Return
+press advance
 year=$(win 処理年度の設定)
 shot advance "$year"
 closewin 処理年度の設定 "$year"
