@@ -43,7 +43,9 @@ ppd=$(find /usr/share/ppd/cups-pdf -name 'CUPS-PDF_opt.ppd' | head -n 1)
 work=$(mktemp -d /tmp/pelmora-print-proof.XXXXXX)
 chmod 755 "$work"
 cupsd_pid=
+pdfconf=
 finish() {
+  [[ -n $pdfconf ]] && rm -f "$pdfconf"
   if [[ -n $cupsd_pid ]]; then
     kill "$cupsd_pid" 2>/dev/null || true
     wait "$cupsd_pid" 2>/dev/null || true
@@ -91,8 +93,11 @@ AccessLog $work/log/access_log
 PageLog $work/log/page_log
 SystemGroup root
 EOF
-# cups-pdf reads its settings from the daemon's ServerRoot.
-cat >"$work/etc/cups-pdf.conf" <<EOF
+# cups-pdf reads its settings from /etc/cups whatever the daemon's
+# ServerRoot: the queue's own file there (its device URI names it) sends
+# the paper into this folder, and goes at the end.
+pdfconf=/etc/cups/cups-pdf-$queue.conf
+cat >"$pdfconf" <<EOF
 Out $work/out
 AnonDirName $work/out
 UserUMask 0022
@@ -105,14 +110,14 @@ for _ in $(seq 50); do [[ -S $sock ]] && break; sleep 0.1; done
 [[ -S $sock ]] || { echo "prove-printing: cupsd did not start; see $work/log/error_log" >&2; KEEP=1; exit 1; }
 # Every CUPS client below, pelmora-cli's Qt printer included, asks this daemon.
 export CUPS_SERVER=$sock
-lpadmin -p "$queue" -E -v cups-pdf:/ -P "$ppd" -o PageSize=A4
+lpadmin -p "$queue" -E -v "cups-pdf:/$queue" -P "$ppd" -o PageSize=A4 2>/dev/null
 lpadmin -d "$queue"
 echo "CUPS: $(lpstat -d) on $sock"
 
 # --- the made-up school ------------------------------------------------------
 home=$work/home
 export PELMORA_ADMIN_PASSWORD=kelpu
-"$cli" --home "$home" demo-school --pupils 60 >/dev/null
+"$cli" --home "$home" demo-school --pupils 60 >/dev/null 2>"$work/demo.log" || { cat "$work/demo.log" >&2; exit 1; }
 
 # --- checks ------------------------------------------------------------------
 failures=0
@@ -128,7 +133,7 @@ size_of() {
 # The outermost dark pixels of page 1 at 254 dpi (0.1 mm a pixel), in mm from
 # the paper's left, top, right and bottom edges.
 ink_box() {
-  pdftoppm -f 1 -l 1 -r 254 -gray "$1" "$2"
+  pdftoppm -f 1 -l 1 -r 254 -gray "$1" "$2" 2>/dev/null # Type 3 glyph warnings of the printout
   python3 - "$(ls "$2"*.pgm | head -n 1)" <<'PY'
 import sys
 data = open(sys.argv[1], 'rb').read()
