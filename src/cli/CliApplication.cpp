@@ -24,16 +24,23 @@ QString commandWord(int argc, char **argv)
     }
 }
 
-bool drawsPages(const QString &command)
+bool drawsPages(const QString &command, int argc, char **argv)
 {
-    return command == QLatin1String("report");
+    if (command == QLatin1String("report"))
+        return true;
+    // A printed document draws its pages onto the printer.
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "--print") == 0)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
 
 std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv)
 {
-    if (!drawsPages(commandWord(argc, argv)))
+    if (!drawsPages(commandWord(argc, argv), argc, argv))
         return std::make_unique<QCoreApplication>(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

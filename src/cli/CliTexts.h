@@ -24,7 +24,7 @@ inline constexpr const char *SchemaSummary = "データテーブルを作成・�
 inline constexpr const char *AdvanceGradesSummary =
     "処理年度 YEAR（2026、令和8 など）の学年を入学年度から設定し、転出者の学級を外します。（管理者）";
 inline constexpr const char *SiblingsSummary = "世帯ごとに兄弟姉妹の出生順と兄弟姉妹欄を設定します。（管理者）";
-inline constexpr const char *ReportSummary = "帳票 NAME（roster、count など）を PDF ファイルに書き出します。（管理者）";
+inline constexpr const char *ReportSummary = "帳票 NAME（roster、count など）を PDF ファイルに書き出すか、印刷します。（管理者）";
 inline constexpr const char *ImportSummary =
     "MJK の CSV ファイル FILE を取り込み、処理ごとの登録件数を表示します。"
     "--dry-run は登録される件数だけを示し、何も書き込みません。（管理者）";
@@ -113,8 +113,19 @@ inline constexpr const char *DiplomaRangeLine = "%1-%2  %3〜%4 号  %5名";
 inline constexpr const char *ReportNameCaption = "帳票名";
 inline constexpr const char *UnknownReport = "不明な帳票です: %1";
 inline constexpr const char *ReportListHead = "帳票:\n";
-inline constexpr const char *ReportListFoot = "共通: --pdf FILE（必須）、--from N --to N（印刷範囲のページ）\n";
+inline constexpr const char *ReportListFoot =
+    "共通: --pdf FILE か --print [--printer NAME] [--print-copies N] のどちらか、--from N --to N（印刷範囲のページ）\n";
 inline constexpr const char *ReportWritten = "%1: %2 ページを %3 に書き出しました。";
+
+// --pdf or --print (report, document)
+inline constexpr const char *PdfOrPrint = "--pdf FILE か --print のどちらか一つを指定してください。";
+inline constexpr const char *PrinterWithoutPrint = "--printer と --print-copies は --print と一緒に指定してください。";
+inline constexpr const char *NoPrinter =
+    "印刷できるプリンタがありません。プリンタを設定するか、--pdf FILE で PDF ファイルに書き出してください。";
+// %1 the temporary folder
+inline constexpr const char *NoPrintFolder = "一時フォルダ %1 に印刷用の作業フォルダを作成できませんでした。";
+// %1 what was printed, %2 the printer, %3 pages, %4 copies
+inline constexpr const char *Printed = "%1: %3 ページをプリンタ %2 に送りました（%4 部）。";
 
 // import
 inline constexpr const char *ImportFileCaption = "取り込むファイル";

@@ -1,7 +1,9 @@
 // pelmora-cli document youroku1|youroku2|kenshin|tyousa|textbook
-//   (--pupil ID | --class GRADE-CLASS | --blank) --pdf FILE [--xlsx DIR]:
+//   (--pupil ID | --class GRADE-CLASS | --blank)
+//   (--pdf FILE [--xlsx DIR] | --print [--printer NAME] [--print-copies N]):
 // fills the spreadsheet template for a pupil, a class (one PDF, the engine
-// started once) or blank, as the class workbench does, and writes the pages.
+// started once) or blank, as the class workbench does, and writes the pages
+// or prints them as the workbench's 印刷 does.
 #include "classwork/documents/ClassPupilIds.h"
 #include "classwork/documents/DocumentCells.h"
 #include "classwork/documents/DocumentRun.h"
@@ -11,11 +13,16 @@
 #include "cli/CliTexts.h"
 #include "cli/Commands.h"
 #include "cli/DocumentCliTexts.h"
+#include "cli/PrintOptions.h"
 #include "common/Error.h"
 #include "data/school/SchoolInfo.h"
 #include "reports/selection/SelectionOptions.h"
+#include "spreadsheet/WorkFolder.h"
+#include "spreadsheet/windows/SheetPreview.h"
 
 #include <QDir>
+#include <QPrinter>
+#include <QTemporaryDir>
 
 #include <climits>
 
@@ -26,7 +33,6 @@ namespace {
 const QString PupilOption = QStringLiteral("--pupil");
 const QString ClassOption = QStringLiteral("--class");
 const QString BlankOption = QStringLiteral("--blank");
-const QString PdfOption = QStringLiteral("--pdf");
 const QString XlsxOption = QStringLiteral("--xlsx");
 
 const QList<std::pair<QString, SheetDocument>> &documentNames()
@@ -59,13 +65,10 @@ int runDocumentCommand(CliContext &context, const QStringList &args)
     if (name.isEmpty() || name.startsWith(u'-'))
         throw UsageError(QString(cliTexts::MissingArgument).arg(QString::fromUtf8(documentCliTexts::DocumentCaption)));
     const SheetDocument document = documentOf(name);
-    const CliArguments given = CliOptions()
-                                   .number(PupilOption, 1, INT_MAX)
-                                   .value(ClassOption)
-                                   .flag(BlankOption)
-                                   .required(PdfOption)
-                                   .value(XlsxOption)
-                                   .parse(args.mid(1));
+    CliOptions declared;
+    declared.number(PupilOption, 1, INT_MAX).value(ClassOption).flag(BlankOption).value(XlsxOption);
+    const CliArguments given = printOptions::add(declared).parse(args.mid(1));
+    printOptions::check(given);
     const int modes = int(given.has(PupilOption)) + int(given.has(ClassOption)) + int(given.has(BlankOption));
     if (modes != 1)
         throw UsageError(QString::fromUtf8(documentCliTexts::OneMode));
@@ -83,7 +86,16 @@ int runDocumentCommand(CliContext &context, const QStringList &args)
             throw UsageError(e.message());
         }
     }
-    const QString pdf = given.value(PdfOption);
+    // Printed pages are the same file, written into the work folder first.
+    const std::unique_ptr<QPrinter> printer = given.has(printOptions::Print) ? printOptions::printer(given) : nullptr;
+    std::unique_ptr<QTemporaryDir> printFolder;
+    if (printer) {
+        printFolder = std::make_unique<QTemporaryDir>(workFolder::pattern(QStringLiteral("print")));
+        if (!printFolder->isValid())
+            throw Error(QString::fromUtf8(cliTexts::NoPrintFolder).arg(QDir::toNativeSeparators(QDir::tempPath())),
+                        Error::Kind::File);
+    }
+    const QString pdf = printer ? printFolder->filePath(name + QStringLiteral(".pdf")) : given.value(printOptions::Pdf);
 
     context.signInAdministrator();
     DataSession &session = context.session();
@@ -113,6 +125,11 @@ int runDocumentCommand(CliContext &context, const QStringList &args)
         sheet.close();
     }
     session.close();
+    if (printer) {
+        const int pages = printSheetPages(pdf, name, printer.get());
+        context.out() << printOptions::printedLine(name, *printer, pages) << '\n';
+        return ExitOk;
+    }
     context.out() << QString::fromUtf8(documentCliTexts::Written)
                          .arg(name, QString::number(count), QDir::toNativeSeparators(pdf))
                   << '\n';

@@ -202,6 +202,15 @@ private Q_SLOTS:
         QTest::newRow("key as argument") << QStringList{"rekey", "secret"} << 2 << QStringLiteral("余分な引数です: secret");
         QTest::newRow("not a choice") << QStringList{"sample-mjk", "--out", "x.csv", "--top-grade", "4"} << 2
                                       << QStringLiteral("--top-grade '4' は指定できません（3、6 のどれか）。");
+        // Paper or a file, never both; the printer is looked for before the password.
+        QTest::newRow("neither pdf nor print") << QStringList{"report", "roster"} << 2
+                                               << QStringLiteral("--pdf FILE か --print のどちらか一つを指定してください。");
+        QTest::newRow("pdf and print") << QStringList{"document", "youroku1", "--blank", "--pdf", "x.pdf", "--print"} << 2
+                                       << QStringLiteral("--pdf FILE か --print のどちらか一つを指定してください。");
+        QTest::newRow("copies for a file") << QStringList{"report", "roster", "--pdf", "x.pdf", "--print-copies", "2"} << 2
+                                           << QStringLiteral("--printer と --print-copies は --print と一緒に指定してください。");
+        QTest::newRow("no such printer") << QStringList{"report", "roster", "--print", "--printer", "no-such-queue"} << 1
+                                         << QStringLiteral("プリンタ「no-such-queue」はありません．");
     }
 
     // One number, the project's; nothing asked, no display needed, and the

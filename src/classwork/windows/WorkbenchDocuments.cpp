@@ -49,8 +49,14 @@ void runWorkbenchDocument(QWidget *window, AppContext &context, NavigationTarget
         return;
     DocumentProgressBox progress(window);
     // The later pupils of a whole list go to the printer chosen in the
-    // first one's preview.
-    auto chosenPrinter = std::make_shared<QString>();
+    // first one's preview, as many copies as were chosen there.
+    struct Choice
+    {
+        QString printer;
+        int copies = 1;
+        bool collate = true;
+    };
+    auto chosenPrinter = std::make_shared<Choice>();
     documents::TemplateSheetTarget::Output output{
         .preview =
             [window, title, chosenPrinter, &progress](const QString &pdf) {
@@ -58,13 +64,16 @@ void runWorkbenchDocument(QWidget *window, AppContext &context, NavigationTarget
                 progress.stepAside();
                 SheetPreviewWindow preview(pdf, title, window);
                 preview.exec();
-                *chosenPrinter = preview.printer().printerName();
+                const QPrinter &printer = preview.printer();
+                *chosenPrinter = Choice{printer.printerName(), printer.copyCount(), printer.collateCopies()};
             },
         .print =
             [title, chosenPrinter](const QString &pdf) {
                 QPrinter printer(QPrinter::HighResolution);
-                if (!chosenPrinter->isEmpty())
-                    printer.setPrinterName(*chosenPrinter);
+                if (!chosenPrinter->printer.isEmpty())
+                    printer.setPrinterName(chosenPrinter->printer);
+                printer.setCopyCount(chosenPrinter->copies);
+                printer.setCollateCopies(chosenPrinter->collate);
                 printSheetPages(pdf, title, &printer);
             },
     };

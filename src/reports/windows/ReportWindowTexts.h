@@ -51,6 +51,8 @@ inline constexpr const char *NoPrinterOfferPdf =
     "印刷できるプリンタがありません．\nプリンタが設定されていないか、接続されていません．\n\n"
     "代わりに PDF ファイルに保存しますか？";
 inline constexpr const char *NoPrinter = "印刷できるプリンタがありません．";
+// %1 the name asked for, %2 the installed printers
+inline constexpr const char *UnknownPrinter = "プリンタ「%1」はありません．使えるプリンタ：%2";
 // %1 the first page, %2 the last; either is empty when the range is open.
 inline constexpr const char *SavePdfRangeQuestion = "印刷範囲（%1～%2 ページ）だけを保存しますか？";
 inline constexpr const char *RangeOnly = "印刷範囲のみ";

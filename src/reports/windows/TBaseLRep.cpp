@@ -9,6 +9,7 @@
 #include "reports/windows/PreviewPump.h"
 #include "reports/windows/PrintRangeBox.h"
 #include "reports/windows/PrintingBox.h"
+#include "reports/windows/ReportPrinting.h"
 #include "reports/windows/ReportWindowTexts.h"
 
 #include <QAction>
@@ -53,7 +54,7 @@ TBaseLRep::TBaseLRep(QWidget *parent) : QDialog(parent)
     setWindowFlag(Qt::WindowMinMaxButtonsHint);
     setSizeGripEnabled(true);
     // The system's default printer (a PDF file stands in when there is none).
-    m_printer = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter(), QPrinter::HighResolution);
+    m_printer = makePrinter();
     m_printingBox = new PrintingBox(this);
     m_pump = new PreviewPump([this] { return isFinished(); }, [this] { guarded([this] { renderStep(false); }); }, this);
     connect(m_pump, &PreviewPump::ended, this, [this] { updateActions(); });

@@ -101,6 +101,11 @@ private:
     int pageTotal();
     void stopPump();
     void printJob();
+    // The system's print dialog: printer, copies and the range of the range
+    // boxes, which take the range chosen. False when cancelled.
+    bool choosePrinting();
+    // The printer menu checks the printer a dialog chose.
+    void checkCurrentPrinter();
     void offerPdfInstead();
     bool commitRangeBoxes();
     bool commitRangeBox(PrintRangeBox *box, bool from);

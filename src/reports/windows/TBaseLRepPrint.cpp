@@ -1,13 +1,15 @@
-// The report window's output: printing with the "Now Printing..." box, the
-// printer settings, and the PDF file that stands in for paper.
+// The report window's output: the print dialog, printing with the "Now
+// Printing..." box, the printer settings, and the PDF file that stands in
+// for paper.
 #include "reports/windows/TBaseLRep.h"
 
 #include "common/Error.h"
-#include "reports/engine/EngineTexts.h"
 #include "reports/engine/PdfExport.h"
 #include "reports/engine/Report.h"
 #include "reports/engine/ReportDocument.h"
 #include "reports/windows/PrintingBox.h"
+#include "reports/windows/PrintRangeBox.h"
+#include "reports/windows/ReportPrinting.h"
 #include "reports/windows/ReportWindowTexts.h"
 #include "widgets/WaitCursor.h"
 #include "widgets/PlainMessageBox.h"
@@ -16,28 +18,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QActionGroup>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QStandardPaths>
 
 #include <optional>
 
 namespace pelmora {
-
-namespace {
-
-// A printer to send pages to: an installed one, or a file chosen for it.
-// (With no printer installed, a printer object writes PDF to no file.)
-bool canPrintTo(const QPrinter &printer)
-{
-    if (printer.outputFormat() == QPrinter::PdfFormat)
-        return !printer.outputFileName().isEmpty();
-    return !QPrinterInfo::availablePrinters().isEmpty();
-}
-
-} // namespace
 
 void TBaseLRep::ActPrintExecute()
 {
@@ -50,6 +39,10 @@ void TBaseLRep::ActPrintExecute()
         offerPdfInstead();
         return;
     }
+    wait.reset();
+    if (!choosePrinting())
+        return;
+    wait.emplace();
     m_printingBox->showNow();
     guarded([this] { printJob(); });
     m_printingBox->hide();
@@ -60,13 +53,40 @@ void TBaseLRep::printJob()
 {
     if (!ActPrintPrepareExecute())
         return;
-    m_printer->setDocName(m_report->page().setup().title);
     // Keeps the printing box painted between pages; the user waits.
-    const int pages = m_document->runJob(*m_printer, m_report->page().setup().printRange,
-                                         [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
-    if (pages == 0)
-        throw Error(engineTexts::NothingToPrint); // the range starts after the last page
+    const int pages = printReport(*m_document, *m_printer, m_report->page().setup().printRange,
+                                  [] { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     tell(QString(reportWindowTexts::Printed).arg(pages));
+}
+
+bool TBaseLRep::choosePrinting()
+{
+    if (!m_report)
+        return true; // the prepare step says what is missing
+    PageRange &range = m_report->page().setup().printRange;
+    // A range that ends before it starts is said here: the dialog would
+    // quietly make it one page.
+    try {
+        range.validate();
+    } catch (const Error &e) {
+        refuse(e.message());
+        return false;
+    }
+    const bool chosen = choosePrintJob(this, *m_printer, range);
+    checkCurrentPrinter();
+    if (!chosen)
+        return false;
+    // The range boxes show the range the dialog sent.
+    m_from->setText(range.first > 0 ? QString::number(range.first) : QString());
+    m_to->setText(range.last > 0 ? QString::number(range.last) : QString());
+    updateCounter();
+    return true;
+}
+
+void TBaseLRep::checkCurrentPrinter()
+{
+    for (QAction *entry : m_printerGroup->actions())
+        entry->setChecked(entry->text() == m_printer->printerName());
 }
 
 void TBaseLRep::offerPdfInstead()
@@ -88,6 +108,7 @@ void TBaseLRep::printerSettingsClick()
     dialog.setWindowTitle(reportWindowTexts::PrinterSettings);
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintCollateCopies);
     dialog.exec();
+    checkCurrentPrinter();
 }
 
 void TBaseLRep::ActSavePdfExecute()

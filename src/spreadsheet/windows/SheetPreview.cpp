@@ -49,12 +49,16 @@ int printSheetPages(const QString &pdfPath, const QString &title, QPrinter *prin
     const bool toFile = target.outputFormat() == QPrinter::PdfFormat && !target.outputFileName().isEmpty();
     if (!toFile && QPrinterInfo::availablePrinters().isEmpty())
         throw Error(QString::fromUtf8(sheetWindowTexts::NoPrinter));
-    // The paper follows the form: its first page says portrait or landscape.
+    // The paper follows the form: its first page gives the size and says
+    // portrait or landscape, so the pages go out at their own size, not
+    // fitted to whatever paper the printer had before.
     const std::unique_ptr<QPdfDocument> pdf = openPdf(pdfPath);
     const QSizeF first = pdf->pagePointSize(0);
+    const bool landscape = first.width() > first.height();
     target.setDocName(title);
     target.setFullPage(true);
-    target.setPageOrientation(first.width() > first.height() ? QPageLayout::Landscape : QPageLayout::Portrait);
+    target.setPageSize(QPageSize(landscape ? first.transposed() : first, QPageSize::Point));
+    target.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     return paintPdfPages(pdfPath, target);
 }
 

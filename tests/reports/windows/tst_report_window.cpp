@@ -1,8 +1,9 @@
 // The report window over the demo roster (ten pupils a page): preview and
 // sheets, the background rendering and its end, page commands, the print
-// range, printing, PDF and the messages.
+// range, the print dialog, printing, PDF and the messages.
 #include "../engine/DemoReport.h"
 #include "MessageBoxes.h"
+#include "PrintDialogs.h"
 
 #include "reports/engine/PreviewControl.h"
 #include "reports/windows/TBaseLRep.h"
@@ -16,7 +17,9 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -53,6 +56,12 @@ int pdfPageCount(const QString &fileName)
     return int(QString::fromLatin1(file.readAll()).count(pageObject));
 }
 
+// The print dialog's own controls, by the names Qt gives them.
+QSpinBox *dialogBox(QPrintDialog &dialog, const char *name)
+{
+    return dialog.findChild<QSpinBox *>(QLatin1String(name));
+}
+
 void typeInto(QLineEdit *box, const QString &text)
 {
     box->setFocus();
@@ -84,6 +93,8 @@ private Q_SLOTS:
     void rangeOutsideTheReportPrintsNothing_data();
     void rangeOutsideTheReportPrintsNothing();
     void rangePastTheEndSaysHowManyPages();
+    void printDialogSendsTheRangeChosenThere_data();
+    void printDialogSendsTheRangeChosenThere();
     void countDateRefusesADayThatDoesNotExist_data();
     void countDateRefusesADayThatDoesNotExist();
     void printWithoutPrinterOffersPdf();
@@ -315,8 +326,17 @@ void TestReportWindow::printsOnlyTheRangeAndStopsAfterIt()
     typeInto(w.box("Edit1"), u"3"_qs);
     typeInto(w.box("Edit2"), u"5"_qs); // still being edited: print takes it first
     MessageBoxes boxes;
+    // The dialog opens on the range of the boxes and the window's printer.
+    int shownFrom = 0, shownTo = 0;
+    PrintDialogs dialogs([&](QPrintDialog &dialog) {
+        shownFrom = dialogBox(dialog, "from")->value();
+        shownTo = dialogBox(dialog, "to")->value();
+    });
     w.action("ActPrint")->trigger();
     QCOMPARE(boxes.texts, QStringList());
+    QCOMPARE(dialogs.shown, 1);
+    QCOMPARE(shownFrom, 3);
+    QCOMPARE(shownTo, 5);
     QCOMPARE(pdfPageCount(file), 3);
     QCOMPARE(w.pagesLaidOut(), 5);
     QVERIFY(!w.findChild<QDialog *>(u"PrintingBox"_qs)->isVisible());
@@ -327,9 +347,11 @@ void TestReportWindow::rangeOutsideTheReportPrintsNothing_data()
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
     QTest::addColumn<QString>("message");
-    QTest::newRow("ending before it starts") << u"5"_qs << u"3"_qs << u"印刷ページ範囲が正しくありません．"_qs;
+    QTest::addColumn<int>("dialogs");
+    // Said before the print dialog, which would make it one page.
+    QTest::newRow("ending before it starts") << u"5"_qs << u"3"_qs << u"印刷ページ範囲が正しくありません．"_qs << 0;
     // Ten pages: no blank sheet goes out, and no "0 pages printed".
-    QTest::newRow("starting after the last page") << u"11"_qs << QString() << u"印刷対象データがありません．"_qs;
+    QTest::newRow("starting after the last page") << u"11"_qs << QString() << u"印刷対象データがありません．"_qs << 1;
 }
 
 void TestReportWindow::rangeOutsideTheReportPrintsNothing()
@@ -346,10 +368,60 @@ void TestReportWindow::rangeOutsideTheReportPrintsNothing()
     if (!to.isEmpty())
         typeInto(w.box("Edit2"), to);
     MessageBoxes boxes;
+    PrintDialogs dialogs;
     w.action("ActPrint")->trigger();
     QCOMPARE(boxes.texts, QStringList{message});
+    QTEST(dialogs.shown, "dialogs");
     QVERIFY(!QFile::exists(file));
     QVERIFY(!w.findChild<QDialog *>(u"PrintingBox"_qs)->isVisible());
+}
+
+void TestReportWindow::printDialogSendsTheRangeChosenThere_data()
+{
+    QTest::addColumn<QString>("from"); // typed into the window's range boxes
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("choice"); // "4-6", "all" or "cancel" in the dialog
+    QTest::addColumn<int>("pages");      // -1: nothing printed
+    QTest::addColumn<QString>("fromAfter");
+    QTest::addColumn<QString>("toAfter");
+    QTest::newRow("a range chosen there") << QString() << QString() << u"4-6"_qs << 3 << u"4"_qs << u"6"_qs;
+    QTest::newRow("all pages over the boxes' range") << u"2"_qs << u"3"_qs << u"all"_qs << 10 << QString() << QString();
+    QTest::newRow("cancelled") << u"2"_qs << QString() << u"cancel"_qs << -1 << u"2"_qs << QString();
+}
+
+void TestReportWindow::printDialogSendsTheRangeChosenThere()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, choice);
+    QFETCH(int, pages);
+    DemoWindow w(100); // ten pages
+    w.show();
+    const QString file = m_dir.filePath(u"chosen-"_qs + QTest::currentDataTag() + u".pdf"_qs);
+    w.printer().setOutputFormat(QPrinter::PdfFormat);
+    w.printer().setOutputFileName(file);
+    if (!from.isEmpty())
+        typeInto(w.box("Edit1"), from);
+    if (!to.isEmpty())
+        typeInto(w.box("Edit2"), to);
+    MessageBoxes boxes;
+    PrintDialogs dialogs(
+        [&](QPrintDialog &dialog) {
+            if (choice == u"all"_qs) {
+                dialog.findChild<QRadioButton *>(u"printAll"_qs)->setChecked(true);
+            } else if (choice == u"4-6"_qs) {
+                dialog.findChild<QRadioButton *>(u"printRange"_qs)->setChecked(true);
+                dialogBox(dialog, "from")->setValue(4);
+                dialogBox(dialog, "to")->setValue(6);
+            }
+        },
+        choice != u"cancel"_qs);
+    w.action("ActPrint")->trigger();
+    QCOMPARE(dialogs.shown, 1);
+    QCOMPARE(boxes.texts, QStringList());
+    QCOMPARE(pdfPageCount(file), pages);
+    QTEST(w.box("Edit1")->text(), "fromAfter");
+    QTEST(w.box("Edit2")->text(), "toAfter");
 }
 
 void TestReportWindow::rangePastTheEndSaysHowManyPages()
