@@ -48,5 +48,7 @@ int runNewClasses(CliContext &context, const QStringList &args);
 int runClubExport(CliContext &context, const QStringList &args);
 int runDocumentCommand(CliContext &context, const QStringList &args);
 int runHealthRoster(CliContext &context, const QStringList &args);
+int runPhotoImport(CliContext &context, const QStringList &args);
+QString photoImportDetail();
 
 } // namespace pelmora::cli
