@@ -4,6 +4,7 @@
 #include "common/Error.h"
 #include "data/safety/BulkStep.h"
 #include "records/photoimport/PhotoImportStore.h"
+#include "records/photoimport/PhotoImportTexts.h"
 #include "records/photoimport/PhotoSource.h"
 #include "widgets/Prompts.h"
 #include "widgets/WrappingStatusBar.h"
