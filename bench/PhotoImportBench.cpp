@@ -71,6 +71,16 @@ QStringList pupilNames(DataSession &session, int count)
     return names;
 }
 
+// Processor time of the whole process, all threads, in milliseconds: other
+// programs running beside the benchmark do not count in it.
+double cpuMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0
+           + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+}
+
 double peakMegabytes()
 {
     rusage usage{};
@@ -106,6 +116,7 @@ void runPhotoImportBench()
 
     // The reference: each file decoded at the stored size by Qt, one after another.
     const QSize stored(CameraSize.width() * StoredPhotoLongest / CameraSize.height(), StoredPhotoLongest);
+    const double referenceCpuStart = cpuMs();
     const double reference = medianMs(1, [&] {
         for (const QString &name : names) {
             QImageReader reader(folder + u'/' + name);
@@ -115,9 +126,11 @@ void runPhotoImportBench()
                 throw Error(QStringLiteral("Qt could not read ") + name);
         }
     });
+    const double referenceCpu = cpuMs() - referenceCpuStart;
     report(QStringLiteral("reference: Qt decode + scale, %1 files").arg(names.size()), reference);
 
     int storedCount = 0;
+    const double importCpuStart = cpuMs();
     const double import = medianMs(1, [&] {
         const PhotoSource source(folder);
         const BulkStep guard(session, BulkStepKind::PhotoImport);
@@ -125,7 +138,12 @@ void runPhotoImportBench()
         preparePhotos(plan, source);
         storedCount = storePhotos(session, plan).stored;
     });
+    const double importCpu = cpuMs() - importCpuStart;
     report(QStringLiteral("photo import (check, backup, store), %1 stored").arg(storedCount), import, 30000);
+    note(QStringLiteral("processor time: reference %1 ms, import %2 ms (ratio %3)")
+             .arg(referenceCpu, 0, 'f', 0)
+             .arg(importCpu, 0, 'f', 0)
+             .arg(importCpu / referenceCpu, 0, 'f', 2));
     note(QStringLiteral("ratio to the reference %1 (target ≤ 1.5), %2 threads, peak memory %3 MB")
              .arg(import / reference, 0, 'f', 2)
              .arg(QThread::idealThreadCount())

@@ -6,27 +6,11 @@
 
 #include <QBuffer>
 #include <QImage>
-#include <QImageIOHandler>
 #include <QImageReader>
 
 namespace pelmora {
 
 using namespace photoImportTexts;
-
-namespace {
-
-// The largest of 1, 2, 4, 8 that still leaves the longer side at least as
-// long as the stored photo's.
-int decodingDivisor(const QSize &size)
-{
-    const int longest = qMax(size.width(), size.height());
-    int divisor = 1;
-    while (divisor < 8 && longest / (divisor * 2) >= StoredPhotoLongest)
-        divisor *= 2;
-    return divisor;
-}
-
-} // namespace
 
 PreparedPhoto preparePhoto(const QByteArray &bytes)
 {
@@ -45,26 +29,18 @@ PreparedPhoto preparePhoto(const QByteArray &bytes)
                         .arg(QString::number(size.width()), QString::number(size.height()),
                              QString::number(MaxPicturePixels / 10000))};
     reader.setAutoTransform(true);
-    // The size asked for is the decoder's own 1/n, so libjpeg scales while
-    // decoding and nothing else resamples in between.
-    const int divisor = format == "jpeg" ? decodingDivisor(size) : 1;
-    if (divisor > 1)
-        reader.setScaledSize(QSize(size.width() / divisor, size.height() / divisor));
-    QImage image = reader.read();
+    // Asked for the stored size (truncated from the picture's own size, as
+    // the workbench's attach does), the JPEG decoder picks the largest of
+    // 1/2, 1/4, 1/8 that still gives at least that size and scales while
+    // decoding, so a large photo is never decoded whole. The size is the
+    // file's own way round; the turn comes after.
+    const int longest = qMax(size.width(), size.height());
+    if (longest > StoredPhotoLongest)
+        reader.setScaledSize(QSize(qMax(1, int(qint64(size.width()) * StoredPhotoLongest / longest)),
+                                   qMax(1, int(qint64(size.height()) * StoredPhotoLongest / longest))));
+    const QImage image = reader.read();
     if (image.isNull())
         return {{}, QString::fromUtf8(ReasonNotDecoded)};
-    // The stored size follows from the picture's own size, truncated as the
-    // workbench's attach does, not from the rounded size of the reduced decoding.
-    QSize whole = size;
-    if (reader.transformation() & QImageIOHandler::TransformationRotate90)
-        whole.transpose();
-    const int longest = qMax(whole.width(), whole.height());
-    if (longest > StoredPhotoLongest) {
-        const QSize target(qMax(1, int(qint64(whole.width()) * StoredPhotoLongest / longest)),
-                           qMax(1, int(qint64(whole.height()) * StoredPhotoLongest / longest)));
-        if (image.size() != target)
-            image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
     try {
         return {storedPhoto(image), {}};
     } catch (const Error &) {

@@ -18,8 +18,8 @@ inline constexpr qint64 MaxPicturePixels = 50'000'000;
 
 // Reads a JPEG or PNG from memory, turned as its EXIF orientation says.
 // A large JPEG is decoded at 1/2, 1/4 or 1/8 of its size by the decoder
-// itself, never larger than the stored photo needs, so a camera's
-// 3000 × 4000 picture costs what a 375 × 500 one does. Safe to call from
+// itself (QImageReader::setScaledSize), never smaller than the stored
+// photo needs, so a camera's 3000 × 4000 picture is never decoded whole. Safe to call from
 // several threads at once.
 PreparedPhoto preparePhoto(const QByteArray &bytes);
 

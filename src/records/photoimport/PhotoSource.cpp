@@ -241,11 +241,11 @@ QByteArray PhotoSource::read(int index) const
         if (!file.open(QIODevice::ReadOnly))
             throw unreadable(fileErrorReason(file, FileUse::Read));
         // Read no more than the limit, whatever the file grew to since it was listed.
-        const QByteArray bytes = file.read(MaxFileBytes + 1);
-        if (file.error() != QFileDevice::NoError)
-            throw unreadable(fileErrorReason(file, FileUse::Read));
-        if (bytes.size() > MaxFileBytes)
+        if (file.size() > MaxFileBytes)
             throw unreadable(QString(ReasonFileTooLarge).arg(megabytes(MaxFileBytes)));
+        const QByteArray bytes = file.read(file.size());
+        if (file.error() != QFileDevice::NoError || bytes.size() != file.size())
+            throw unreadable(fileErrorReason(file, FileUse::Read));
         return bytes;
     }
     const QMutexLocker lock(&m_zip->mutex);
