@@ -10,12 +10,14 @@
 //   pelmora-bench --forms | --sheets | --workbooks   only the printed forms (and 新組確定), the
 //                                       spreadsheet documents, or the health-check rosters
 //   pelmora-bench --import [--pg "…"]   only the MJK import against its floor, locally (and on the server)
+//   pelmora-bench --photos              only the bulk photo import of 600 camera pictures
 #include "BenchDatabase.h"
 #include "BenchReport.h"
 #include "HealthRosterBench.h"
 #include "ImportBench.h"
 #include "RecordListBench.h"
 #include "LabelBench.h"
+#include "PhotoImportBench.h"
 #include "RosterBench.h"
 #include "SheetBench.h"
 #include "WorkbenchBench.h"
@@ -153,6 +155,10 @@ int main(int argc, char **argv)
             runRosterPdf(app.applicationFilePath());
             return 0;
         }
+        if (args.contains(QStringLiteral("--photos"))) {
+            runPhotoImportBench();
+            return 0;
+        }
         if (args.contains(QStringLiteral("--workbooks"))) {
             runHealthRosters();
             return 0;
@@ -180,6 +186,7 @@ int main(int argc, char **argv)
         runLabelsPdf();
         runSheetPdf();
         runHealthRosters();
+        runPhotoImportBench();
     } catch (const Error &e) {
         note(e.message());
         return 1;

@@ -5,6 +5,7 @@
 #include "cli/DocumentCliTexts.h"
 #include "cli/GroupsCliTexts.h"
 #include "cli/HealthRosterTexts.h"
+#include "cli/PhotoImportCliTexts.h"
 #include "cli/RekeyTexts.h"
 #include "cli/ServerInitTexts.h"
 
@@ -47,6 +48,8 @@ const QList<Command> &commands()
          QString::fromUtf8(healthRosterCliTexts::Summary), runHealthRoster},
         {QStringLiteral("document"), QString::fromUtf8(documentCliTexts::Usage),
          QString::fromUtf8(documentCliTexts::Summary), runDocumentCommand},
+        {QStringLiteral("photo-import"), QString::fromUtf8(photoImportCliTexts::Arguments),
+         QString::fromUtf8(photoImportCliTexts::Summary), runPhotoImport, photoImportDetail},
     };
     return table;
 }

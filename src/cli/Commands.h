@@ -49,5 +49,7 @@ int runClubExport(CliContext &context, const QStringList &args);
 int runDocumentCommand(CliContext &context, const QStringList &args);
 int runHealthRoster(CliContext &context, const QStringList &args);
 int runServerInit(CliContext &context, const QStringList &args);
+int runPhotoImport(CliContext &context, const QStringList &args);
+QString photoImportDetail();
 
 } // namespace pelmora::cli

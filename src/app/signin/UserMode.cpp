@@ -24,6 +24,7 @@ const QHash<QString, int> &lowestMode()
         {QStringLiteral("ActGakunenSet"), Administrator},
         {QStringLiteral("ActBrothersSet"), Administrator},
         {QStringLiteral("ActEditData"), Administrator},
+        {QStringLiteral("Btn_PhotoImport"), Administrator},
     };
     return table;
 }

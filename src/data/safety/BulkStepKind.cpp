@@ -14,7 +14,7 @@ struct StepName
     const char *caption;
 };
 
-constexpr std::array<StepName, 9> StepNames{{
+constexpr std::array<StepName, 10> StepNames{{
     {BulkStepKind::MjkImport, "mjk-import", safetyTexts::StepMjkImport},
     {BulkStepKind::GradeAdvance, "grade-advance", safetyTexts::StepGradeAdvance},
     {BulkStepKind::Siblings, "siblings", safetyTexts::StepSiblings},
@@ -24,6 +24,7 @@ constexpr std::array<StepName, 9> StepNames{{
     {BulkStepKind::Backup, "backup", safetyTexts::StepBackup},
     {BulkStepKind::DiplomaNumbers, "diploma-numbers", safetyTexts::StepDiplomaNumbers},
     {BulkStepKind::NewClasses, "new-classes", safetyTexts::StepNewClasses},
+    {BulkStepKind::PhotoImport, "photo-import", safetyTexts::StepPhotoImport},
 }};
 
 const StepName &nameOf(BulkStepKind kind)

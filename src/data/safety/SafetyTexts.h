@@ -14,6 +14,7 @@ inline constexpr const char *StepRekey = "暗号キーの変更";
 inline constexpr const char *StepBackup = "バックアップ";
 inline constexpr const char *StepDiplomaNumbers = "卒業証書番号設定";
 inline constexpr const char *StepNewClasses = "新組確定";
+inline constexpr const char *StepPhotoImport = "写真一括取り込み";
 inline constexpr const char *StepUnknown = "不明な処理";
 
 // The register lock.

@@ -6,6 +6,7 @@
 #include "records/windows/RecordsCommandsTexts.h"
 #include "records/windows/TForm_Edit.h"
 #include "records/windows/TForm_Parent.h"
+#include "records/windows/TForm_PhotoImport.h"
 #include "records/windows/TForm_Student.h"
 #include "records/windows/TForm_Toukouhan.h"
 
@@ -48,6 +49,7 @@ void registerRecordsCommands()
     registerCommand(QStringLiteral("Btn_DataEdit"), opens<TForm_Edit>());
     registerCommand(QStringLiteral("Btn_Parents_mst"), opens<TForm_Parent>());
     registerCommand(QStringLiteral("Btn_Students_mst"), opens<TForm_Student>());
+    registerCommand(QStringLiteral("Btn_PhotoImport"), opens<TForm_PhotoImport>());
     // The same window for looking up a pupil by name: nothing can be changed.
     registerCommand(QStringLiteral("Btn_St_search"), [](AppContext &context) {
         DataSession &session = sessionOf(context);
