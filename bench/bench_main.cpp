@@ -9,6 +9,9 @@
 //                                       in DIR (made there on the first run), e.g. under a profiler
 //   pelmora-bench --forms | --sheets | --workbooks   only the printed forms (and 新組確定), the
 //                                       spreadsheet documents, or the health-check rosters
+//   pelmora-bench --photos              only the photo list against its reference
+//   pelmora-bench --startup             only pelmora-cli report roster and the desktop start,
+//                                       each against its floor
 #include "BenchDatabase.h"
 #include "BenchReport.h"
 #include "HealthRosterBench.h"
@@ -17,6 +20,7 @@
 #include "LabelBench.h"
 #include "RosterBench.h"
 #include "SheetBench.h"
+#include "StartupBench.h"
 #include "WorkbenchBench.h"
 
 #include "common/Error.h"
@@ -152,6 +156,14 @@ int main(int argc, char **argv)
             runRosterPdf(app.applicationFilePath());
             return 0;
         }
+        if (args.contains(QStringLiteral("--photos"))) {
+            runPhotoListPdf(app.applicationFilePath());
+            return 0;
+        }
+        if (args.contains(QStringLiteral("--startup"))) {
+            runStartupLines(app.applicationFilePath());
+            return 0;
+        }
         if (args.contains(QStringLiteral("--workbooks"))) {
             runHealthRosters();
             return 0;
@@ -166,6 +178,7 @@ int main(int argc, char **argv)
                       school);
         runRosterPdf(app.applicationFilePath());
         runPhotoListPdf(app.applicationFilePath());
+        runStartupLines(app.applicationFilePath());
         runLabelsPdf();
         runSheetPdf();
         runHealthRosters();
