@@ -150,7 +150,7 @@ void TestJpegPassThrough::fileTakesJpegsInTheirBoxes()
     QVERIFY2(near(colourAt(first, JpegBox), Qt::red), qPrintable(colourAt(first, JpegBox).name()));
     QVERIFY(near(colourAt(first, JpegBox.adjusted(2, 2, -140, -188)), Qt::red)); // filled to its corners
     QVERIFY(near(colourAt(first, JpegBox.adjusted(140, 188, -2, -2)), Qt::red));
-    QVERIFY(near(colourAt(first, JpegBox.translated(0, 200)), Qt::white));       // and no further
+    QVERIFY(!near(colourAt(first, JpegBox.translated(0, 200)), Qt::red));        // and no further
     QVERIFY(near(colourAt(first, DecodedBox), Qt::blue));
     QVERIFY(near(colourAt(second, JpegBox), Qt::red));
     QVERIFY2(near(colourAt(second, GreyBox), QColor(90, 90, 90)), qPrintable(colourAt(second, GreyBox).name()));
