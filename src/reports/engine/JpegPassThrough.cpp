@@ -61,7 +61,9 @@ qint64 placeholderIndex(QByteArrayView object)
 
 QByteArray jpegObject(int number, const QByteArray &jpeg, const JpegHeader &header)
 {
-    QByteArray object = QByteArray::number(number) + " 0 obj\n<<\n/Type /XObject\n/Subtype /Image\n";
+    QByteArray object;
+    object.reserve(jpeg.size() + 256);
+    object += QByteArray::number(number) + " 0 obj\n<<\n/Type /XObject\n/Subtype /Image\n";
     object += "/Width " + QByteArray::number(header.size.width()) + "\n/Height "
               + QByteArray::number(header.size.height()) + '\n';
     object += header.components == 1 ? "/ColorSpace /DeviceGray\n" : "/ColorSpace /DeviceRGB\n";
