@@ -7,6 +7,7 @@
 #include "data/school/SchoolInfo.h"
 #include "common/Error.h"
 #include "data/engine/DataSession.h"
+#include "reports/engine/JpegPassThrough.h"
 #include "reports/engine/PageContent.h"
 #include "reports/engine/PdfExport.h"
 #include "reports/engine/ReportDocument.h"
@@ -20,6 +21,7 @@
 #include "sample/DemoSchool.h"
 #include "sample/SamplePhotos.h"
 
+#include <QBuffer>
 #include <QDataStream>
 #include <QDir>
 #include <QElapsedTimer>
@@ -112,7 +114,8 @@ struct PlainPage
     QStringList texts;
     QList<qint32> fonts; // into the font table
     QList<QRectF> imageTargets;
-    QList<QImage> images;
+    QList<QImage> images;          // null for a stored picture
+    QList<QByteArray> storedImages; // the stored bytes (a photo's JPEG), else empty
 };
 
 struct PlainRoster
@@ -124,12 +127,14 @@ struct PlainRoster
 
 QDataStream &operator<<(QDataStream &out, const PlainPage &p)
 {
-    return out << p.lines << p.lineWidths << p.baselines << p.texts << p.fonts << p.imageTargets << p.images;
+    return out << p.lines << p.lineWidths << p.baselines << p.texts << p.fonts << p.imageTargets << p.images
+               << p.storedImages;
 }
 
 QDataStream &operator>>(QDataStream &in, PlainPage &p)
 {
-    return in >> p.lines >> p.lineWidths >> p.baselines >> p.texts >> p.fonts >> p.imageTargets >> p.images;
+    return in >> p.lines >> p.lineWidths >> p.baselines >> p.texts >> p.fonts >> p.imageTargets >> p.images
+              >> p.storedImages;
 }
 
 // The form of the catalog the measured side prints, over the whole school
@@ -169,6 +174,7 @@ void writeRosterOps(DataSession &session, const QString &fileName, const QString
         for (const ImageOp &op : content.opsOf<ImageOp>()) {
             page.imageTargets << op.target;
             page.images << op.image;
+            page.storedImages << op.stored.bytes;
         }
         roster.pages << page;
     }
@@ -196,10 +202,15 @@ PlainRoster readRosterOps(const QString &fileName)
     return roster;
 }
 
-// The same texts, rules and pictures, straight onto the PDF writer.
+// The same texts, rules and pictures, straight onto the PDF writer; stored
+// JPEG photos are carried into the file as they are.
 int drawStraight(const PlainRoster &roster, const QString &pdf)
 {
-    QPdfWriter writer(pdf);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    JpegPassThrough passThrough;
+    QPdfWriter writer(&buffer);
     writer.setResolution(96);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
                                      roster.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
@@ -216,8 +227,13 @@ int drawStraight(const PlainRoster &roster, const QString &pdf)
             painter.setPen(pen);
             painter.drawLine(page.lines.at(i));
         }
-        for (qsizetype i = 0; i < page.images.size(); ++i)
-            painter.drawImage(page.imageTargets.at(i), page.images.at(i));
+        for (qsizetype i = 0; i < page.images.size(); ++i) {
+            const QByteArray &stored = page.storedImages.at(i);
+            if (stored.isEmpty())
+                painter.drawImage(page.imageTargets.at(i), page.images.at(i));
+            else if (!passThrough.draw(painter, page.imageTargets.at(i), stored))
+                painter.drawImage(page.imageTargets.at(i), QImage::fromData(stored));
+        }
         painter.setPen(Qt::black);
         for (qsizetype i = 0; i < page.texts.size(); ++i) {
             painter.setFont(roster.fonts.at(page.fonts.at(i)));
@@ -225,6 +241,9 @@ int drawStraight(const PlainRoster &roster, const QString &pdf)
         }
     }
     painter.end();
+    QFile file(pdf);
+    if (!file.open(QIODevice::WriteOnly) || file.write(passThrough.embed(bytes)) < 0)
+        throw Error(QStringLiteral("cannot write %1").arg(pdf));
     return int(roster.pages.size());
 }
 

@@ -13,8 +13,8 @@ namespace pelmora::bench {
 // that their peak memory does not mix. Needs a QGuiApplication.
 void runRosterPdf(const QString &benchProgram);
 // The photo list of the same school, every pupil with a photo, against
-// drawing the same pictures and names with QPdfWriter alone; also the
-// size of both files.
+// drawing the same pictures and names with QPdfWriter alone, the stored
+// JPEG photos passed through; also the size of both files.
 void runPhotoListPdf(const QString &benchProgram);
 
 // The child sides (see RosterBench.cpp). A measured side prints

@@ -10,7 +10,10 @@
 //   pelmora-bench --forms | --sheets | --workbooks   only the printed forms (and 新組確定), the
 //                                       spreadsheet documents, or the health-check rosters
 //   pelmora-bench --import [--pg "…"]   only the MJK import against its floor, locally (and on the server)
-//   pelmora-bench --photos              only the bulk photo import of 600 camera pictures
+//   pelmora-bench --photo-import        only the bulk photo import of 600 camera pictures
+//   pelmora-bench --photos              only the photo list against its reference
+//   pelmora-bench --startup             only pelmora-cli report roster and the desktop start,
+//                                       each against its floor
 #include "BenchDatabase.h"
 #include "BenchReport.h"
 #include "HealthRosterBench.h"
@@ -20,6 +23,7 @@
 #include "PhotoImportBench.h"
 #include "RosterBench.h"
 #include "SheetBench.h"
+#include "StartupBench.h"
 #include "WorkbenchBench.h"
 
 #include "common/Error.h"
@@ -156,7 +160,15 @@ int main(int argc, char **argv)
             return 0;
         }
         if (args.contains(QStringLiteral("--photos"))) {
+            runPhotoListPdf(app.applicationFilePath());
+            return 0;
+        }
+        if (args.contains(QStringLiteral("--photo-import"))) {
             runPhotoImportBench();
+            return 0;
+        }
+        if (args.contains(QStringLiteral("--startup"))) {
+            runStartupLines(app.applicationFilePath());
             return 0;
         }
         if (args.contains(QStringLiteral("--workbooks"))) {
@@ -183,6 +195,7 @@ int main(int argc, char **argv)
                       school);
         runRosterPdf(app.applicationFilePath());
         runPhotoListPdf(app.applicationFilePath());
+        runStartupLines(app.applicationFilePath());
         runLabelsPdf();
         runSheetPdf();
         runHealthRosters();

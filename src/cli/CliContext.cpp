@@ -3,6 +3,8 @@
 #include "cli/CliTexts.h"
 #include "common/Error.h"
 
+#include <QFileInfo>
+
 #include <cstdio>
 
 namespace pelmora::cli {
@@ -20,6 +22,14 @@ KihonRecord CliContext::signInAdministrator()
     const std::optional<KihonRecord> stored = m_settings.readIfPresent();
     const bool firstStart = !stored;
     KihonRecord record = stored.value_or(KihonRecord::firstStart(m_folder.defaultDataPath()));
+    // The local file opens (its key derivation) while the password is
+    // checked; nothing is read from it before the password is right. A key
+    // change cut short is settled after the password, with the file closed.
+    if (stored && stored->isLocal() && stored->pendingDataKey.isEmpty()
+        && QFileInfo::exists(stored->toConnectionSettings().dataFile())) {
+        m_session.configure(stored->toConnectionSettings());
+        m_session.openInBackground();
+    }
 
     const bool accepted = askAdministratorPassword(
         [&](const QString &typed) { return record.acceptsAdminPassword(typed); }, m_err);

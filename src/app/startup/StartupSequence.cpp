@@ -29,21 +29,33 @@ void requireServerTables(const KihonRecord &settings, DataSession &session)
 
 } // namespace
 
-bool checkLocalData(const KihonRecord &settings, DataSession &session, ShellPrompts &prompts)
+bool checkLocalFolder(const KihonRecord &settings, ShellPrompts &prompts)
 {
     if (!settings.isLocal())
         return true;
     const DataPathCheckResult folder =
         DatapathCheck(settings.dataPath, [&](const QString &question) { return prompts.confirm(question); });
-    if (!folder) {
+    if (!folder)
         prompts.inform(folder.message);
-        return false;
-    }
+    return bool(folder);
+}
+
+void checkLocalSchema(const KihonRecord &settings, DataSession &session, ShellPrompts &prompts)
+{
+    if (!settings.isLocal())
+        return;
     SchemaRoutine schema(session);
     schema.run();
     if (!schema.backupFile().isEmpty())
         prompts.inform(QString::fromUtf8(safetyTexts::UpgradeBackupWritten)
                            .arg(QDir::toNativeSeparators(schema.backupFile())));
+}
+
+bool checkLocalData(const KihonRecord &settings, DataSession &session, ShellPrompts &prompts)
+{
+    if (!checkLocalFolder(settings, prompts))
+        return false;
+    checkLocalSchema(settings, session, prompts);
     return true;
 }
 
@@ -94,7 +106,12 @@ StartupSequence::Outcome StartupSequence::runFromSettings()
         readSettings();
     }
 
-    checkLocalData(m_record, m_session, m_prompts);
+    const bool folderReady = checkLocalFolder(m_record, m_prompts);
+    // The key derivation of the local file is most of the time to this
+    // point: the file opens while the password dialog waits for the user.
+    // Nothing is read from it before the password is right.
+    if (folderReady)
+        m_session.openInBackground();
 
     const KihonRecord &signIn = m_record;
     if (!m_prompts.checkPassword(startupTexts::UserWord,
@@ -102,6 +119,9 @@ StartupSequence::Outcome StartupSequence::runFromSettings()
         return Outcome::End;
     if (m_events.signedIn)
         m_events.signedIn();
+
+    if (folderReady)
+        checkLocalSchema(m_record, m_session, m_prompts);
 
     requireServerTables(m_record, m_session);
     m_school.GetSchoolInfo(m_session);

@@ -16,9 +16,11 @@ class ShellPrompts;
 //    and the settings dialog (refused: a message, then the program ends);
 //  - the settings are read and the data session pointed at the data;
 //  - an empty data path demands the same again;
-//  - for the local engine the data folder is checked (created on request)
-//    and the schema routine creates or upgrades the data tables;
+//  - for the local engine the data folder is checked (created on request),
+//    and the data file opens while the user types the password;
 //  - the user password (cancelled: the program ends without a message);
+//  - for the local engine the schema routine creates or upgrades the data
+//    tables;
 //  - the school facts and the master-data check, with a message when the
 //    school, staff or class table is still empty.
 // Errors (a folder that cannot be created, an engine error) are thrown as
@@ -65,5 +67,8 @@ private:
 // start-up and the settings command run it after reading the settings.
 // A declined folder is told and leaves the data tables missing (false).
 bool checkLocalData(const KihonRecord &settings, DataSession &session, ShellPrompts &prompts);
+// Its two halves, which the start-up runs on either side of the password.
+bool checkLocalFolder(const KihonRecord &settings, ShellPrompts &prompts);
+void checkLocalSchema(const KihonRecord &settings, DataSession &session, ShellPrompts &prompts);
 
 } // namespace pelmora

@@ -11,10 +11,28 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
 namespace pelmora {
 
 namespace {
 constexpr int PasswordLength = 10;
+
+// pelmora-bench measures the start up to this dialog: with
+// PELMORA_BENCH_EXIT_AT_PASSWORD set, the dialog prints the monotonic clock
+// (microseconds) when shown and the program ends there, before anything is
+// typed or read.
+void endStartMeasurement()
+{
+    if (!qEnvironmentVariableIsSet("PELMORA_BENCH_EXIT_AT_PASSWORD"))
+        return;
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::printf("%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(now).count()));
+    std::fflush(stdout);
+    std::_Exit(0);
+}
 } // namespace
 
 TPasswordDlg::TPasswordDlg(QWidget *parent)
@@ -54,6 +72,12 @@ void TPasswordDlg::setWord(const QString &word)
 void TPasswordDlg::setExpected(std::function<bool(const QString &)> accepts)
 {
     m_accepts = std::move(accepts);
+}
+
+void TPasswordDlg::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    endStartMeasurement();
 }
 
 void TPasswordDlg::done(int result)

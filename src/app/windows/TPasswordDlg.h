@@ -30,6 +30,9 @@ public:
     // Opens the dialog; true when the right password was given.
     static bool CheckPassword(QWidget *owner, const QString &word, std::function<bool(const QString &)> accepts);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     QLabel *m_label;
     QLineEdit *m_edit;

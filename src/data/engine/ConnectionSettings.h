@@ -52,6 +52,8 @@ struct ConnectionSettings
     QString serverConnectOptions() const;
     static bool isSslMode(const QString &mode);
     QString serverHost() const { return hostName.isEmpty() ? hostAddress : hostName; }
+
+    bool operator==(const ConnectionSettings &) const = default;
 };
 
 } // namespace pelmora

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QThread>
 
 #include <sqlite3.h>
 
@@ -20,7 +21,26 @@ namespace pelmora {
 namespace {
 // Waits for a row another program holds, as the local engine's busy timeout does.
 constexpr auto ServerLockTimeout = "SET lock_timeout = '1500ms'";
+
+Error localOpenError(const ConnectionSettings &settings, const QSqlError &e);
+
+// The local data file opened with the settings' key, on whichever thread
+// calls it; throws pelmora::Error when it cannot be.
+std::unique_ptr<SqlCipherDriver> openLocalDriver(const ConnectionSettings &settings)
+{
+    dataFolder::checkUsable(settings.dataPath);
+    // Without a key the engine would write the register in clear.
+    if (settings.dataKey.isEmpty())
+        throw Error(QString::fromUtf8(dataFolderTexts::EmptyKey), Error::Kind::WrongKey);
+    dataFolder::createDataFile(settings.dataFile());
+
+    auto driver = std::make_unique<SqlCipherDriver>();
+    if (!driver->open(settings.dataFile(), {}, settings.dataKey, {}, -1, {}))
+        throw localOpenError(settings, driver->lastError());
+    return driver;
 }
+
+} // namespace
 
 DataSession::DataSession(const QString &connectionName, QObject *parent)
     : QObject(parent), m_connectionName(connectionName)
@@ -29,6 +49,7 @@ DataSession::DataSession(const QString &connectionName, QObject *parent)
 
 DataSession::~DataSession()
 {
+    dropBackgroundOpening();
     close();
     if (QSqlDatabase::contains(m_connectionName))
         QSqlDatabase::removeDatabase(m_connectionName);
@@ -36,6 +57,10 @@ DataSession::~DataSession()
 
 void DataSession::configure(const ConnectionSettings &settings)
 {
+    // The same settings again keep the file that is opening for them.
+    if (m_opening.valid() && settings == m_settings)
+        return;
+    dropBackgroundOpening();
     close();
     m_settings = settings;
 }
@@ -48,6 +73,7 @@ bool DataSession::isOpen() const
 
 void DataSession::close()
 {
+    dropBackgroundOpening();
     if (!QSqlDatabase::contains(m_connectionName))
         return;
     Q_EMIT closing();
@@ -75,30 +101,45 @@ QSqlDatabase DataSession::database()
 
 void DataSession::openLocal(QSqlDatabase &db)
 {
-    const QString folder = QDir::toNativeSeparators(m_settings.dataPath);
-    dataFolder::checkUsable(m_settings.dataPath);
-    // Without a key the engine would write the register in clear.
-    if (m_settings.dataKey.isEmpty())
-        throw Error(QString::fromUtf8(dataFolderTexts::EmptyKey), Error::Kind::WrongKey);
-    dataFolder::createDataFile(m_settings.dataFile());
-
-    if (!QSqlDatabase::contains(m_connectionName))
-        QSqlDatabase::addDatabase(new SqlCipherDriver, m_connectionName);
+    std::unique_ptr<SqlCipherDriver> driver = m_opening.valid() ? m_opening.get() : openLocalDriver(m_settings);
+    if (QSqlDatabase::contains(m_connectionName))
+        QSqlDatabase::removeDatabase(m_connectionName);
+    QSqlDatabase::addDatabase(driver.release(), m_connectionName);
     db = QSqlDatabase::database(m_connectionName, false);
     db.setDatabaseName(m_settings.dataFile());
-    db.setPassword(m_settings.dataKey);
-    if (!db.open()) {
-        const QSqlError e = db.lastError();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_connectionName);
-        throw localOpenError(e);
+}
+
+void DataSession::openInBackground()
+{
+    if (m_settings.type != EngineType::Local || isOpen() || m_opening.valid())
+        return;
+    // A connection belongs to the thread that made it: the worker hands the
+    // opened driver over to this one.
+    QThread *const owner = QThread::currentThread();
+    m_opening = std::async(std::launch::async, [settings = m_settings, owner] {
+        std::unique_ptr<SqlCipherDriver> driver = openLocalDriver(settings);
+        driver->moveToThread(owner);
+        return driver;
+    });
+}
+
+void DataSession::dropBackgroundOpening()
+{
+    if (!m_opening.valid())
+        return;
+    try {
+        m_opening.get(); // the file closes with its driver
+    } catch (const Error &) {
+        // Nobody asked for it; the next open tells the reason again.
     }
 }
 
-Error DataSession::localOpenError(const QSqlError &e) const
+namespace {
+
+Error localOpenError(const ConnectionSettings &settings, const QSqlError &e)
 {
-    const QString folder = QDir::toNativeSeparators(m_settings.dataPath);
-    const QString file = QDir::toNativeSeparators(m_settings.dataFile());
+    const QString folder = QDir::toNativeSeparators(settings.dataPath);
+    const QString file = QDir::toNativeSeparators(settings.dataFile());
     const int code = e.nativeErrorCode().toInt();
     if (code == SqlCipherDriver::WalRefused)
         return Error(QString::fromUtf8(dataFolderTexts::WalRefused).arg(e.driverText()), Error::Kind::Connection);
@@ -106,7 +147,7 @@ Error DataSession::localOpenError(const QSqlError &e) const
     // A file that a key change is re-encrypting is neither busy for long nor
     // under a wrong key: it is waiting for that step to end.
     if ((isLockError(e, EngineType::Local) || primary == SQLITE_NOTADB)
-        && RegisterLock::runningLocalStep(m_settings.dataPath) == bulkStepSlug(BulkStepKind::Rekey))
+        && RegisterLock::runningLocalStep(settings.dataPath) == bulkStepSlug(BulkStepKind::Rekey))
         return Error(QString::fromUtf8(safetyTexts::RekeyRunning), Error::Kind::Lock);
     if (isLockError(e, EngineType::Local))
         return Error(QString::fromUtf8(dataFolderTexts::Busy).arg(file), Error::Kind::Lock);
@@ -126,6 +167,8 @@ Error DataSession::localOpenError(const QSqlError &e) const
                      Error::Kind::Connection);
     }
 }
+
+} // namespace
 
 void DataSession::rekey(const QString &newKey)
 {

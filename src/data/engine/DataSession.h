@@ -10,7 +10,12 @@
 #include <QSqlQuery>
 #include <QVariantMap>
 
+#include <future>
+#include <memory>
+
 namespace pelmora {
+
+class SqlCipherDriver;
 
 // The data session: one connection to the data tables, local or server.
 // It opens by itself on the first access with the current settings; close()
@@ -34,6 +39,15 @@ public:
     bool isOpen() const;
     QSqlDatabase database();   // opens on demand; throws pelmora::Error
     void close();
+
+    // Local engine: starts opening the data file on a worker thread, as the
+    // key derivation makes that most of a start's time, so that it is done
+    // while the caller waits for the user. Nothing is read from the tables;
+    // the next database() takes the connection (waiting for it if need be)
+    // or throws what stopped it. Does nothing when open or on a server.
+    // configure() with the same settings keeps it; other settings, close()
+    // and the end of the session let it go.
+    void openInBackground();
 
     // Runs one statement with named parameters (":NAME" → value) and returns
     // the active query; throws pelmora::Error with a Japanese message.
@@ -68,11 +82,13 @@ Q_SIGNALS:
 private:
     void openLocal(QSqlDatabase &db);
     void openServer(QSqlDatabase &db);
-    Error localOpenError(const QSqlError &e) const;
     QString serverSequence(const QString &table, const QString &idColumn);
+
+    void dropBackgroundOpening();
 
     QString m_connectionName;
     ConnectionSettings m_settings;
+    std::future<std::unique_ptr<SqlCipherDriver>> m_opening;
 };
 
 // Begins a write on construction; rolls back unless commit() was called.

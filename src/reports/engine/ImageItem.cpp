@@ -6,15 +6,21 @@ namespace pelmora {
 
 void ImageItem::composeContent(PageContent &out, const QRectF &rect) const
 {
-    if (m_picture.isNull())
-        return;
-    if (m_stretch) {
-        out.add(ImageOp{rect, m_picture, QRectF()});
+    if (m_stretch && !m_stored.isEmpty()) {
+        out.add(ImageOp{rect, QImage(), QRectF(), m_stored});
         return;
     }
-    const QRectF natural(rect.topLeft(), QSizeF(m_picture.size()));
+    // At its own size the picture's size is needed now.
+    const QImage picture = m_stored.isEmpty() ? m_picture : m_stored.decoded();
+    if (picture.isNull())
+        return;
+    if (m_stretch) {
+        out.add(ImageOp{rect, picture, QRectF()});
+        return;
+    }
+    const QRectF natural(rect.topLeft(), QSizeF(picture.size()));
     const bool fits = rect.contains(natural);
-    out.add(ImageOp{natural, m_picture, fits ? QRectF() : rect});
+    out.add(ImageOp{natural, picture, fits ? QRectF() : rect});
 }
 
 } // namespace pelmora

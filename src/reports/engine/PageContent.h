@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reports/engine/StoredPicture.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -38,6 +40,7 @@ struct ImageOp
     QRectF target;
     QImage image;
     QRectF clip;
+    StoredPicture stored; // in place of `image`: decoded only where a device needs pixels
 };
 
 struct FrameOp // a rounded frame

@@ -1,5 +1,6 @@
 #include "reports/engine/PagePainter.h"
 
+#include "reports/engine/JpegPassThrough.h"
 #include "reports/engine/PageContent.h"
 #include "reports/engine/PageSetup.h"
 
@@ -27,6 +28,7 @@ QPen linePen(qreal width, const QColor &color)
 struct OpPainter
 {
     QPainter &painter;
+    JpegPassThrough *passThrough = nullptr;
     std::optional<std::pair<qreal, QColor>> rulePen;
     std::optional<QFont> textFont;
     std::optional<QColor> textColor;
@@ -89,6 +91,19 @@ struct OpPainter
         painter.restore();
     }
 
+    void drawPicture(const ImageOp &op)
+    {
+        if (op.stored.isEmpty()) {
+            painter.drawImage(op.target, op.image);
+            return;
+        }
+        if (passThrough && passThrough->draw(painter, op.target, op.stored.bytes))
+            return;
+        const QImage decoded = op.stored.decoded();
+        if (!decoded.isNull())
+            painter.drawImage(op.target, decoded);
+    }
+
     void operator()(const ImageOp &op)
     {
         const bool clipped = !op.clip.isNull();
@@ -96,7 +111,7 @@ struct OpPainter
             painter.save();
             painter.setClipRect(op.clip, Qt::IntersectClip);
         }
-        painter.drawImage(op.target, op.image);
+        drawPicture(op);
         if (clipped)
             painter.restore();
     }
@@ -111,7 +126,7 @@ struct OpPainter
 
 } // namespace
 
-void paintPageContent(const PageContent &content, QPainter &painter)
+void paintPageContent(const PageContent &content, QPainter &painter, JpegPassThrough *passThrough)
 {
     painter.save();
     if (const QPaintDevice *device = painter.device()) {
@@ -119,7 +134,7 @@ void paintPageContent(const PageContent &content, QPainter &painter)
     }
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    OpPainter paintOp{painter};
+    OpPainter paintOp{painter, passThrough};
     for (const PageOp &op : content.ops())
         std::visit(paintOp, op);
     painter.restore();

@@ -135,7 +135,7 @@ void ReportDocument::printPage()
     } else {
         m_device->newPage();
     }
-    paintPageContent(content, *m_painter);
+    paintPageContent(content, *m_painter, m_passThrough);
     ++m_pagesSent;
 }
 

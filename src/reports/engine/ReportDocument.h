@@ -14,6 +14,7 @@ class QPainter;
 
 namespace pelmora {
 
+class JpegPassThrough;
 class Report;
 
 // Lays out a report's pages one after another, each page once, and paints
@@ -72,6 +73,8 @@ public:
     // Safe to call after an error and more than once.
     void endJob();
     int pagesDone() const { return m_pagesDone; }
+    // A PDF file's job takes stored JPEG pictures as they are through it.
+    void setPassThrough(JpegPassThrough *passThrough) { m_passThrough = passThrough; }
     int pagesSent() const { return m_pagesSent; }
 
 private:
@@ -86,6 +89,7 @@ private:
     PageRange m_range;
     int m_pagesDone = 0;
     int m_pagesSent = 0;
+    JpegPassThrough *m_passThrough = nullptr;
 };
 
 // A white image of a page's size in layout pixels, at 96 dpi so that painting

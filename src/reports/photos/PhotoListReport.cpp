@@ -59,12 +59,9 @@ QRectF PhotoListReport::photoRect(int col, int row)
     return QRectF(cellRect(col, row).topLeft() + QPointF(PhotoLeft, PhotoTop), QSizeF(PhotoSize));
 }
 
-QImage PhotoListReport::fittedPhoto(const QByteArray &stored)
+StoredPicture PhotoListReport::framedPhoto(const QByteArray &stored)
 {
-    QImage image;
-    if (stored.isEmpty() || !image.loadFromData(stored))
-        return {};
-    return image.scaled(PhotoSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return StoredPicture{stored, PhotoSize};
 }
 
 void PhotoListReport::build()
@@ -113,7 +110,7 @@ void PhotoListReport::dsMastDataChange()
 void PhotoListReport::DSLineDataChange()
 {
     name->setText(rosterRows::fullName(m_pupils.value(QStringLiteral("SEI")), m_pupils.value(QStringLiteral("MEI"))));
-    photo->setPicture(fittedPhoto(m_pupils.value(QStringLiteral("PHOTO")).toByteArray()));
+    photo->setStoredPicture(framedPhoto(m_pupils.value(QStringLiteral("PHOTO")).toByteArray()));
 }
 
 } // namespace pelmora

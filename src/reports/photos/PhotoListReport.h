@@ -4,8 +4,8 @@
 #include "reports/common/PreparedQuery.h"
 #include "reports/common/QueryRecordSource.h"
 #include "reports/engine/Report.h"
+#include "reports/engine/StoredPicture.h"
 
-#include <QImage>
 #include <QRectF>
 
 #include <optional>
@@ -39,10 +39,11 @@ public:
     static QRectF cellRect(int col, int row);
     static QRectF photoRect(int col, int row);
 
-    // A stored photo as the list prints it: stretched to the box, pixels
-    // dropped or repeated rather than blended. Null for no photo or bytes
-    // that are no picture.
-    static QImage fittedPhoto(const QByteArray &stored);
+    // A stored photo as the list prints it, stretched to the box: a PDF
+    // file takes a JPEG as it is; the preview and paper decode it to the
+    // box's size, pixels dropped or repeated rather than blended. Nothing is
+    // drawn for no photo or bytes that are no picture.
+    static StoredPicture framedPhoto(const QByteArray &stored);
 
 private:
     void build();

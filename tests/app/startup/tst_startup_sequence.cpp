@@ -200,6 +200,28 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(record.dataPath));
     }
 
+    // The file opens while the password is typed, so a key that does not
+    // open it is told once the user has signed in, and nothing is read.
+    void wrongDataKeyIsToldAfterTheSignIn()
+    {
+        if (!local())
+            QSKIP("the data key belongs to the local engine");
+        KihonRecord record = test::settingsFor(m_database);
+        m_session->configure(record.toConnectionSettings());
+        SchemaRoutine(*m_session).run();
+        m_session->close();
+        record.dataKey = QStringLiteral("not-the-key");
+        storeSettings(record);
+
+        try {
+            run();
+            QFAIL("the start-up went on");
+        } catch (const Error &e) {
+            QCOMPARE(e.kind(), Error::Kind::WrongKey);
+        }
+        QCOMPARE(m_prompts.log, QStringList{QStringLiteral("password:利用者")});
+    }
+
     void folderThatCannotBeCreatedStopsBeforeTheSignIn()
     {
         if (!local())

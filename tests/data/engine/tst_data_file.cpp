@@ -111,6 +111,58 @@ private Q_SLOTS:
         QCOMPARE(other.scalar(QStringLiteral("SELECT COUNT(*) FROM t")).toInt(), 1);
     }
 
+    // The file opened on a worker thread is handed to the session's own:
+    // it reads there, and a refusal is told at the first access in the
+    // words the session's own open would use.
+    void fileOpenedInTheBackground_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("right key") << QStringLiteral("test-key") << true;
+        QTest::newRow("wrong key") << QStringLiteral("another-key") << false;
+        QTest::newRow("no key") << QString() << false;
+    }
+
+    void fileOpenedInTheBackground()
+    {
+        QFETCH(QString, key);
+        QFETCH(bool, opens);
+        const ConnectionSettings s = local();
+        QVERIFY(dataFolder::create(s.dataPath));
+        {
+            DataSession writer(QStringLiteral("writer"));
+            writer.configure(s);
+            writer.exec(QStringLiteral("CREATE TABLE t (x INTEGER)"));
+            writer.exec(QStringLiteral("INSERT INTO t VALUES (7)"));
+        }
+        ConnectionSettings typed = s;
+        typed.dataKey = key;
+
+        DataSession background(QStringLiteral("background"));
+        background.configure(typed);
+        background.openInBackground();
+        if (opens) {
+            QCOMPARE(background.scalar(QStringLiteral("SELECT x FROM t")).toInt(), 7);
+            return;
+        }
+        QString told;
+        try {
+            background.database();
+            QFAIL("opened with a wrong key");
+        } catch (const Error &e) {
+            told = e.message();
+        }
+        DataSession direct(QStringLiteral("direct"));
+        direct.configure(typed);
+        try {
+            direct.database();
+            QFAIL("opened with a wrong key");
+        } catch (const Error &e) {
+            QCOMPARE(e.kind(), Error::Kind::WrongKey);
+            QCOMPARE(told, e.message());
+        }
+    }
+
     void folderThatIsAFileIsNamedAsSuch()
     {
         const QString file = m_dir.filePath(QStringLiteral("not-a-folder"));

@@ -1,6 +1,7 @@
 // The photo list over a small school: a class of 22 on two pages with
 // blank cells after its last pupil, a photo stretched to its frame, an
-// empty frame for a pupil without one, empty classes passed over.
+// empty frame for a pupil without one, empty classes passed over; in a PDF
+// file a stored JPEG as it is, a photo of another format decoded.
 #include "ReportPages.h"
 #include "TestSchool.h"
 #include "TestEngine.h"
@@ -8,11 +9,14 @@
 #include "data/engine/DataSession.h"
 #include "data/schema/SchemaRoutine.h"
 #include "records/PhotoFit.h"
+#include "reports/engine/PdfExport.h"
 #include "reports/engine/ReportDocument.h"
 #include "reports/engine/ReportFonts.h"
 #include "reports/photos/PhotoListReport.h"
 
 #include <QBuffer>
+#include <QFile>
+#include <QPdfDocument>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -55,12 +59,15 @@ private Q_SLOTS:
     void photoIsStretchedToItsFrame();
     void pupilWithoutPhotoGetsAnEmptyFrame();
     void bytesThatAreNoPictureGiveNoPhoto();
+    void pdfTakesStoredJpegAsItIs();
 
 private:
     std::vector<PageContent> layoutAll();
 
     QTemporaryDir m_dir;
     std::unique_ptr<DataSession> m_session;
+    QByteArray m_squarePng;
+    QByteArray m_wideJpeg;
 };
 
 void TestPhotoListReport::initTestCase()
@@ -73,11 +80,13 @@ void TestPhotoListReport::initTestCase()
     TestSchool school(*m_session);
     school.facts(QStringLiteral("小学校"));
     school.classRoom(1, QStringLiteral("1"));
-    // The first a square photo, stored as JPEG; the second none.
+    // The first a square photo, stored as PNG (as no version stores it, but
+    // a picture all the same); the second none.
     QImage square(300, 300, QImage::Format_RGB32);
     square.fill(Qt::darkCyan);
     const int first = school.pupil({.mei = QStringLiteral("写真有")});
-    writePupilPhoto(*m_session, first, encoded(square, "JPG"));
+    m_squarePng = encoded(square, "PNG");
+    writePupilPhoto(*m_session, first, m_squarePng);
     school.pupil({.bangou = 2, .mei = QStringLiteral("写真無")});
     school.pupils(1, QStringLiteral("1"), 20, false, 3); // 22 in all
     school.classRoom(1, QStringLiteral("2"));           // no pupils: no page
@@ -85,7 +94,8 @@ void TestPhotoListReport::initTestCase()
     const int third = school.pupil({.grade = 2, .mei = QStringLiteral("二年")});
     QImage wide(640, 480, QImage::Format_RGB32);
     wide.fill(Qt::darkYellow);
-    writePupilPhoto(*m_session, third, storedPhoto(wide));
+    m_wideJpeg = storedPhoto(wide);
+    writePupilPhoto(*m_session, third, m_wideJpeg);
 }
 
 void TestPhotoListReport::cleanupTestCase()
@@ -139,7 +149,7 @@ void TestPhotoListReport::photoIsStretchedToItsFrame()
         QCOMPARE(images.size(), size_t(1));
         // 300 × 300 and 320 × 240 alike, distorted to the whole box.
         QCOMPARE(images.front().target, Photos::photoRect(0, 0));
-        QCOMPARE(images.front().image.size(), Photos::PhotoSize);
+        QCOMPARE(images.front().stored.decoded().size(), Photos::PhotoSize);
         QVERIFY(hasBlackRulesIn(page, Photos::photoRect(0, 0).adjusted(-1, -1, 1, 1)));
     }
 }
@@ -160,8 +170,37 @@ void TestPhotoListReport::pupilWithoutPhotoGetsAnEmptyFrame()
 
 void TestPhotoListReport::bytesThatAreNoPictureGiveNoPhoto()
 {
-    QVERIFY(Photos::fittedPhoto(QByteArray("not a picture")).isNull());
-    QVERIFY(Photos::fittedPhoto({}).isNull());
+    QVERIFY(Photos::framedPhoto(QByteArray("not a picture")).decoded().isNull());
+    QVERIFY(Photos::framedPhoto({}).decoded().isNull());
+}
+
+void TestPhotoListReport::pdfTakesStoredJpegAsItIs()
+{
+    PhotoListReport report(*m_session);
+    const QString file = m_dir.filePath(QStringLiteral("photos.pdf"));
+    QCOMPARE(writePdf(report, file), 3);
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray pdf = written.readAll();
+    QCOMPARE(pdf.count(m_wideJpeg), 1);
+    QVERIFY(!pdf.contains(m_squarePng));
+
+    // Each photo fills its frame in its colour: the PNG decoded, the JPEG as stored.
+    QPdfDocument reader;
+    QCOMPARE(reader.load(file), QPdfDocument::Error::None);
+    QCOMPARE(reader.pageCount(), 3);
+    const QPoint middle = Photos::photoRect(0, 0).center().toPoint();
+    const QPoint corner = Photos::photoRect(0, 0).bottomRight().toPoint() - QPoint(3, 3);
+    const struct { int page; QColor colour; } photos[] = {{0, Qt::darkCyan}, {2, Qt::darkYellow}};
+    for (const auto &[page, colour] : photos) {
+        const QImage rendered = reader.render(page, QSize(1123, 794));
+        for (const QPoint &at : {middle, corner}) {
+            const QColor seen = rendered.pixelColor(at);
+            QVERIFY2(qAbs(seen.red() - colour.red()) < 24 && qAbs(seen.green() - colour.green()) < 24
+                         && qAbs(seen.blue() - colour.blue()) < 24,
+                     qPrintable(seen.name()));
+        }
+    }
 }
 
 QTEST_MAIN(TestPhotoListReport)
