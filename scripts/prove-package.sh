@@ -79,12 +79,15 @@ done
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -euo pipefail -c "
   pelmora >pelmora.log 2>&1 &
   pid=\$!
+  # xdotool's own name search misses a Japanese title: compare the names here.
   for i in \$(seq 60); do
-    if window=\$(xdotool search --onlyvisible --name \"^ユーザー認証\$\" 2>/dev/null); then
-      echo \"password prompt shown: window \$window (\$(xdotool getwindowname \$window))\"
-      kill \$pid; wait \$pid 2>/dev/null || true
-      exit 0
-    fi
+    for window in \$(xdotool search --onlyvisible --name . 2>/dev/null); do
+      if [ \"\$(xdotool getwindowname \$window)\" = ユーザー認証 ]; then
+        echo \"password prompt shown: window \$window (ユーザー認証)\"
+        kill \$pid; wait \$pid 2>/dev/null || true
+        exit 0
+      fi
+    done
     kill -0 \$pid 2>/dev/null || { echo pelmora ended early; cat pelmora.log; exit 1; }
     sleep 0.5
   done
