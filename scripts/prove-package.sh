@@ -28,7 +28,13 @@ chmod 755 "$work"
 added_tools=()
 cleanup() {
   set +e
+  # The programs it started may take a moment to end after their window.
+  for _ in $(seq 20); do
+    pgrep -u "$user" >/dev/null 2>&1 || break
+    sleep 0.5
+  done
   userdel -r "$user" 2>/dev/null || echo "prove-package.sh: could not remove the user $user" >&2
+  rm -rf "/tmp/runtime-$user"
   apt-get -o DPkg::Lock::Timeout=600 purge -y -qq pelmora >/dev/null
   if [ ${#added_tools[@]} -gt 0 ]; then
     apt-get -o DPkg::Lock::Timeout=600 purge -y -qq "${added_tools[@]}" >/dev/null
@@ -79,7 +85,7 @@ done
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -euo pipefail -c "
   pelmora >pelmora.log 2>&1 &
   pid=\$!
-  # xdotool's own name search misses a Japanese title: compare the names here.
+  # The name search of xdotool misses a Japanese title: compare the names here.
   for i in \$(seq 60); do
     for window in \$(xdotool search --onlyvisible --name . 2>/dev/null); do
       if [ \"\$(xdotool getwindowname \$window)\" = ユーザー認証 ]; then
