@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package Pelmora needs to build, run and test.
+# Installs every Debian package Pelmora needs to build, run and test;
+# with --package also what scripts/package.sh checks the package with.
 # Idempotent: packages already installed are skipped, so a second run is quick.
 set -euo pipefail
 
@@ -18,8 +19,13 @@ PACKAGES=(
   ccache
   poppler-utils
   groff-base
+  desktop-file-utils appstream
   clang libclang-rt-14-dev
 )
+
+if [ "${1:-}" = --package ]; then
+  PACKAGES+=(lintian)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -8,7 +8,8 @@ namespace pelmora::cliTexts {
 inline constexpr const char *UsageSynopsis = "pelmora-cli [--home DIR] COMMAND [引数...]";
 inline constexpr const char *HomeOptionText = "プログラムフォルダ（基本設定を置くフォルダ）を指定します。";
 inline constexpr const char *HomeOptionDefault =
-    "省略すると実行ファイルのフォルダ、書き込めないときは利用者ごとのフォルダです。";
+    "省略すると、インストールしたものは利用者ごとのフォルダ（/etc/pelmora/pelmora.conf の ProgramFolder が"
+    "あればそのフォルダ）、ビルドしたものは実行ファイルのフォルダ（書き込めないときは利用者ごとのフォルダ）です。";
 // %1 the synopsis, %2 and %3 the --home texts.
 inline constexpr const char *UsageHead =
     "使い方: %1\n"

@@ -75,11 +75,12 @@ void ExcelSetBorder(TemplateBook &book, int index, int style);
 // Discards the filled workbook.
 void ExcelClose(std::unique_ptr<TemplateBook> &book);
 
-// The templates built into the program: "templates" beside the executable.
+// The templates built into the program: "templates" beside the executable,
+// or the installed folder (spreadsheet/TemplateFolders.h).
 QString builtInTemplateFolder();
-// The template `fileName`: a school's own in `programFolder` first, then
-// the built-in one. Throws pelmora::Error naming the file and the folders
-// searched when neither has it.
+// The template `fileName` from the first of templateFolders(programFolder)
+// that has it: a school's own, the machine's, the built-in one. Throws
+// pelmora::Error naming the file and the folders searched when none has it.
 QString findTemplate(const QString &fileName, const QString &programFolder);
 
 } // namespace pelmora

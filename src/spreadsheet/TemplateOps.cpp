@@ -3,11 +3,11 @@
 #include "spreadsheet/SpreadsheetOps.h"
 #include "spreadsheet/SpreadsheetTexts.h"
 #include "spreadsheet/TemplateBook.h"
+#include "spreadsheet/TemplateFolders.h"
 #include "spreadsheet/WorkFolder.h"
 
 #include "common/Error.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -63,17 +63,10 @@ void ExcelClose(std::unique_ptr<TemplateBook> &book)
     book.reset();
 }
 
-QString builtInTemplateFolder()
-{
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("templates"));
-}
-
 QString findTemplate(const QString &fileName, const QString &programFolder)
 {
     QStringList searched;
-    for (const QString &folder : {programFolder, builtInTemplateFolder()}) {
-        if (folder.isEmpty())
-            continue;
+    for (const QString &folder : templateFolders(programFolder)) {
         const QString path = QDir(folder).filePath(fileName);
         if (QFileInfo(path).isFile())
             return path;

@@ -10,6 +10,7 @@
 #include "spreadsheet/SpreadsheetEngine.h"
 #include "spreadsheet/SpreadsheetOps.h"
 #include "spreadsheet/TemplateBook.h"
+#include "spreadsheet/TemplateFolders.h"
 #include "spreadsheet/TemplateStyles.h"
 
 #include <QProcess>
@@ -244,6 +245,33 @@ private Q_SLOTS:
         again->save(savedAgain);
         QCOMPARE(partText(savedAgain, "xl/styles.xml").count(QStringLiteral("<xf ")),
                  styles.count(QStringLiteral("<xf ")));
+    }
+
+    // A school's own template, then the machine's, then the built-in one.
+    void templateFolderOrder_data()
+    {
+        QTest::addColumn<QString>("executableDir");
+        QTest::addColumn<QString>("programFolder");
+        QTest::addColumn<QStringList>("expected");
+        const QString root = m_dir.filePath(QStringLiteral("install"));
+        const QString etc = root + QStringLiteral("/etc/pelmora/templates");
+        const QString share = root + QStringLiteral("/usr/share/pelmora/templates");
+        const QString user = QStringLiteral("/home/u/.local/share/Pelmora");
+        QTest::newRow("installed") << root + "/usr/bin" << user << QStringList{user, etc, share};
+        QTest::newRow("installed, no program folder") << root + "/usr/bin" << QString() << QStringList{etc, share};
+        QTest::newRow("build tree") << root + "/build/bin" << root + "/build/bin"
+                                    << QStringList{root + "/build/bin", root + "/build/bin/templates"};
+    }
+
+    void templateFolderOrder()
+    {
+        const QString root = m_dir.filePath(QStringLiteral("install"));
+        const InstallLayout layout{root + QStringLiteral("/usr/bin"), root + QStringLiteral("/usr/share/pelmora/templates"),
+                                   root + QStringLiteral("/etc/pelmora")};
+        QDir().mkpath(layout.templateDir);
+        QFETCH(QString, executableDir);
+        QFETCH(QString, programFolder);
+        QTEST(templateFolders(programFolder, executableDir, layout), "expected");
     }
 
     void missingThingsAreNamed()

@@ -1,11 +1,12 @@
-// Where Pelmora keeps its files: the program folder, the --home option and
-// the check of the data folder.
+// Where Pelmora keeps its files: the program folder (in a build tree and
+// installed), the --home option and the check of the data folder.
 #include "app/settings/DataPathCheck.h"
 #include "app/settings/HomeOption.h"
 #include "app/settings/ProgramFolder.h"
 #include "common/Error.h"
 
 #include <QDir>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -27,8 +28,89 @@ class TestSettingsFolders : public QObject
         return file;
     }
 
+    static QString userFolder()
+    {
+        return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+                               + QStringLiteral("/Pelmora"));
+    }
+
+    static void writeFile(const QString &file, const QByteArray &bytes)
+    {
+        QDir().mkpath(QFileInfo(file).path());
+        QSaveFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit());
+    }
+
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void programFolderRule_data()
+    {
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<bool>("writable");
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QString>("systemHome");
+        QTest::addColumn<QString>("expected");
+        const QString exe = QStringLiteral("/build/bin");
+        const QString user = QStringLiteral("/home/u/.local/share/Pelmora");
+        QTest::newRow("build tree") << QString() << true << false << QString() << exe;
+        QTest::newRow("build tree, read-only") << QString() << false << false << QString() << user;
+        QTest::newRow("build tree, machine setting") << QString() << true << false << "/srv/p" << exe;
+        QTest::newRow("installed") << QString() << false << true << QString() << user;
+        // root may write to /usr/bin, but nothing goes there.
+        QTest::newRow("installed, writable") << QString() << true << true << QString() << user;
+        QTest::newRow("installed, machine setting") << QString() << false << true << "/srv/p" << "/srv/p";
+        QTest::newRow("--home installed") << "/h" << false << true << "/srv/p" << "/h";
+        QTest::newRow("--home build tree") << "/h" << true << false << QString() << "/h";
+    }
+
+    void programFolderRule()
+    {
+        ProgramFolderFacts facts;
+        QFETCH(QString, home);
+        facts.explicitHome = home;
+        facts.executableDir = QStringLiteral("/build/bin");
+        QFETCH(bool, writable);
+        facts.executableDirWritable = writable;
+        QFETCH(bool, installed);
+        facts.installed = installed;
+        QFETCH(QString, systemHome);
+        facts.systemHome = systemHome;
+        facts.userFolder = QStringLiteral("/home/u/.local/share/Pelmora");
+        QTEST(chooseProgramFolder(facts), "expected");
+    }
+
+    // The same rule on a made-up installation: the settings file of the
+    // machine, and an installation without its templates.
+    void installedProgramFolder()
+    {
+        const InstallLayout layout{path(QStringLiteral("root/usr/bin")),
+                                   path(QStringLiteral("root/usr/share/pelmora/templates")),
+                                   path(QStringLiteral("root/etc/pelmora"))};
+        QDir().mkpath(layout.binDir);
+        QDir().mkpath(layout.templateDir);
+        QVERIFY(layout.holds(layout.binDir + QStringLiteral("/")));
+        QCOMPARE(ProgramFolder::locate({}, layout.binDir, layout).path(), userFolder());
+
+        const QString shared = path(QStringLiteral("srv/pelmora"));
+        writeFile(layout.systemSettingsFile(), "# one folder for everyone\nProgramFolder=" + shared.toUtf8() + "\n");
+        QCOMPARE(ProgramFolder::locate({}, layout.binDir, layout).path(), shared);
+        QVERIFY(QFileInfo(shared).isDir());
+        QCOMPARE(ProgramFolder::locate(path(QStringLiteral("own")), layout.binDir, layout).path(),
+                 path(QStringLiteral("own")));
+
+        writeFile(layout.systemSettingsFile(), "ProgramFolder=pelmora\n");
+        try {
+            ProgramFolder::locate({}, layout.binDir, layout);
+            QFAIL("a relative folder was taken");
+        } catch (const Error &e) {
+            QVERIFY2(e.message().contains(layout.systemSettingsFile()), qPrintable(e.message()));
+        }
+
+        // Programs in that folder without the built-in templates are a build.
+        QVERIFY(QDir(layout.templateDir).removeRecursively());
+        QCOMPARE(ProgramFolder::locate({}, layout.binDir, layout).path(), layout.binDir);
+    }
 
     void programFolder()
     {
