@@ -13,6 +13,7 @@ inline constexpr const char *Arguments = "PATH [--match number|id] [--dry-run] [
 inline constexpr const char *PathCaption = "取り込むフォルダまたは .zip ファイル";
 inline constexpr const char *SourceLine = "取り込み元: %1";
 inline constexpr const char *DryRunNote = "確認のみ（--dry-run）: データには何も書き込みません。";
+inline constexpr const char *Converting = "  写真を変換しています: %1 / %2";
 inline constexpr const char *DryRunTotal = "取り込み予定の写真 %1 件（書き込んでいません）。";
 
 } // namespace pelmora::photoImportCliTexts

@@ -11,6 +11,7 @@
 #include "records/photoimport/PhotoSource.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 
 #include <optional>
 
@@ -48,7 +49,16 @@ int runPhotoImport(CliContext &context, const QStringList &args)
     if (!dryRun)
         out << guard.emplace(context.session(), BulkStepKind::PhotoImport).backupNote() << '\n';
     PhotoImportPlan plan = matchPhotos(context.session(), source, options);
-    preparePhotos(plan, source);
+    // A school's photos take a while to convert: a count on stderr at most once a second.
+    QElapsedTimer sinceCount;
+    sinceCount.start();
+    preparePhotos(plan, source, [&](int done, int total) {
+        if (done == total || sinceCount.elapsed() >= 1000) {
+            context.err() << QString::fromUtf8(photoImportCliTexts::Converting).arg(done).arg(total) << Qt::endl;
+            sinceCount.start();
+        }
+        return true;
+    });
     for (const QString &line : plan.lines())
         out << line << '\n';
     if (dryRun) {
