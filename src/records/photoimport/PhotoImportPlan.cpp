@@ -275,10 +275,12 @@ void preparePhotos(PhotoImportPlan &plan, const PhotoSource &source, const Photo
     stop = true;
     for (std::thread &t : pool)
         t.join();
+    // The last report is asked too, so a stop is honoured even when the
+    // pictures were all converted before the first report came round.
+    if (!cancelled && progress && !progress(total, total))
+        cancelled = true;
     if (cancelled)
         throw PhotoImportCancelled();
-    if (progress)
-        progress(total, total);
 
     for (int w = 0; w < total; ++w) {
         PhotoPlanRow &row = plan.rows[work.at(w)];
